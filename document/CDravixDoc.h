@@ -1,0 +1,115 @@
+#pragma once
+
+#include "CDocument.h"
+#include "CIni.h"
+#include "ImgContent.h"
+#include "MsgObject.h"
+#include "_VRX_BARCODE_INFO.h"
+#include "_VRX_COUNTER_INFO.h"
+#include "_VRX_DRAW_INFO.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class DocumentViews;
+
+// The date-format presets of "Language.ini", filled by the document.
+extern std::vector<QString> g_dateFormats;
+
+// The one document: the message being edited, its side records, the object-type names,
+// the message file's name and path, and the texts of "Language.ini".
+class CDravixDoc : public CDocument
+{
+public:
+    CDravixDoc();
+    ~CDravixDoc() override;
+
+    bool OnNewDocument() override;
+
+    void SetLanguagePath();
+    void ResetContent();
+    void LoadObjectNames();
+    void LoadDateFormats();
+
+    // Record access: copies in and out, found by object id from the head of each list.
+    MsgObject GetMsgObject(int id) const;
+    void SetMsgObject(const MsgObject& object);
+    static void InitObject(MsgObject& object);
+    QString GetObjectName(int type) const;
+    ImgContent GetImgContent(int id) const;
+    _VRX_BARCODE_INFO GetBarcodeInfo(int id) const;
+    _VRX_DRAW_INFO GetDrawInfo(int id) const;
+    _VRX_COUNTER_INFO GetCounterInfo(int id) const;
+    void SetImgContent(const ImgContent& record);
+    void SetBarcodeInfo(const _VRX_BARCODE_INFO& record);
+    void SetDrawInfo(const _VRX_DRAW_INFO& record);
+    void SetCounterInfo(const _VRX_COUNTER_INFO& record);
+    void RemoveImgContent(int id);
+    void RemoveBarcodeInfo(int id);
+    void RemoveDrawInfo(int id);
+    void RemoveCounterInfo(int id);
+    static int GetCursorTop(int mode);
+
+    // Adding records, for the tools and the reader.
+    void AddMsgObject(const MsgObject& object);
+    void AddImgContent(const ImgContent& record);
+    void AddBarcodeInfo(const _VRX_BARCODE_INFO& record);
+    void AddDrawInfo(const _VRX_DRAW_INFO& record);
+    void AddCounterInfo(const _VRX_COUNTER_INFO& record);
+
+    // Commands.
+    void OnFileNew();
+    void OnDeleteSelected();
+    void OnLockSelected();
+    void OnUpdateLockSelected(CCmdUI* ui) const;
+    void OnSetFont();
+
+    static QString TextToCodes(const QString& text);
+    static QString CodesToText(const QString& codes);
+
+    // State read and kept by the views.
+    const std::vector<MsgObject>& Objects() const { return m_objects; }
+    const std::vector<ImgContent>& ImageRecords() const { return m_images; }
+    const std::vector<_VRX_BARCODE_INFO>& BarcodeRecords() const { return m_barcodes; }
+    const std::vector<_VRX_DRAW_INFO>& ShapeRecords() const { return m_shapes; }
+    const std::vector<_VRX_COUNTER_INFO>& CounterRecords() const { return m_counters; }
+    int NextId() const { return m_nextId; }
+    // Hands out the next object id.
+    int TakeNextId() { return m_nextId++; }
+    void SetNextId(int id) { m_nextId = id; }
+    int SelectedId() const { return m_selectedId; }
+    void SetSelectedId(int id) { m_selectedId = id; }
+    const MsgObject& CurrentObject() const { return m_currentObject; }
+    void SetCurrentObject(const MsgObject& object) { m_currentObject = object; }
+    int MessageLength() const { return m_messageLength; }
+    void SetMessageLength(int length) { m_messageLength = length; }
+    bool IsBusy() const { return m_busy; }
+    const QString& FileTitle() const { return m_fileTitle; }
+    const QString& FilePath() const { return m_filePath; }
+    void SetFileTitleAndPath(const QString& title, const QString& path);
+    const CIni& Ini() const { return m_ini; }
+    CIni& Ini() { return m_ini; }
+
+    // The views the document reaches through the main frame; none in tests.
+    void SetDocumentViews(DocumentViews* views) { m_views = views; }
+    DocumentViews* Views() const { return m_views; }
+
+private:
+    int m_nextId = 1;
+    int m_selectedId = 0;
+    MsgObject m_currentObject;
+    int m_messageLength = 0;
+    std::vector<_VRX_BARCODE_INFO> m_barcodes;
+    std::vector<ImgContent> m_images;
+    std::vector<_VRX_DRAW_INFO> m_shapes;
+    std::vector<_VRX_COUNTER_INFO> m_counters;
+    std::vector<MsgObject> m_objects;
+    QStringList m_typeNames;
+    QString m_fileTitle;
+    bool m_busy = false;
+    QString m_filePath;
+    CIni m_ini;
+    DocumentViews* m_views = nullptr;
+};

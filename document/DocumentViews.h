@@ -1,0 +1,20 @@
+#pragma once
+
+// What the document asks of the views it cannot see. The main frame implements it by reaching
+// its panes; a pane that does not exist is skipped. With nothing attached, as in tests, the
+// document works alone.
+class DocumentViews
+{
+public:
+    virtual ~DocumentViews() = default;
+
+    // Canvas view.
+    virtual void SelectFirstObject() = 0;
+    // Property view.
+    virtual void InitGrid() = 0;
+    virtual void FillRootProperties() = 0;
+    // Object tree.
+    virtual void AddObjectItem() = 0;
+    virtual void RebuildFromDocument() = 0;
+    virtual void DeleteSelectedItem() = 0;
+};

@@ -1,0 +1,10 @@
+#include "DotRows.h"
+
+#include <algorithm>
+
+DotRows::DotRows(int width, int height)
+    : m_width(std::max(width, 0))
+    , m_height(std::max(height, 0))
+    , m_dots(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0)
+{
+}

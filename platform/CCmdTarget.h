@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CCmdUI.h"
+#include "WinTypes.h"
+
+#include <functional>
+#include <unordered_map>
+
+// Something that handles commands. Handlers are registered in the constructor in place of a
+// message map; routing from one target to the next is the caller's business.
+class CCmdTarget
+{
+public:
+    virtual ~CCmdTarget() = default;
+
+    // Runs this target's handler for the command; false when it has none.
+    virtual bool OnCmdMsg(UINT id);
+    // Runs this target's update handler for the command; false when it has none.
+    virtual bool OnUpdateCmdMsg(CCmdUI& ui);
+
+    bool HandlesCommand(UINT id) const { return m_commands.contains(id); }
+
+protected:
+    void OnCommand(UINT id, std::function<void()> handler);
+    void OnUpdateCommand(UINT id, std::function<void(CCmdUI*)> handler);
+
+private:
+    std::unordered_map<UINT, std::function<void()>> m_commands;
+    std::unordered_map<UINT, std::function<void(CCmdUI*)>> m_updates;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CCmdTarget.h"
+
+#include <QString>
+
+#include <vector>
+
+class CView;
+
+// The framework's document: a title, a path, the views that show it and the modified flag.
+class CDocument : public CCmdTarget
+{
+public:
+    CDocument() = default;
+    ~CDocument() override = default;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    virtual bool OnNewDocument();
+
+    const QString& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const QString& title) { m_strTitle = title; }
+    const QString& GetPathName() const { return m_strPathName; }
+    virtual void SetPathName(const QString& path) { m_strPathName = path; }
+
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+    void AddView(CView* view);
+    void RemoveView(CView* view);
+    const std::vector<CView*>& Views() const { return m_views; }
+    // Tells every view but the sender to refresh from the document.
+    void UpdateAllViews(CView* sender, long hint = 0);
+
+private:
+    QString m_strTitle;
+    QString m_strPathName;
+    bool m_modified = false;
+    std::vector<CView*> m_views;
+};

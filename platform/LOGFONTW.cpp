@@ -1,0 +1,19 @@
+#include "LOGFONTW.h"
+
+#include <algorithm>
+
+QString LOGFONTW::FaceName() const
+{
+    qsizetype length = 0;
+    while (length < LF_FACESIZE && lfFaceName[length] != u'\0')
+        ++length;
+    return QString(reinterpret_cast<const QChar*>(lfFaceName), length);
+}
+
+void LOGFONTW::SetFaceName(const QString& name)
+{
+    std::fill(std::begin(lfFaceName), std::end(lfFaceName), u'\0');
+    const auto length = std::min<qsizetype>(name.size(), LF_FACESIZE - 1);
+    for (qsizetype i = 0; i < length; ++i)
+        lfFaceName[i] = name.at(i).unicode();
+}

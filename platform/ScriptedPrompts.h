@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Prompts.h"
+
+#include <deque>
+#include <vector>
+
+// Prompts for tests: answers come from queues filled beforehand, and every message box is recorded.
+// An empty queue answers as a cancelled dialog (or IDOK for a message box).
+class ScriptedPrompts final : public Prompts
+{
+public:
+    struct Message
+    {
+        QString text;
+        QString caption;
+        unsigned style = 0;
+    };
+
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
+
+    std::deque<int> messageAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
+    std::vector<Message> messages;
+
+    int MessageBox(const QString& text, const QString& caption, unsigned style) override;
+    std::optional<QString> OpenFileName(const QString& filter, const QString& initialFolder) override;
+    std::optional<QString> SaveFileName(
+        const QString& filter, const QString& defaultExtension, const QString& initialFolder) override;
+    std::optional<QString> FolderName(const QString& title, const QString& initialFolder) override;
+
+private:
+    Prompts* m_previous = nullptr;
+};

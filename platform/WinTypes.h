@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+
+// The few plain Win32 type names the system's code is written against.
+using UINT = unsigned int;
+using DWORD = std::uint32_t;
+using BYTE = std::uint8_t;
