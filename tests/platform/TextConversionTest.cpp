@@ -1,0 +1,37 @@
+#include "AnsiCodePage.h"
+#include "WToI.h"
+
+#include <gtest/gtest.h>
+
+TEST(AnsiCodePage, ChineseTextRoundTripsThroughGbkBytes)
+{
+    const QString text = QStringLiteral("生产日期 A1");
+    const std::string bytes = ToAnsi(text);
+    EXPECT_EQ(bytes, std::string("\xC9\xFA\xB2\xFA\xC8\xD5\xC6\xDA A1"));
+    EXPECT_EQ(FromAnsi(bytes), text);
+}
+
+TEST(AnsiCodePage, EachUnmappableCharacterBecomesOneQuestionMark)
+{
+    // A Thai letter and an emoji (a surrogate pair) have no GBK bytes.
+    EXPECT_EQ(ToAnsi(QStringLiteral("a\u0E01b") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("c")), "a?b?c");
+}
+
+TEST(WToI, ReadsLikeTheCRuntime)
+{
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        { "", 0 },
+        { "abc", 0 },
+        { "42", 42 },
+        { "  -17", -17 },
+        { "+8x", 8 },
+        { "5 6", 5 },
+        { "99999999999", 2147483647 },
+        { "-99999999999", -2147483647 - 1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WToI(QString::fromLatin1(c.text)), c.value) << c.text;
+}
