@@ -1,0 +1,3 @@
+#include "CBarCodeBasedClass.h"
+
+CBarCodeBasedClass::~CBarCodeBasedClass() = default;

@@ -1,0 +1,48 @@
+#include "TextMatrix.h"
+
+#include "TextToMatrix.h"
+
+#include <algorithm>
+
+TextMatrix::TextMatrix(int rows, int columns)
+    : m_rows(std::max(rows, 0))
+    , m_columns(std::max(columns, 0))
+    , m_ink(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(m_columns), 0)
+{
+}
+
+std::uint8_t TextMatrix::At(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_columns || y >= m_rows)
+        return 0;
+    return m_ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(x)];
+}
+
+void TextMatrix::Set(int x, int y, std::uint8_t ink)
+{
+    if (x < 0 || y < 0 || x >= m_columns || y >= m_rows)
+        return;
+    m_ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(x)] = ink;
+}
+
+void TextMatrix::PlaceCell(const GlyphCell& cell, int column)
+{
+    const int rows = std::min(cell.Size(), m_rows);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cell.Size(); ++x)
+            Set(column + x, y, cell.At(x, y));
+}
+
+void TextMatrix::PlaceCharacter(const QString& character, int column)
+{
+    GlyphCell cell(m_rows);
+    TextToMatrix(cell, character, m_rows);
+    PlaceCell(cell, column);
+}
+
+void TextMatrix::AppendTo(QString& pixels) const
+{
+    pixels.reserve(pixels.size() + static_cast<qsizetype>(m_ink.size()));
+    for (const std::uint8_t ink : m_ink)
+        pixels.append(ink ? QLatin1Char('1') : QLatin1Char('0'));
+}

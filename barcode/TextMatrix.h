@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GlyphCell.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The text rows of a pixel string: rows by columns of dots (1 = ink), all blank at first.
+// Everything written outside the matrix is cut, so no layout can overrun it.
+class TextMatrix
+{
+public:
+    TextMatrix(int rows, int columns);
+
+    int Rows() const { return m_rows; }
+    int Columns() const { return m_columns; }
+
+    std::uint8_t At(int x, int y) const;
+    void Set(int x, int y, std::uint8_t ink);
+
+    // Copies the cell whole, blank columns included, with its top-left corner at row 0 and the
+    // given column, so a later cell overwrites what an earlier one left in shared columns.
+    void PlaceCell(const GlyphCell& cell, int column);
+    // Rasterises one character in a glyph cell as high as the matrix and places the cell.
+    void PlaceCharacter(const QString& character, int column);
+
+    // Appends the rows, top row first, as '0' and '1' characters.
+    void AppendTo(QString& pixels) const;
+
+private:
+    int m_rows = 0;
+    int m_columns = 0;
+    std::vector<std::uint8_t> m_ink;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "GlyphCell.h"
+
+#include <QString>
+
+// Rasterises a text in "Arial" with a character-cell height of `height` dots into the glyph cell,
+// drawn at the top-left corner: cell[y][x] := 1 where the pixel is dark, for the rows below
+// `height` and the columns below the glyph width. What the text draws beyond the glyph width is
+// cut; rows and columns outside the cell are never touched.
+void TextToMatrix(GlyphCell& cell, const QString& text, int height);
