@@ -1,0 +1,79 @@
+#include "QtPrompts.h"
+
+#include "FileDialogFilter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+constexpr unsigned kButtonMask = 0x0F;
+constexpr unsigned kIconMask = 0xF0;
+
+QMessageBox::Icon IconOf(unsigned style)
+{
+    switch (style & kIconMask) {
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+std::optional<QString> Chosen(const QString& path)
+{
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+int QtPrompts::MessageBox(const QString& text, const QString& caption, unsigned style)
+{
+    QMessageBox box(IconOf(style), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    switch (style & kButtonMask) {
+    case MB_OKCANCEL:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MB_YESNO:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return IDOK;
+    }
+}
+
+std::optional<QString> QtPrompts::OpenFileName(const QString& filter, const QString& initialFolder)
+{
+    return Chosen(
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), initialFolder, ToDialogFilter(filter)));
+}
+
+std::optional<QString> QtPrompts::SaveFileName(
+    const QString& filter, const QString& defaultExtension, const QString& initialFolder)
+{
+    const QString chosen
+        = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), initialFolder, ToDialogFilter(filter));
+    return Chosen(WithDefaultExtension(chosen, defaultExtension));
+}
+
+std::optional<QString> QtPrompts::FolderName(const QString& title, const QString& initialFolder)
+{
+    return Chosen(QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder));
+}

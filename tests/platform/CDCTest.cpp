@@ -1,0 +1,293 @@
+#include "CDC.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// A memory context on a white bitmap of the given size.
+struct Surface
+{
+    CDC dc;
+    CBitmap bitmap;
+
+    Surface(int width, int height)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateCompatibleBitmap(&dc, width, height);
+        dc.SelectObject(bitmap);
+        dc.FillSolidRect(0, 0, width, height, kWhite);
+    }
+
+    // One row as text, '#' for black, '.' for white, '?' for anything else.
+    std::string Row(int y, int width) const
+    {
+        std::string row;
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = dc.GetPixel(x, y);
+            row += c == kBlack ? '#' : c == kWhite ? '.' : '?';
+        }
+        return row;
+    }
+    std::string Column(int x, int height) const
+    {
+        std::string column;
+        for (int y = 0; y < height; ++y)
+            column += dc.GetPixel(x, y) == kBlack ? '#' : '.';
+        return column;
+    }
+};
+
+TEST(CDC, FillsLeaveOutTheRightAndBottomEdge)
+{
+    Surface s(8, 8);
+    s.dc.FillSolidRect(CRect(2, 2, 5, 5), kBlack);
+    EXPECT_EQ(s.Row(2, 8), "..###...");
+    EXPECT_EQ(s.Column(2, 8), "..###...");
+
+    CBrush black(kBlack);
+    Surface f(8, 8);
+    f.dc.FillRect(CRect(1, 1, 3, 4), &black);
+    EXPECT_EQ(f.Row(1, 8), ".##.....");
+    EXPECT_EQ(f.Column(1, 8), ".###....");
+}
+
+TEST(CDC, FillSolidRectMakesItsColourTheBackground)
+{
+    Surface s(2, 2);
+    s.dc.FillSolidRect(CRect(0, 0, 1, 1), RGB(1, 2, 3));
+    EXPECT_EQ(s.dc.GetBkColor(), RGB(1, 2, 3));
+}
+
+TEST(CDC, RectangleOutlinesWithThePenAndFillsWithTheBrush)
+{
+    Surface s(8, 8);
+    s.dc.SelectObject(CBrush(RGB(255, 0, 0)));
+    s.dc.Rectangle(1, 1, 6, 5);
+    EXPECT_EQ(s.Row(0, 8), "........");
+    EXPECT_EQ(s.Row(1, 8), ".#####..");
+    EXPECT_EQ(s.Row(2, 8), ".#???#..");
+    EXPECT_EQ(s.dc.GetPixel(2, 2), RGB(255, 0, 0));
+    EXPECT_EQ(s.Row(4, 8), ".#####..");
+    EXPECT_EQ(s.Row(5, 8), "........");
+}
+
+TEST(CDC, HollowBrushLeavesTheInsideAndNullPenFillsOneLess)
+{
+    Surface hollow(8, 8);
+    hollow.dc.FillSolidRect(CRect(0, 0, 8, 8), RGB(0, 0, 255));
+    CBrush none;
+    none.CreateStockObject(HOLLOW_BRUSH);
+    hollow.dc.SelectObject(none);
+    hollow.dc.Rectangle(1, 1, 6, 6);
+    EXPECT_EQ(hollow.dc.GetPixel(3, 3), RGB(0, 0, 255));
+    EXPECT_EQ(hollow.dc.GetPixel(1, 3), kBlack);
+
+    Surface penless(8, 8);
+    CPen nullPen;
+    nullPen.CreateStockObject(NULL_PEN);
+    penless.dc.SelectObject(nullPen);
+    penless.dc.SelectObject(CBrush(kBlack));
+    penless.dc.Rectangle(1, 1, 6, 6);
+    EXPECT_EQ(penless.Row(1, 8), ".####...");
+}
+
+TEST(CDC, LineToLeavesOutItsEndPoint)
+{
+    Surface s(8, 8);
+    s.dc.MoveTo(1, 1);
+    s.dc.LineTo(6, 1);
+    EXPECT_EQ(s.Row(1, 8), ".#####..");
+
+    s.dc.MoveTo(0, 3);
+    s.dc.LineTo(3, 6);
+    EXPECT_EQ(s.dc.GetPixel(0, 3), kBlack);
+    EXPECT_EQ(s.dc.GetPixel(2, 5), kBlack);
+    EXPECT_EQ(s.dc.GetPixel(3, 6), kWhite);
+
+    // Joined lines share the corner pixel once: the second starts where the first stopped.
+    Surface joined(8, 8);
+    joined.dc.MoveTo(1, 1);
+    joined.dc.LineTo(4, 1);
+    joined.dc.LineTo(4, 4);
+    EXPECT_EQ(joined.Row(1, 8), ".####...");
+    EXPECT_EQ(joined.Column(4, 8), ".###....");
+}
+
+TEST(CDC, WidePenCoversItsWidth)
+{
+    for (int width : { 2, 5, 32 }) {
+        Surface s(100, 100);
+        s.dc.SelectObject(CPen(PS_SOLID, width, kBlack));
+        s.dc.MoveTo(10, 50);
+        s.dc.LineTo(90, 50);
+        int rows = 0;
+        for (int y = 0; y < 100; ++y)
+            rows += s.dc.GetPixel(50, y) == kBlack ? 1 : 0;
+        EXPECT_EQ(rows, width) << "pen width " << width;
+    }
+}
+
+TEST(CDC, ThinStyledPensDrawTheirPatterns)
+{
+    struct Case
+    {
+        int style;
+        const char* row;
+    };
+    const Case cases[] = {
+        { PS_SOLID, "##############################" },
+        { PS_DASH, "##################......######" },
+        { PS_DOT, "###...###...###...###...###..." },
+        { PS_DASHDOT, "#########......###......######" },
+        { PS_DASHDOTDOT, "#########...###...###...######" },
+    };
+    for (const Case& c : cases) {
+        Surface s(31, 1);
+        s.dc.SetBkMode(TRANSPARENT);
+        s.dc.SelectObject(CPen(c.style, 1, kBlack));
+        s.dc.MoveTo(0, 0);
+        s.dc.LineTo(31, 0);
+        EXPECT_EQ(s.Row(0, 30), c.row) << "style " << c.style;
+    }
+}
+
+TEST(CDC, OpaqueModeFillsTheGapsOfStyledLines)
+{
+    Surface s(10, 1);
+    s.dc.SetBkColor(RGB(255, 0, 0));
+    s.dc.SelectObject(CPen(PS_DOT, 1, kBlack));
+    s.dc.MoveTo(0, 0);
+    s.dc.LineTo(10, 0);
+    EXPECT_EQ(s.dc.GetPixel(0, 0), kBlack);
+    EXPECT_EQ(s.dc.GetPixel(3, 0), RGB(255, 0, 0));
+}
+
+TEST(CDC, EllipseStaysInsideItsRectangle)
+{
+    Surface s(14, 10);
+    s.dc.Ellipse(2, 1, 12, 9);
+    int left = 99, right = -1, top = 99, bottom = -1;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 14; ++x)
+            if (s.dc.GetPixel(x, y) == kBlack) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(right, 11);
+    EXPECT_EQ(top, 1);
+    EXPECT_EQ(bottom, 8);
+}
+
+TEST(CDC, PixelsAreBlueGreenRed)
+{
+    Surface s(2, 2);
+    EXPECT_EQ(s.dc.SetPixel(1, 0, RGB(1, 2, 3)), 0x00030201u);
+    EXPECT_EQ(s.dc.GetPixel(1, 0), 0x00030201u);
+    EXPECT_EQ(s.dc.GetPixel(2, 0), CLR_INVALID);
+    EXPECT_EQ(s.dc.GetPixel(0, -1), CLR_INVALID);
+    CDC none;
+    EXPECT_EQ(none.GetPixel(0, 0), CLR_INVALID);
+}
+
+// A 1-pixel black stroke in a white source, shrunk to half: black-on-white mode ANDs every
+// source pixel into its destination pixel, so the stroke survives wherever it stands.
+TEST(CDC, StretchBltShrinkKeepsThinStrokesAtEitherPhase)
+{
+    for (int stroke : { 4, 5 }) {
+        Surface source(10, 1);
+        source.dc.SetPixel(stroke, 0, kBlack);
+        Surface target(5, 1);
+        ASSERT_TRUE(target.dc.StretchBlt(0, 0, 5, 1, &source.dc, 0, 0, 10, 1, SRCCOPY));
+        EXPECT_EQ(target.Row(0, 5), "..#..") << "stroke at " << stroke;
+    }
+    Surface source(1, 10);
+    source.dc.SetPixel(0, 7, kBlack);
+    Surface target(1, 3);
+    target.dc.StretchBlt(0, 0, 1, 3, &source.dc, 0, 0, 1, 10, SRCCOPY);
+    EXPECT_EQ(target.Column(0, 3), "..#");
+}
+
+TEST(CDC, StretchBltEnlargesByRepeatingAndClipsToTheTarget)
+{
+    Surface source(3, 1);
+    source.dc.SetPixel(1, 0, kBlack);
+    Surface target(9, 1);
+    target.dc.StretchBlt(0, 0, 9, 1, &source.dc, 0, 0, 3, 1, SRCCOPY);
+    EXPECT_EQ(target.Row(0, 9), "...###...");
+
+    Surface clipped(4, 1);
+    EXPECT_TRUE(clipped.dc.StretchBlt(-3, 0, 9, 1, &source.dc, 0, 0, 3, 1, SRCCOPY));
+    EXPECT_EQ(clipped.Row(0, 4), "###.");
+}
+
+TEST(CDC, SrcAndIsABitwiseAnd)
+{
+    Surface source(1, 1);
+    source.dc.SetPixel(0, 0, 0x00F0F00F);
+    Surface target(1, 1);
+    target.dc.SetPixel(0, 0, 0x00FF0FFF);
+    target.dc.BitBlt(0, 0, 1, 1, &source.dc, 0, 0, SRCAND);
+    EXPECT_EQ(target.dc.GetPixel(0, 0), 0x00F0000Fu);
+    // White source pixels leave the target as it was.
+    Surface white(1, 1);
+    target.dc.BitBlt(0, 0, 1, 1, &white.dc, 0, 0, SRCAND);
+    EXPECT_EQ(target.dc.GetPixel(0, 0), 0x00F0000Fu);
+}
+
+TEST(CDC, SelectObjectReturnsWhatItReplaces)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const CPen red(PS_DASH, 3, RGB(255, 0, 0));
+    const CPen original = dc.SelectObject(red);
+    EXPECT_EQ(dc.SelectObject(original), red);
+
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, 4, 4);
+    const CBitmap stock = dc.SelectObject(bitmap);
+    EXPECT_EQ(stock.GetSize(), CSize(1, 1));
+    EXPECT_EQ(dc.SelectObject(stock), bitmap);
+}
+
+TEST(CDC, TextIsDrawnInTheTextColourInsideItsCell)
+{
+    Surface s(200, 60);
+    LOGFONTW lf;
+    lf.lfHeight = 40;
+    lf.SetFaceName(QStringLiteral("Arial"));
+    CFont font;
+    font.CreateFontIndirectW(&lf);
+    s.dc.SelectObject(font);
+    s.dc.SetBkMode(TRANSPARENT);
+    s.dc.SetTextColor(RGB(220, 20, 10));
+    s.dc.TextOutW(10, 5, QStringLiteral("H"));
+    const CSize cell = s.dc.GetTextExtent(QStringLiteral("H"));
+    bool inked = false;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const COLORREF c = s.dc.GetPixel(x, y);
+            if (c == kWhite) continue;
+            EXPECT_TRUE(x >= 10 && x < 10 + cell.cx && y >= 5 && y < 5 + cell.cy) << x << "," << y;
+            inked = inked || c == RGB(220, 20, 10);
+        }
+    EXPECT_TRUE(inked);
+}
+
+TEST(CDC, CreateCompatibleBitmapRefusesAbsurdSizes)
+{
+    CBitmap bitmap;
+    EXPECT_FALSE(bitmap.CreateCompatibleBitmap(nullptr, 0, 10));
+    EXPECT_FALSE(bitmap.CreateCompatibleBitmap(nullptr, 10, -1));
+    EXPECT_FALSE(bitmap.CreateCompatibleBitmap(nullptr, 100000, 100000));
+    EXPECT_TRUE(bitmap.IsNull());
+}
+
+} // namespace
