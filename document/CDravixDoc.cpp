@@ -54,6 +54,7 @@ CDravixDoc::CDravixDoc()
     OnCommand(ID_LOCK_SELECTED, [this] { OnLockSelected(); });
     OnUpdateCommand(ID_LOCK_SELECTED, [this](CCmdUI* ui) { OnUpdateLockSelected(ui); });
     OnCommand(ID_SET_FONT, [this] { OnSetFont(); });
+    RegisterCanvasForwarders();
 }
 
 CDravixDoc::~CDravixDoc() = default;

@@ -65,6 +65,8 @@ public:
     void OnLockSelected();
     void OnUpdateLockSelected(CCmdUI* ui) const;
     void OnSetFont();
+    // Hands the tool, zoom, size and nudge commands to the canvas.
+    void RegisterCanvasForwarders();
 
     static QString TextToCodes(const QString& text);
     static QString CodesToText(const QString& codes);

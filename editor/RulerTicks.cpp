@@ -1,0 +1,47 @@
+#include "RulerTicks.h"
+
+namespace {
+
+constexpr int kHorizontalStart = 28;
+
+// Length of a tick by its place in each run of ten.
+int TickLength(int counter, int longLength, int mediumLength, int shortLength)
+{
+    if (counter == 0) return longLength;
+    return counter == 5 ? mediumLength : shortLength;
+}
+
+} // namespace
+
+std::vector<RulerTick> RulerTickLines(unsigned style, const CRect& client, int tickCount, int step)
+{
+    std::vector<RulerTick> ticks;
+    const bool vertical = (style & RWS_VERTICAL) != 0;
+    if (!vertical && (style & RWS_HORIZONTAL) == 0) return ticks;
+    // A step below one pixel would never leave the ruler.
+    if (step < 1) return ticks;
+    const bool farEdge = (style & RWS_TICKS_BOTTOM_RIGHT) != 0;
+    const int start = vertical ? 0 : kHorizontalStart;
+    const int end = vertical ? client.bottom : client.right;
+
+    int counter = 0;
+    for (int i = 0; i <= tickCount; ++i) {
+        const int p = start + step * i;
+        if (p > end) break;
+        RulerTick tick;
+        if (farEdge) {
+            const int edge = (vertical ? client.right : client.bottom) - 2;
+            const int length = TickLength(counter, 13, 8, 4);
+            tick = vertical ? RulerTick { { edge - length, p }, { edge, p } } : RulerTick { { p, edge - length }, { p, edge } };
+        } else if (vertical) {
+            const int edge = client.left + 2;
+            tick = { { edge, p }, { edge + TickLength(counter, 13, 8, 4), p } };
+        } else {
+            const int edge = client.top + 1;
+            tick = { { p, edge }, { p, edge + TickLength(counter, 8, 5, 3) } };
+        }
+        ticks.push_back(tick);
+        counter = (counter + 1) % 10;
+    }
+    return ticks;
+}
