@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// The lines of an INI file, held as they stand so that a rewrite changes only the lines it means
+// to change. The file's encoding and line ending are kept for the rewrite.
+class ProfileText
+{
+public:
+    enum class Encoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Ansi };
+
+    // What one line holds once blanks around it are ignored.
+    struct Line
+    {
+        enum class Kind { Blank, Comment, Section, Key, Other };
+        Kind kind = Kind::Blank;
+        QStringView name; // section name or key name, trimmed
+        QStringView value; // the raw text after '=', untrimmed
+    };
+
+    // The lines of one section: its header and the lines up to the next header.
+    struct Section
+    {
+        qsizetype header = 0;
+        qsizetype end = 0;
+    };
+
+    // An empty new file: UTF-8, CR LF line endings.
+    ProfileText() = default;
+
+    // The file's text, or nothing when it cannot be read.
+    static std::optional<ProfileText> Load(const QString& path);
+    // Writes a temporary file beside the target and renames it into place.
+    bool Save(const QString& path) const;
+
+    static Line Parse(QStringView line);
+    // A value as the profile functions return it: trimmed, one pair of surrounding quotes removed.
+    static QString Unquoted(QStringView raw);
+    // The text to store after '=' so that reading it gives back exactly the value.
+    static QString Quoted(const QString& value);
+
+    qsizetype LineCount() const { return m_lines.size(); }
+    Line LineAt(qsizetype index) const { return Parse(m_lines.at(index)); }
+
+    // The first section of that name, compared without case.
+    std::optional<Section> FindSection(QStringView name) const;
+    // Every line of the section that holds the key, compared without case, in file order.
+    QList<qsizetype> FindKeys(const Section& section, QStringView key) const;
+    // The line after the section's last line that is not blank: where a new key goes.
+    qsizetype InsertionPoint(const Section& section) const;
+
+    void ReplaceLine(qsizetype index, const QString& text);
+    void InsertLines(qsizetype index, const QStringList& texts);
+    void RemoveLines(qsizetype first, qsizetype count);
+    // Adds a new section at the end of the file, set off by a blank line.
+    void AppendSection(const QString& name, const QStringList& body);
+
+private:
+    QStringList m_lines; // without their '\n'; a line keeps its '\r' in a CR LF file
+    bool m_endsWithNewline = true;
+    bool m_crlf = true;
+    Encoding m_encoding = Encoding::Utf8;
+};

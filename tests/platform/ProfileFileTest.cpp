@@ -1,0 +1,229 @@
+#include "AnsiCodePage.h"
+#include "ProfileFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class ProfileFileTest : public ::testing::Test
+{
+protected:
+    QString PathOf(const QString& name) const { return m_dir.filePath(name); }
+
+    QString WriteBytes(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(PathOf(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return PathOf(name);
+    }
+
+    QByteArray ReadBytes(const QString& path) const
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+struct ReadCase
+{
+    const char* section;
+    const char* key;
+    std::optional<QString> expected;
+};
+
+TEST_F(ProfileFileTest, ReadsValuesWithTheProfileRules)
+{
+    const QByteArray longValue(1000, 'x');
+    const QString path = WriteBytes("table.ini",
+        "; a comment before any section\r\n"
+        "Stray=outside any section\r\n"
+        "[Names]\r\n"
+        "Alpha = one\r\n"
+        "alpha=second copy\r\n"
+        "Quoted=\"  spaced  \"\r\n"
+        "Single='x'\r\n"
+        "Inner=say \"hi\"\r\n"
+        "Semi=a;b ; c\r\n"
+        "Empty=\r\n"
+        "  Indented  =  value with blanks  \r\n"
+        "Equals=a=b\r\n"
+        "Long="
+            + longValue
+            + "\r\n"
+              "NoEquals\r\n"
+              "[names]\r\n"
+              "Beta=from a second section of the same name\r\n"
+              "[ Other ]\r\n"
+              "Key=other\r\n"
+              " ;Hidden=commented out\r\n"
+              "Last=no line break at the end");
+
+    const ReadCase cases[] = {
+        { "Names", "ALPHA", QStringLiteral("one") },
+        { "NAMES", "quoted", QStringLiteral("  spaced  ") },
+        { "Names", "Single", QStringLiteral("x") },
+        { "Names", "Inner", QStringLiteral("say \"hi\"") },
+        { "Names", "Semi", QStringLiteral("a;b ; c") },
+        { "Names", "Empty", QStringLiteral("") },
+        { "Names", "Indented", QStringLiteral("value with blanks") },
+        { "Names", "Equals", QStringLiteral("a=b") },
+        { "Names", "Long", QString::fromLatin1(longValue) },
+        { "Names", "Missing", std::nullopt },
+        { "Names", "NoEquals", std::nullopt },
+        { "Names", "Beta", std::nullopt },
+        { "Names", "Stray", std::nullopt },
+        { "Other", "Key", QStringLiteral("other") },
+        { "Other", "Hidden", std::nullopt },
+        { "Other", ";Hidden", std::nullopt },
+        { "Other", "Last", QStringLiteral("no line break at the end") },
+        { "Nowhere", "Key", std::nullopt },
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(ProfileFile::ReadValue(path, c.section, c.key), c.expected);
+    }
+    EXPECT_EQ(ProfileFile::ReadValue(PathOf("absent.ini"), "Names", "Alpha"), std::nullopt);
+    EXPECT_EQ(ProfileFile::ReadValue(m_dir.path(), "Names", "Alpha"), std::nullopt);
+
+    EXPECT_EQ(ProfileFile::ReadSectionNames(path), QStringList({ "Names", "Other" }));
+    EXPECT_EQ(ProfileFile::ReadKeyNames(path, "names"),
+        QStringList({ "Alpha", "Quoted", "Single", "Inner", "Semi", "Empty", "Indented", "Equals", "Long" }));
+    const auto lines = ProfileFile::ReadSectionLines(path, "OTHER");
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(*lines, QStringList({ "Key=other", "Last=no line break at the end" }));
+    EXPECT_FALSE(ProfileFile::ReadSectionLines(path, "Nowhere").has_value());
+}
+
+TEST_F(ProfileFileTest, DecodesEveryAcceptedEncoding)
+{
+    const QString text = QStringLiteral("[Sec]\r\nKey=中文 ü\r\n");
+    const QString value = QStringLiteral("中文 ü");
+    const std::string gbk = ToAnsi(text);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        { "utf8.ini", text.toUtf8() },
+        { "utf8bom.ini", "\xEF\xBB\xBF" + text.toUtf8() },
+        { "utf16le.ini", "\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE).encode(text) },
+        { "utf16be.ini", "\xFE\xFF" + QStringEncoder(QStringConverter::Utf16BE).encode(text) },
+        { "gbk.ini", QByteArray(gbk.data(), static_cast<qsizetype>(gbk.size())) },
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        EXPECT_EQ(ProfileFile::ReadValue(WriteBytes(file.name, file.bytes), "sec", "KEY"), value);
+    }
+}
+
+TEST_F(ProfileFileTest, WritingKeepsEveryOtherLine)
+{
+    const QString path = WriteBytes("keep.ini",
+        "; header comment\r\n"
+        "\r\n"
+        "[First]\r\n"
+        "a=1 ; not a comment\r\n"
+        "; inside comment\r\n"
+        "B = 2\r\n"
+        "\r\n"
+        "[Second]\r\n"
+        "c=3");
+
+    EXPECT_TRUE(ProfileFile::WriteValue(path, "FIRST", "b", "two"));
+    EXPECT_TRUE(ProfileFile::WriteValue(path, "first", "New", "added"));
+    EXPECT_TRUE(ProfileFile::WriteValue(path, "Second", "d", "4"));
+    EXPECT_TRUE(ProfileFile::WriteValue(path, "Third", "e", "  padded  "));
+    EXPECT_EQ(ReadBytes(path),
+        "; header comment\r\n"
+        "\r\n"
+        "[First]\r\n"
+        "a=1 ; not a comment\r\n"
+        "; inside comment\r\n"
+        "B=two\r\n"
+        "New=added\r\n"
+        "\r\n"
+        "[Second]\r\n"
+        "c=3\r\n"
+        "d=4\r\n"
+        "\r\n"
+        "[Third]\r\n"
+        "e=\"  padded  \"\r\n");
+    EXPECT_EQ(ProfileFile::ReadValue(path, "Third", "e"), QStringLiteral("  padded  "));
+
+    EXPECT_TRUE(ProfileFile::DeleteKey(path, "first", "A"));
+    EXPECT_TRUE(ProfileFile::DeleteSection(path, "second"));
+    EXPECT_TRUE(ProfileFile::DeleteKey(path, "first", "NotThere"));
+    EXPECT_EQ(ReadBytes(path),
+        "; header comment\r\n"
+        "\r\n"
+        "[First]\r\n"
+        "; inside comment\r\n"
+        "B=two\r\n"
+        "New=added\r\n"
+        "\r\n"
+        "[Third]\r\n"
+        "e=\"  padded  \"\r\n");
+}
+
+TEST_F(ProfileFileTest, WritingKeepsLineFeedsAndCreatesMissingFiles)
+{
+    const QString path = WriteBytes("lf.ini", "[S]\nk=1\n");
+    EXPECT_TRUE(ProfileFile::WriteValue(path, "S", "k", "\"quoted\""));
+    EXPECT_EQ(ReadBytes(path), "[S]\nk=\"\"quoted\"\"\n");
+    EXPECT_EQ(ProfileFile::ReadValue(path, "S", "k"), QStringLiteral("\"quoted\""));
+
+    const QString fresh = PathOf("fresh.ini");
+    EXPECT_TRUE(ProfileFile::WriteValue(fresh, "S", "k", "v"));
+    EXPECT_EQ(ProfileFile::ReadValue(fresh, "s", "K"), QStringLiteral("v"));
+    EXPECT_TRUE(ProfileFile::DeleteKey(PathOf("never.ini"), "S", "k"));
+    EXPECT_FALSE(QFile::exists(PathOf("never.ini")));
+}
+
+TEST_F(ProfileFileTest, RewritingKeepsTheEncoding)
+{
+    const QString utf16 = WriteBytes("u16.ini", "\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE).encode(u"[S]\r\nk=ü\r\n"));
+    EXPECT_TRUE(ProfileFile::WriteValue(utf16, "S", "n", QStringLiteral("中")));
+    EXPECT_EQ(ReadBytes(utf16), "\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE).encode(u"[S]\r\nk=ü\r\nn=中\r\n"));
+
+    const std::string gbkText = ToAnsi(QStringLiteral("[S]\r\nk=中文\r\n"));
+    const QString gbk = WriteBytes("gbk.ini", QByteArray(gbkText.data(), static_cast<qsizetype>(gbkText.size())));
+    EXPECT_TRUE(ProfileFile::WriteValue(gbk, "S", "n", QStringLiteral("值")));
+    const std::string expected = ToAnsi(QStringLiteral("[S]\r\nk=中文\r\nn=值\r\n"));
+    EXPECT_EQ(ReadBytes(gbk), QByteArray(expected.data(), static_cast<qsizetype>(expected.size())));
+
+    // A character the code page cannot hold is not turned into '?': the file changes to UTF-8.
+    EXPECT_TRUE(ProfileFile::WriteValue(gbk, "S", "e", QStringLiteral("😀")));
+    EXPECT_TRUE(ReadBytes(gbk).startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(ProfileFile::ReadValue(gbk, "S", "k"), QStringLiteral("中文"));
+    EXPECT_EQ(ProfileFile::ReadValue(gbk, "S", "e"), QStringLiteral("😀"));
+}
+
+TEST_F(ProfileFileTest, RefusedWritesLeaveTheFileAlone)
+{
+    const QByteArray original = "[S]\r\nk=1\r\n";
+    const QString path = WriteBytes("refuse.ini", original);
+    EXPECT_FALSE(ProfileFile::WriteValue(path, "S", "k", "two\r\nlines"));
+    EXPECT_FALSE(ProfileFile::WriteValue(path, "S", "a=b", "v"));
+    EXPECT_FALSE(ProfileFile::WriteValue(path, "S", ";k", "v"));
+    EXPECT_FALSE(ProfileFile::WriteValue(path, "S]", "k", "v"));
+    EXPECT_FALSE(ProfileFile::WriteSectionLines(path, "S", { "[T]" }));
+    EXPECT_EQ(ReadBytes(path), original);
+
+    EXPECT_FALSE(ProfileFile::WriteValue(PathOf("missing/folder.ini"), "S", "k", "v"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("dir.ini"));
+    EXPECT_FALSE(ProfileFile::WriteValue(PathOf("dir.ini"), "S", "k", "v"));
+    EXPECT_FALSE(ProfileFile::DeleteSection(PathOf("dir.ini"), "S"));
+    EXPECT_FALSE(ProfileFile::WriteValue(QString(), "S", "k", "v"));
+}
+
+} // namespace
