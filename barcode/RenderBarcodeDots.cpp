@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -65,13 +66,17 @@ private:
     int m_width = 0;
 };
 
-void CopyRow(const PixelReader& reader, int row, std::uint8_t* dots, int from, int to)
+// Row `row` of the pixel string as dots; a row the string does not hold is blank.
+std::vector<std::uint8_t> DotsOfRow(const PixelReader& reader, int row, int width)
 {
-    if (!reader.HasRow(row))
-        return;
-    const QChar* pixels = reader.Row(row);
-    for (int x = std::max(from, 0); x < to; ++x)
-        dots[x] = pixels[x] != QLatin1Char('0') ? 1 : 0;
+    std::vector<std::uint8_t> dots(static_cast<std::size_t>(width), 0);
+    if (reader.HasRow(row))
+    {
+        const QChar* pixels = reader.Row(row);
+        for (int x = 0; x < width; ++x)
+            dots[static_cast<std::size_t>(x)] = pixels[x] != QLatin1Char('0') ? 1 : 0;
+    }
+    return dots;
 }
 
 void FillRows(DotRows& rows, const PixelReader& reader, bool bearerFrame)
@@ -81,17 +86,26 @@ void FillRows(DotRows& rows, const PixelReader& reader, bool bearerFrame)
     const int textTop = height - kBarcodeTextRows;
     const int bottomBearerTop = textTop - kBearerRows;
     const int barsBottom = bottomBearerTop - kBearerGapRows;
+
+    std::vector<std::uint8_t> bars = DotsOfRow(reader, 0, width);
+    if (bearerFrame)
+    {
+        const auto clearFrom = static_cast<std::size_t>(std::max(width - kBearerRightColumns, 0));
+        std::fill(bars.begin(), bars.begin() + static_cast<std::ptrdiff_t>(std::min(kBearerLeftColumns, width)), 0);
+        std::fill(bars.begin() + static_cast<std::ptrdiff_t>(clearFrom), bars.end(), 0);
+    }
     for (int y = 0; y < height; ++y)
     {
         std::uint8_t* dots = rows.Row(y);
         if (y >= textTop)
-            CopyRow(reader, y - textTop + 1, dots, 0, width);
-        else if (!bearerFrame)
-            CopyRow(reader, 0, dots, 0, width);
+        {
+            const std::vector<std::uint8_t> text = DotsOfRow(reader, y - textTop + 1, width);
+            std::copy(text.begin(), text.end(), dots);
+        }
+        else if (!bearerFrame || (y >= kBearerRows && y < barsBottom))
+            std::copy(bars.begin(), bars.end(), dots);
         else if (y < kBearerRows || y >= bottomBearerTop)
             std::fill(dots, dots + width, std::uint8_t{1});
-        else if (y < barsBottom)
-            CopyRow(reader, 0, dots, kBearerLeftColumns, width - kBearerRightColumns);
     }
 }
 

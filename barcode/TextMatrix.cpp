@@ -42,7 +42,9 @@ void TextMatrix::PlaceCharacter(const QString& character, int column)
 
 void TextMatrix::AppendTo(QString& pixels) const
 {
-    pixels.reserve(pixels.size() + static_cast<qsizetype>(m_ink.size()));
+    const qsizetype start = pixels.size();
+    pixels.resize(start + static_cast<qsizetype>(m_ink.size()));
+    QChar* out = pixels.data() + start;
     for (const std::uint8_t ink : m_ink)
-        pixels.append(ink ? QLatin1Char('1') : QLatin1Char('0'));
+        *out++ = ink ? QLatin1Char('1') : QLatin1Char('0');
 }
