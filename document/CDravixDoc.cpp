@@ -3,12 +3,19 @@
 #include "AnsiCodePage.h"
 #include "CommandIds.h"
 #include "DocumentViews.h"
+#include "FileSystem.h"
+#include "MessageFileReader.h"
+#include "MessageFolder.h"
+#include "MessageLineFormat.h"
 #include "MsgObjectType.h"
 #include "PrintLineMode.h"
 #include "ProgramFolder.h"
+#include "Prompts.h"
+#include "SaveTransaction.h"
 #include "WToI.h"
 
 #include <algorithm>
+#include <iterator>
 
 std::vector<QString> g_dateFormats;
 
@@ -16,6 +23,10 @@ namespace {
 
 // A hostile "Language.ini" could ask for billions of formats; no real list comes near this.
 constexpr int kMaxDateFormats = 1000;
+
+const QString kMessageFileName = QStringLiteral("1.VRX");
+const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
+const QString kMessageExtension = QStringLiteral("VRX");
 
 template <typename List> auto FindById(List& list, int id)
 {
@@ -50,6 +61,9 @@ CDravixDoc::CDravixDoc()
     LoadDateFormats();
 
     OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    OnCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
+    OnCommand(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
     OnCommand(ID_DELETE_SELECTED, [this] { OnDeleteSelected(); });
     OnCommand(ID_LOCK_SELECTED, [this] { OnLockSelected(); });
     OnUpdateCommand(ID_LOCK_SELECTED, [this](CCmdUI* ui) { OnUpdateLockSelected(ui); });
@@ -281,4 +295,218 @@ QString CDravixDoc::CodesToText(const QString& codes)
         }
     }
     return FromAnsi(bytes);
+}
+
+namespace {
+
+bool IsMemberWithLine(const MsgObject& member)
+{
+    return member.type == OBJ_TEXT || (member.type >= OBJ_YEAR && member.type <= OBJ_YEAR_DIGIT);
+}
+
+int LineCount(const std::vector<MsgObject>& objects)
+{
+    int count = 0;
+    for (const MsgObject& object : objects) {
+        ++count;
+        if (object.type == OBJ_DATETIME_GROUP)
+            count += static_cast<int>(std::count_if(object.members.begin(), object.members.end(), IsMemberWithLine));
+    }
+    return count;
+}
+
+} // namespace
+
+CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QString& path)
+{
+    (void)folder;
+    if (LineCount(m_objects) > kMaxMessageLines) return WriteResult::TooManyLines;
+
+    // Images are written last; the document keeps that order.
+    std::vector<MsgObject> ordered;
+    ordered.reserve(m_objects.size());
+    std::copy_if(m_objects.begin(), m_objects.end(), std::back_inserter(ordered),
+        [](const MsgObject& object) { return object.type != OBJ_IMAGE; });
+    std::copy_if(m_objects.begin(), m_objects.end(), std::back_inserter(ordered),
+        [](const MsgObject& object) { return object.type == OBJ_IMAGE; });
+
+    std::string text;
+    int length = 0;
+    int lineNumber = 1;
+    for (const MsgObject& object : ordered) {
+        length = std::max(length, object.tracker.m_rect.right);
+        LineSideRecords side;
+        switch (object.type) {
+        case OBJ_COUNTER:
+            side.counter = GetCounterInfo(object.id);
+            break;
+        case OBJ_BARCODE:
+            side.barcode = GetBarcodeInfo(object.id);
+            break;
+        case OBJ_IMAGE:
+            side.image = GetImgContent(object.id);
+            break;
+        case OBJ_LINE:
+        case OBJ_RECTANGLE:
+        case OBJ_ELLIPSE:
+            side.draw = GetDrawInfo(object.id);
+            break;
+        default:
+            break;
+        }
+        text += TopLevelLine(object, lineNumber, side);
+        const int groupLine = lineNumber++;
+        if (object.type != OBJ_DATETIME_GROUP) continue;
+        for (const MsgObject& member : object.members) {
+            if (!IsMemberWithLine(member)) continue;
+            text += MemberLine(member, lineNumber++, object, groupLine);
+        }
+    }
+    if (!FileSystem::WriteFile(path, text)) return WriteResult::Failed;
+
+    m_objects = std::move(ordered);
+    m_messageLength = length;
+    return WriteResult::Written;
+}
+
+bool CDravixDoc::MakeFolder(const QString& folder)
+{
+    return FileSystem::CreateFolder(folder);
+}
+
+bool CDravixDoc::IsFolder(const QString& path)
+{
+    return FileSystem::IsRealFolder(path);
+}
+
+bool CDravixDoc::ClearFolder(const QString& folder)
+{
+    const auto names = FileSystem::ListFolder(folder);
+    if (!names) return false;
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    for (const QString& name : *names) {
+        if (FileSystem::IsRealFolder(prefix + name)) return false;
+        FileSystem::RemoveFile(prefix + name);
+    }
+    return FileSystem::RemoveEmptyFolder(folder);
+}
+
+std::optional<QString> CDravixDoc::AskMessageFolder() const
+{
+    const auto chosen = ActivePrompts().SaveFileName(kMessageFilter, kMessageExtension, FileSystem::CurrentFolder());
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    auto folder = MessageFolderFor(*chosen);
+    if (!folder)
+        AfxMessageBox(QStringLiteral("\"%1\" does not name a folder of its own for the message. Choose a name whose "
+                                     "folder is new, empty or already holds a message.")
+                          .arg(*chosen),
+            MB_OK | MB_ICONWARNING);
+    return folder;
+}
+
+bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
+{
+    SaveTransaction save(folder);
+    WriteResult result = WriteResult::Failed;
+    if (save.Begin()) {
+        QStringList images;
+        for (const ImgContent& image : m_images)
+            images.append(image.fileName);
+        result = WriteMessage(save.StagingFolder(), save.StagingFolder() + kMessageFileName);
+        if (result == WriteResult::Written && ((clean && !save.DeleteNonBitmapFiles(images)) || !save.Commit()))
+            result = WriteResult::Failed;
+    }
+    if (result == WriteResult::TooManyLines) {
+        AfxMessageBox(QStringLiteral("The message has more than %1 lines, more than a message file can hold. It was "
+                                     "not saved.")
+                          .arg(kMaxMessageLines),
+            MB_OK | MB_ICONERROR);
+    } else if (result == WriteResult::Failed) {
+        AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\". The files already there were left "
+                                     "as they were.")
+                          .arg(folder),
+            MB_OK | MB_ICONERROR);
+    }
+    return result == WriteResult::Written;
+}
+
+void CDravixDoc::OnFileSave()
+{
+    // A message opened from anywhere but a message folder gets a folder of its own, as a new one does.
+    if (!m_filePath.isEmpty() && IsMessageFolderFile(m_filePath)) {
+        const QString folder = FolderOf(m_filePath);
+        if (SaveMessageFolder(folder, true)) m_filePath = folder + kMessageFileName;
+        return;
+    }
+    const auto folder = AskMessageFolder();
+    if (!folder) return;
+    const bool created = MakeFolder(*folder);
+    if (!SaveMessageFolder(*folder, true)) {
+        if (created) FileSystem::RemoveEmptyFolder(*folder);
+        return;
+    }
+    SetFileTitleAndPath(kMessageFileName, *folder + kMessageFileName);
+    SetTitle(kMessageFileName);
+}
+
+void CDravixDoc::OnFileSaveAs()
+{
+    const auto folder = AskMessageFolder();
+    if (!folder) return;
+    const bool created = MakeFolder(*folder);
+    if (!SaveMessageFolder(*folder, false)) {
+        if (created) FileSystem::RemoveEmptyFolder(*folder);
+        return;
+    }
+    SetTitle(kMessageFileName);
+}
+
+void CDravixDoc::OnFileOpen()
+{
+    const auto chosen = ActivePrompts().OpenFileName(kMessageFilter, FileSystem::CurrentFolder());
+    if (!chosen || chosen->isEmpty()) return;
+    const auto bytes = FileSystem::ReadFile(*chosen, kMaxMessageFileBytes);
+    MessageFileContent content;
+    if (bytes) content = ReadMessageText(*bytes);
+    if (content.objects.empty()) {
+        AfxMessageBox(QStringLiteral("\"%1\" could not be read as a message file. The message was left as it was.")
+                          .arg(*chosen),
+            MB_OK | MB_ICONERROR);
+        return;
+    }
+    const QString title = chosen->mid(FolderOf(*chosen).size());
+    SetFileTitleAndPath(title, *chosen);
+    SetTitle(title);
+    TakeMessageContent(std::move(content));
+}
+
+void CDravixDoc::TakeMessageContent(MessageFileContent content)
+{
+    ResetContent();
+    m_objects.clear();
+    m_counters = std::move(content.counters);
+    m_shapes = std::move(content.shapes);
+    m_barcodes = std::move(content.barcodes);
+    m_images = std::move(content.images);
+    m_nextId = content.lineCount;
+    // Every message starts with its root; a file whose first line was lost gets a default one.
+    if (content.objects.front().type != OBJ_MESSAGE) {
+        MsgObject root;
+        root.id = m_nextId++;
+        root.type = OBJ_MESSAGE;
+        root.text = QStringLiteral("msg");
+        content.objects.insert(content.objects.begin(), root);
+    }
+
+    if (m_views) m_views->RebuildFromDocument();
+    for (MsgObject& object : content.objects) {
+        object.name = GetObjectName(object.type);
+        for (MsgObject& member : object.members)
+            member.name = GetObjectName(member.type);
+        m_objects.push_back(object);
+        m_selectedId = object.id;
+        m_currentObject = object;
+        if (m_views) m_views->AddObjectItem();
+    }
+    UpdateAllViews(nullptr);
 }

@@ -11,9 +11,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <vector>
 
 class DocumentViews;
+struct MessageFileContent;
 
 // The date-format presets of "Language.ini", filled by the document.
 extern std::vector<QString> g_dateFormats;
@@ -68,6 +71,20 @@ public:
     // Hands the tool, zoom, size and nudge commands to the canvas.
     void RegisterCanvasForwarders();
 
+    // Message files. Folder paths end with '/'.
+    enum class WriteResult { Written, TooManyLines, Failed };
+    // Writes "1.VRX" at path, the digit strips and image copies into folder and "1.bin" beside
+    // "1.VRX"; puts the images last in the list.
+    WriteResult WriteMessage(const QString& folder, const QString& path);
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileOpen();
+    // Creates the folder; true when it was created (false also when it existed).
+    static bool MakeFolder(const QString& folder);
+    static bool IsFolder(const QString& path);
+    // Deletes the files of a folder and then the folder; false at the first sub-folder.
+    static bool ClearFolder(const QString& folder);
+
     static QString TextToCodes(const QString& text);
     static QString CodesToText(const QString& codes);
 
@@ -99,6 +116,14 @@ public:
     DocumentViews* Views() const { return m_views; }
 
 private:
+    // The folder named in the save dialog; nothing when cancelled or refused (the operator is told).
+    std::optional<QString> AskMessageFolder() const;
+    // Saves into a message folder all at once, cleaning it first when asked; tells the operator
+    // when it fails.
+    bool SaveMessageFolder(const QString& folder, bool clean);
+    // Puts the content of a message file in place of the message.
+    void TakeMessageContent(MessageFileContent content);
+
     int m_nextId = 1;
     int m_selectedId = 0;
     MsgObject m_currentObject;

@@ -1,0 +1,261 @@
+#include "MessageFileReader.h"
+
+#include "AnsiCodePage.h"
+#include "CharsToString.h"
+#include "FileSystem.h"
+#include "MsgObjectType.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// A number the way a scanf conversion of that width reads it: leading blanks skipped, then an
+// optional sign and digits, at most width characters in all; no digits read as 0.
+int ReadNumber(std::string_view field, int width, int base = 10)
+{
+    std::size_t i = 0;
+    while (i < field.size() && IsBlank(field[i]))
+        ++i;
+    field = field.substr(i, static_cast<std::size_t>(width));
+    bool negative = false;
+    std::size_t at = 0;
+    if (at < field.size() && (field[at] == '-' || field[at] == '+')) negative = field[at++] == '-';
+    long value = 0;
+    for (; at < field.size(); ++at) {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(field[at])));
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (digit < 0) break;
+        value = value * base + digit;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+// An unsigned field: a sign makes no sense there and would wrap around, so it reads as 0.
+unsigned ReadCount(std::string_view field, int width)
+{
+    return static_cast<unsigned>(std::max(ReadNumber(field, width), 0));
+}
+
+// The first blank-delimited word, as a scanf "%s" reads it.
+std::string_view FirstWord(std::string_view field)
+{
+    std::size_t start = 0;
+    while (start < field.size() && IsBlank(field[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < field.size() && !IsBlank(field[end]))
+        ++end;
+    return field.substr(start, end - start);
+}
+
+// Image files live in the message folder: a name carrying folders is cut to its last part.
+QString PlainFileName(std::string_view word)
+{
+    const std::size_t slash = word.find_last_of("/\\");
+    if (slash != std::string_view::npos) word.remove_prefix(slash + 1);
+    if (word == "." || word == "..") return {};
+    return FromAnsi(word);
+}
+
+class Line
+{
+public:
+    explicit Line(std::string_view text)
+    {
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t caret = text.find('^', start);
+            m_fields.push_back(text.substr(start, caret == std::string_view::npos ? caret : caret - start));
+            if (caret == std::string_view::npos) break;
+            start = caret + 1;
+        }
+    }
+
+    // Field n, counted from 1; a field the line does not have is empty.
+    std::string_view Field(int n) const
+    {
+        return n >= 1 && static_cast<std::size_t>(n) <= m_fields.size() ? m_fields[static_cast<std::size_t>(n - 1)]
+                                                                          : std::string_view();
+    }
+    int Number(int n, int width) const { return ReadNumber(Field(n), width); }
+
+private:
+    std::vector<std::string_view> m_fields;
+};
+
+bool IsDatePart(int type)
+{
+    return (type >= OBJ_YEAR && type <= OBJ_YEAR_DIGIT) || (type >= OBJ_EXPIRY_YEAR && type <= OBJ_EXPIRY_DAY);
+}
+
+// Face and style of a text-like line (fields 20 and 21).
+void ReadFont(const Line& line, MsgObject& object)
+{
+    const std::string_view face = line.Field(20);
+    // Top-level date and expiry parts carry a zero where a face would stand.
+    const bool placeholder = face == "0000" && object.memberFlag != kGroupMember && IsDatePart(object.type);
+    if (!placeholder) object.font.SetFaceName(FromAnsi(face));
+    const int style = line.Number(21, 3);
+    object.font.lfWeight = (style & 1) ? kBoldWeight : FW_NORMAL;
+    object.font.lfItalic = (style & 2) ? 1 : 0;
+    object.font.lfUnderline = (style & 4) ? 1 : 0;
+}
+
+// The inverse of the writer's halving of the x coordinates.
+void RestoreX(MsgObject& object)
+{
+    CRect& rect = object.tracker.m_rect;
+    const bool member = object.memberFlag == kGroupMember;
+    const int left = rect.left;
+    const int width = rect.right - rect.left;
+    if ((!member && (object.type == OBJ_COUNTER || object.type == OBJ_DAY_OF_YEAR))
+        || (member && object.type >= OBJ_YEAR && object.type <= OBJ_MINUTE)) {
+        rect.left = 2 * left;
+        rect.right = 2 * left + 2 * width;
+    } else if (member && object.type == OBJ_YEAR_DIGIT) {
+        rect.left = 2 * left;
+        rect.right = 2 * left + width;
+    }
+}
+
+MsgObject* FindTopLevel(std::vector<MsgObject>& objects, int id)
+{
+    const auto found = std::find_if(objects.begin(), objects.end(), [id](const MsgObject& o) { return o.id == id; });
+    return found == objects.end() ? nullptr : &*found;
+}
+
+// Reads one line into the content; false when the line holds no object this system knows.
+void ReadLine(std::string_view text, int id, MessageFileContent& content)
+{
+    const Line line(text);
+    MsgObject object;
+    object.id = id;
+    object.type = static_cast<int>(ReadCount(line.Field(2), 3));
+    object.tracker.m_rect = CRect(line.Number(3, 5), line.Number(4, 5), line.Number(5, 5), line.Number(6, 5));
+    object.cursor = ReadNumber(line.Field(7), 1, 16);
+    object.drag = line.Number(8, 3);
+
+    switch (object.type) {
+    case OBJ_MESSAGE:
+        object.text = FromAnsi(line.Field(22));
+        break;
+    case OBJ_TEXT:
+        object.charCount = ReadCount(line.Field(9), 3);
+        object.memberFlag = line.Number(17, 8);
+        ReadFont(line, object);
+        object.text = FromAnsi(line.Field(22));
+        break;
+    case OBJ_DATETIME_GROUP:
+        object.charCount = ReadCount(line.Field(9), 3);
+        object.days = line.Number(14, 8);
+        ReadFont(line, object);
+        object.text = FromAnsi(line.Field(22));
+        break;
+    case OBJ_YEAR:
+    case OBJ_MONTH:
+    case OBJ_DAY:
+    case OBJ_HOUR:
+    case OBJ_MINUTE:
+    case OBJ_YEAR_DIGIT:
+    case OBJ_EXPIRY_YEAR:
+    case OBJ_EXPIRY_MONTH:
+    case OBJ_EXPIRY_DAY:
+        object.days = line.Number(14, 8);
+        object.memberFlag = line.Number(17, 8);
+        ReadFont(line, object);
+        object.text = FromAnsi(line.Field(22)).left(2);
+        object.charCount = static_cast<unsigned>(object.text.size());
+        break;
+    case OBJ_DAY_OF_YEAR:
+        object.text = QStringLiteral("000");
+        object.charCount = 3;
+        break;
+    case OBJ_COUNTER: {
+        object.charCount = ReadCount(line.Field(9), 3);
+        object.text = QString(static_cast<qsizetype>(object.charCount), u'0');
+        const _VRX_COUNTER_INFO counter { id, static_cast<std::int32_t>(object.charCount), line.Number(14, 8),
+            line.Number(15, 8), line.Number(16, 8) };
+        content.counters.push_back(counter);
+        break;
+    }
+    case OBJ_IMAGE: {
+        object.charCount = ReadCount(line.Field(9), 3);
+        ImgContent image;
+        image.id = id;
+        image.threshold = static_cast<std::int32_t>(ReadCount(line.Field(10), 3));
+        image.fileName = PlainFileName(FirstWord(line.Field(13)));
+        content.images.push_back(image);
+        break;
+    }
+    case OBJ_BARCODE: {
+        object.charCount = ReadCount(line.Field(9), 3);
+        _VRX_BARCODE_INFO barcode;
+        barcode.id = id;
+        barcode.symbology = line.Number(10, 3);
+        barcode.textHeight = line.Number(11, 3);
+        barcode.showText = line.Number(12, 3);
+        barcode.data = CharsToString(FirstWord(line.Field(13)), static_cast<int>(object.charCount));
+        barcode.height = object.tracker.m_rect.Height();
+        barcode.width = object.tracker.m_rect.Width();
+        content.barcodes.push_back(barcode);
+        break;
+    }
+    case OBJ_LINE:
+    case OBJ_RECTANGLE:
+    case OBJ_ELLIPSE:
+        content.shapes.push_back({ id, line.Number(9, 3), line.Number(10, 3) });
+        break;
+    default:
+        return;
+    }
+
+    RestoreX(object);
+    const bool member = object.memberFlag == kGroupMember && (object.type == OBJ_TEXT || IsDatePart(object.type));
+    if (!member) {
+        content.objects.push_back(std::move(object));
+        return;
+    }
+    if (MsgObject* group = FindTopLevel(content.objects, line.Number(18, 4) - 1))
+        group->members.push_back(std::move(object));
+}
+
+} // namespace
+
+MessageFileContent ReadMessageText(std::string_view bytes)
+{
+    MessageFileContent content;
+    int id = 0;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view text = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (!text.empty()) ReadLine(text, id, content);
+        ++id;
+    }
+    content.lineCount = id;
+    return content;
+}
+
+void PeekMessageFileText(const QString& path, QString& output)
+{
+    const auto bytes = FileSystem::ReadFile(path, kMaxMessageFileBytes);
+    if (!bytes) return;
+    std::string_view first(*bytes);
+    first = first.substr(0, first.find('\n'));
+    if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
+    const Line line(first);
+    if (first.empty() || ReadCount(line.Field(2), 3) != OBJ_MESSAGE) {
+        output = QStringLiteral("Null");
+        return;
+    }
+    output = FromAnsi(FirstWord(line.Field(22)));
+}

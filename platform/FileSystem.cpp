@@ -1,0 +1,146 @@
+#include "FileSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace FileSystem {
+
+namespace {
+
+// A trailing '/' would make the system look through a link at the path, so it goes.
+fs::path ToPath(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return fs::path(path.toStdString());
+}
+
+} // namespace
+
+EntryKind KindOf(const QString& path)
+{
+    if (path.isEmpty()) return EntryKind::Missing;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(ToPath(path), error);
+    if (error) return EntryKind::Missing;
+    switch (status.type()) {
+    case fs::file_type::regular:
+        return EntryKind::File;
+    case fs::file_type::directory:
+        return EntryKind::Folder;
+    case fs::file_type::symlink:
+        return EntryKind::Link;
+    case fs::file_type::not_found:
+        return EntryKind::Missing;
+    default:
+        return EntryKind::Other;
+    }
+}
+
+bool IsRealFolder(const QString& path)
+{
+    return KindOf(path) == EntryKind::Folder;
+}
+
+bool IsRoot(const QString& path)
+{
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(ToPath(path), error);
+    if (error) return false;
+    if (canonical == canonical.root_path()) return true;
+    // A mount point is the root of its file system, as a drive's root is on Windows.
+    struct stat here {};
+    struct stat parent {};
+    if (::stat(canonical.c_str(), &here) != 0 || ::stat(canonical.parent_path().c_str(), &parent) != 0)
+        return false;
+    return here.st_dev != parent.st_dev;
+}
+
+bool CreateFolder(const QString& path)
+{
+    std::error_code error;
+    return fs::create_directory(ToPath(path), error) && !error;
+}
+
+std::optional<QStringList> ListFolder(const QString& path)
+{
+    std::error_code error;
+    fs::directory_iterator it(ToPath(path), error);
+    if (error) return std::nullopt;
+    QStringList names;
+    for (const fs::directory_iterator end; it != end; it.increment(error)) {
+        if (error) return std::nullopt;
+        names.append(QString::fromStdString(it->path().filename().string()));
+    }
+    if (error) return std::nullopt;
+    return names;
+}
+
+bool RemoveFile(const QString& path)
+{
+    const EntryKind kind = KindOf(path);
+    if (kind == EntryKind::Folder || kind == EntryKind::Missing) return false;
+    std::error_code error;
+    return fs::remove(ToPath(path), error) && !error;
+}
+
+bool RemoveEmptyFolder(const QString& path)
+{
+    if (!IsRealFolder(path)) return false;
+    std::error_code error;
+    return fs::remove(ToPath(path), error) && !error;
+}
+
+bool RemoveTree(const QString& path)
+{
+    std::error_code error;
+    fs::remove_all(ToPath(path), error);
+    return !error;
+}
+
+bool Rename(const QString& from, const QString& to)
+{
+    if (IsRealFolder(to)) return false;
+    std::error_code error;
+    fs::rename(ToPath(from), ToPath(to), error);
+    return !error;
+}
+
+std::optional<std::string> ReadFile(const QString& path, std::size_t maxBytes)
+{
+    std::ifstream in(ToPath(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (bytes.size() + got > maxBytes) return std::nullopt;
+        bytes.append(buffer, got);
+    }
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+bool WriteFile(const QString& path, const std::string& bytes)
+{
+    std::ofstream out(ToPath(path), std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+QString CurrentFolder()
+{
+    std::error_code error;
+    const fs::path path = fs::current_path(error);
+    return error ? QString() : QString::fromStdString(path.string());
+}
+
+} // namespace FileSystem

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// File and folder operations on '/'-separated paths. None throws and none follows a symbolic
+// link unless it says so: a link is an entry of its own, removed or renamed as itself.
+namespace FileSystem {
+
+enum class EntryKind { Missing, File, Folder, Link, Other };
+
+// What stands at the path, the link itself for a symbolic link.
+EntryKind KindOf(const QString& path);
+
+// True for a real folder (not a link to one).
+bool IsRealFolder(const QString& path);
+// True for "/" and every path that names the root of its file system.
+bool IsRoot(const QString& path);
+
+// Creates one folder; true when it was created, false when it existed or could not be made.
+bool CreateFolder(const QString& path);
+// The names in a folder ("." and ".." left out); nothing when the folder cannot be listed.
+std::optional<QStringList> ListFolder(const QString& path);
+
+// Removes a file or a link; a folder is not removed.
+bool RemoveFile(const QString& path);
+// Removes an empty folder.
+bool RemoveEmptyFolder(const QString& path);
+// Removes a folder and everything in it; links inside are removed, never followed.
+bool RemoveTree(const QString& path);
+// Renames within one file system, replacing a file (not a folder) of the new name.
+bool Rename(const QString& from, const QString& to);
+
+// The whole file, when it can be read and holds at most maxBytes bytes.
+std::optional<std::string> ReadFile(const QString& path, std::size_t maxBytes);
+// Creates or truncates the file and writes the bytes; true only when every byte reached it.
+bool WriteFile(const QString& path, const std::string& bytes);
+
+// The process's current folder.
+QString CurrentFolder();
+
+} // namespace FileSystem

@@ -1,0 +1,142 @@
+#include "CDravixDoc.h"
+#include "MessageFileReader.h"
+#include "MsgObjectType.h"
+#include "ScriptedPrompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const std::string kRoot
+    = "001^031^00000^00000^00000^00000^0^000^000^000^000^000^000^00000000^00000000^00000000^00000000^0000^0000^"
+      "0000^000^demo";
+const std::string kText
+    = "003^001^00010^00000^00210^00150^0^001^003^000^000^000^000^00000000^00000000^00000000^00000000^0000^0000^"
+      "Arial^007^ABC";
+
+std::string TextLine(const std::string& face, const std::string& text)
+{
+    return "002^001^00010^00000^00210^00150^0^001^003^000^000^000^000^00000000^00000000^00000000^00000000^0000^"
+           "0000^"
+        + face + "^000^" + text;
+}
+
+const MsgObject* Find(const MessageFileContent& content, int id)
+{
+    for (const MsgObject& object : content.objects)
+        if (object.id == id) return &object;
+    return nullptr;
+}
+
+// Whatever the middle line holds, the lines around it read as they were written.
+TEST(DamagedMessageFile, ABadLineAffectsOnlyItself)
+{
+    const struct
+    {
+        const char* name;
+        std::string middle;
+        std::string end;
+        std::function<void(const MessageFileContent&)> check;
+    } cases[] = {
+        { "5,000 characters without a separator", std::string(5000, 'x'), "\r\n", nullptr },
+        { "5,000-character text", TextLine("Arial", std::string(4900, 't')), "\r\n",
+            [](const MessageFileContent& c) { EXPECT_EQ(Find(c, 1)->text.size(), 4900); } },
+        { "100-character face", TextLine(std::string(100, 'F'), "t"), "\r\n",
+            [](const MessageFileContent& c) { EXPECT_EQ(Find(c, 1)->font.FaceName(), QString(31, u'F')); } },
+        { "missing fields", "002^001^00010", "\r\n",
+            [](const MessageFileContent& c) {
+                EXPECT_EQ(Find(c, 1)->tracker.m_rect.left, 10);
+                EXPECT_TRUE(Find(c, 1)->text.isEmpty());
+            } },
+        { "unknown type", "002^017^00010^00000^00210^00150^0^001^003^000^000^000^000", "\r\n",
+            [](const MessageFileContent& c) { EXPECT_EQ(Find(c, 1), nullptr); } },
+        { "LF only", TextLine("Arial", "t"), "\n", nullptr },
+        { "no final line end", TextLine("Arial", "t"), "", nullptr },
+        { "empty line", "", "\r\n", nullptr },
+        { "barcode data shorter than its count",
+            "002^027^00710^00000^00900^00150^0^001^009^001^024^001^12 more^00000000", "\r\n",
+            [](const MessageFileContent& c) { EXPECT_EQ(c.barcodes.at(0).data, QStringLiteral("12")); } },
+        { "image name with folders", "002^026^00220^00000^00300^00075^1^001^000^050^000^000^../../etc/x.bmp", "\r\n",
+            [](const MessageFileContent& c) { EXPECT_EQ(c.images.at(0).fileName, QStringLiteral("x.bmp")); } },
+        { "member of no group",
+            "002^003^00210^00000^00240^00150^0^000^000^000^000^000^000^00000000^00000000^00000000^00000002^0009^0000^"
+            "Arial^001^26",
+            "\r\n", [](const MessageFileContent& c) { EXPECT_EQ(c.objects.size(), 2u); } },
+        { "top-level date part keeps the default face",
+            "002^004^00210^00000^00240^00150^0^001^000^000^000^000^000^00000000^00000000^00000000^00000000^0000^0000^"
+            "0000^000^000",
+            "\r\n",
+            [](const MessageFileContent& c) {
+                EXPECT_EQ(Find(c, 1)->font.FaceName(), QStringLiteral("Arial"));
+                EXPECT_EQ(Find(c, 1)->text, QStringLiteral("00"));
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string eol = c.end.empty() ? "\n" : c.end;
+        const MessageFileContent content = ReadMessageText(kRoot + eol + c.middle + eol + kText + c.end);
+        ASSERT_NE(Find(content, 0), nullptr);
+        EXPECT_EQ(Find(content, 0)->text, QStringLiteral("demo"));
+        const MsgObject* text = Find(content, 2);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, QStringLiteral("ABC"));
+        EXPECT_EQ(text->font.FaceName(), QStringLiteral("Arial"));
+        EXPECT_EQ(text->font.lfWeight, kBoldWeight);
+        EXPECT_EQ(text->tracker.m_rect, CRect(10, 0, 210, 150));
+        EXPECT_EQ(content.lineCount, 3);
+        if (c.check) c.check(content);
+    }
+}
+
+TEST(DamagedMessageFile, FailedOpenKeepsTheMessageAndSaysSo)
+{
+    QTemporaryDir dir;
+    QFile empty(dir.path() + QStringLiteral("/empty.VRX"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    for (const QString& path : { empty.fileName(), dir.path() + QStringLiteral("/missing.VRX"), dir.path() }) {
+        SCOPED_TRACE(path.toStdString());
+        ScriptedPrompts prompts;
+        CDravixDoc doc;
+        MsgObject text;
+        text.id = 1;
+        text.type = OBJ_TEXT;
+        doc.AddMsgObject(text);
+        doc.SetFileTitleAndPath(QStringLiteral("1.VRX"), QStringLiteral("/kept/1.VRX"));
+        doc.SetTitle(QStringLiteral("1.VRX"));
+
+        prompts.fileAnswers.push_back(path);
+        doc.OnFileOpen();
+        EXPECT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(doc.Objects().size(), 2u);
+        EXPECT_EQ(doc.FilePath(), QStringLiteral("/kept/1.VRX"));
+        EXPECT_EQ(doc.GetTitle(), QStringLiteral("1.VRX"));
+    }
+}
+
+TEST(DamagedMessageFile, LostRootLineGetsADefaultRoot)
+{
+    QTemporaryDir dir;
+    QFile file(dir.path() + QStringLiteral("/1.VRX"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString("garbage\r\n" + kText + "\r\n"));
+    file.close();
+
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(file.fileName());
+    doc.OnFileOpen();
+    ASSERT_EQ(doc.Objects().size(), 2u);
+    EXPECT_EQ(doc.Objects()[0].type, OBJ_MESSAGE);
+    EXPECT_EQ(doc.Objects()[1].id, 1);
+    EXPECT_LT(doc.Objects()[0].id, doc.NextId());
+    EXPECT_NE(doc.Objects()[0].id, doc.Objects()[1].id);
+}
+
+} // namespace

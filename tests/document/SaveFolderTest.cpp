@@ -1,0 +1,291 @@
+#include "CDravixDoc.h"
+#include "GoldenMessage.h"
+#include "MsgObjectType.h"
+#include "ScriptedPrompts.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Get(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every entry below root except the subtree skip: files with their bytes, links with their target.
+std::map<std::string, std::string> Snapshot(const fs::path& root, const fs::path& skip = {})
+{
+    std::map<std::string, std::string> entries;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path& path = it->path();
+        if (!skip.empty() && path == skip) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string name = fs::relative(path, root).string();
+        if (it->is_symlink())
+            entries[name] = "-> " + fs::read_symlink(path).string();
+        else if (it->is_regular_file())
+            entries[name] = Get(path);
+        else
+            entries[name] = "<folder>";
+    }
+    return entries;
+}
+
+QString Q(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+fs::path Fixture(const char* name)
+{
+    return fs::path(DRAVIX_FIXTURES) / name;
+}
+
+class SaveFolderTest : public ::testing::Test
+{
+public:
+    SaveFolderTest() : work(m_dir.path().toStdString())
+    {
+        Put(work / "sentinel.txt", "sentinel");
+        Put(work / "message.bin", "not this message's");
+    }
+
+    // A folder as a save leaves it: a message's "1.VRX" and "1.bin".
+    void MakeMessageFolder(const fs::path& folder)
+    {
+        Put(folder / "1.VRX", Get(Fixture("default_message.VRX")));
+        Put(folder / "1.bin", "old picture");
+    }
+
+    void Open(const fs::path& path)
+    {
+        prompts.fileAnswers.push_back(Q(path));
+        doc.OnFileOpen();
+        ASSERT_TRUE(prompts.messages.empty());
+    }
+
+    QTemporaryDir m_dir;
+    fs::path work;
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+};
+
+TEST_F(SaveFolderTest, NothingOutsideTheMessageFolderIsTouched)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(SaveFolderTest&)> setUp;
+        const char* chosen;
+        const char* messageFolder; // "" when the name is refused
+    } cases[] = {
+        { "lower-case extension", nullptr, "abc.vrx", "abc" },
+        { ".VRX in a parent folder's name",
+            [](SaveFolderTest& t) {
+                Put(t.work / "x.VRX" / "keep.txt", "keep");
+                Put(t.work / "x" / "keep.txt", "keep");
+            },
+            "x.VRX/abc.VRX", "x.VRX/abc" },
+        { "no extension", nullptr, "abc", "abc" },
+        { "another extension", nullptr, "abc.txt", "abc.txt" },
+        { "an existing folder that holds no message", [](SaveFolderTest& t) { Put(t.work / "docs" / "a.txt", "a"); },
+            "docs.VRX", "" },
+        { "an existing file's name", [](SaveFolderTest& t) { Put(t.work / "notes", "n"); }, "notes.VRX", "" },
+        { "a link's name",
+            [](SaveFolderTest& t) {
+                Put(t.work / "elsewhere" / "a.txt", "a");
+                fs::create_directory_symlink(t.work / "elsewhere", t.work / "linked");
+            },
+            "linked.VRX", "" },
+        { "the extension alone", nullptr, ".VRX", "" },
+        { "dots", nullptr, "...VRX", "" },
+        { "an existing message folder", [](SaveFolderTest& t) { t.MakeMessageFolder(t.work / "old"); }, "old.VRX",
+            "old" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFolderTest& t = *this;
+        fs::remove_all(work / "case");
+        fs::create_directory(work / "case");
+        const fs::path saved = work;
+        work = work / "case";
+        if (c.setUp) c.setUp(t);
+        const fs::path folder = work / c.messageFolder;
+        const auto before = Snapshot(work, folder);
+
+        CDravixDoc fresh;
+        ScriptedPrompts answers;
+        answers.fileAnswers.push_back(Q(work / c.chosen));
+        fresh.OnFileSave();
+
+        EXPECT_EQ(Snapshot(work, folder), before);
+        if (*c.messageFolder) {
+            EXPECT_TRUE(answers.messages.empty());
+            EXPECT_EQ(Get(folder / "1.VRX"), Get(Fixture("default_message.VRX")));
+            EXPECT_EQ(fresh.FilePath(), Q(folder / "1.VRX"));
+        } else {
+            EXPECT_EQ(answers.messages.size(), 1u);
+            EXPECT_TRUE(fresh.FilePath().isEmpty());
+            EXPECT_TRUE(fresh.GetTitle().isEmpty());
+        }
+        work = saved;
+    }
+}
+
+TEST_F(SaveFolderTest, SaveAfterOpeningAFileOutsideAMessageFolderAsksForAName)
+{
+    // A "1.VRX" without its "1.bin" beside it is not a message folder either.
+    for (const char* name : { "other.VRX", "1.VRX" }) {
+        SCOPED_TRACE(name);
+        Put(work / name, Get(Fixture("golden_message.VRX")));
+        Open(work / name);
+        const auto before = Snapshot(work);
+
+        prompts.fileAnswers.push_back(std::nullopt);
+        doc.OnFileSave();
+        EXPECT_EQ(Snapshot(work), before);
+        EXPECT_EQ(doc.FilePath(), Q(work / name));
+
+        prompts.fileAnswers.push_back(Q(work / "new.VRX"));
+        doc.OnFileSave();
+        EXPECT_EQ(Snapshot(work, work / "new"), before);
+        EXPECT_EQ(Get(work / "new" / "1.VRX"), Get(Fixture("golden_message.VRX")));
+        EXPECT_EQ(doc.FilePath(), Q(work / "new" / "1.VRX"));
+        fs::remove_all(work / "new");
+    }
+}
+
+TEST_F(SaveFolderTest, SaveCleansTheMessageFolderWithoutFollowingLinks)
+{
+    const fs::path folder = work / "msg";
+    MakeMessageFolder(folder);
+    Put(folder / "notes.txt", "n");
+    Put(folder / "v7.bin", "old strip");
+    Put(folder / "logo.BMP", "bmp");
+    Put(folder / "x.bmp.old", "bmp");
+    Put(folder / "photo.dib", "own image");
+    Put(folder / "sub" / "a.txt", "a");
+    Put(folder / "sub" / "b.bmp", "b");
+    Put(work / "outside" / "target.txt", "target");
+    fs::create_directory_symlink(work / "outside", folder / "dirlink");
+    fs::create_symlink(work / "outside" / "target.txt", folder / "filelink");
+    Open(folder / "1.VRX");
+    // An image whose copy in the folder has a name without ".bmp" and whose source is gone.
+    MsgObject image;
+    image.id = doc.TakeNextId();
+    image.type = OBJ_IMAGE;
+    doc.AddMsgObject(image);
+    ImgContent record;
+    record.id = image.id;
+    record.fileName = QStringLiteral("photo.dib");
+    record.sourcePath = Q(work / "gone.dib");
+    doc.AddImgContent(record);
+    const auto outside = Snapshot(work, folder);
+
+    doc.OnFileSave();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(Snapshot(work, folder), outside);
+    std::map<std::string, std::string> expected = {
+        { "1.VRX", "" },
+        { "logo.BMP", "bmp" },
+        { "x.bmp.old", "bmp" },
+        { "photo.dib", "own image" },
+        { "sub", "<folder>" },
+        { "sub/b.bmp", "b" },
+    };
+    auto after = Snapshot(folder);
+    after.erase("1.bin");
+    expected["1.VRX"] = after["1.VRX"];
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(doc.FilePath(), Q(folder / "1.VRX"));
+}
+
+TEST_F(SaveFolderTest, SaveAsWritesWithoutCleaningAndKeepsThePath)
+{
+    const fs::path folder = work / "msg";
+    MakeMessageFolder(folder);
+    Open(folder / "1.VRX");
+    MakeMessageFolder(work / "def");
+    Put(work / "def" / "v7.bin", "old strip");
+
+    prompts.fileAnswers.push_back(Q(work / "def.VRX"));
+    doc.OnFileSaveAs();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(Get(work / "def" / "v7.bin"), "old strip");
+    EXPECT_EQ(Get(work / "def" / "1.VRX"), Get(Fixture("default_message.VRX")));
+    EXPECT_EQ(doc.FilePath(), Q(folder / "1.VRX"));
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("1.VRX"));
+}
+
+TEST_F(SaveFolderTest, FailedSaveKeepsTheOldFilesAndSaysSoOnce)
+{
+    // A folder stands where the new "1.VRX" must go (the old message file is "1.vrx").
+    const fs::path folder = work / "msg";
+    Put(folder / "1.vrx", Get(Fixture("default_message.VRX")));
+    Put(folder / "1.bin", "old picture");
+    Put(folder / "notes.txt", "n");
+    Put(folder / "1.VRX" / "in the way.bmp", "x");
+    Open(folder / "1.vrx");
+    const auto before = Snapshot(work);
+
+    doc.OnFileSave();
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(Snapshot(work), before);
+    EXPECT_EQ(doc.FilePath(), Q(folder / "1.vrx"));
+}
+
+TEST_F(SaveFolderTest, FailedFirstSaveLeavesNoFolderAndNoPath)
+{
+    // The work folder itself has gone, so nothing can be made in it.
+    prompts.fileAnswers.push_back(Q(work / "missing" / "abc.VRX"));
+    doc.OnFileSave();
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_FALSE(fs::exists(work / "missing"));
+    EXPECT_TRUE(doc.FilePath().isEmpty());
+    EXPECT_TRUE(doc.GetTitle().isEmpty());
+}
+
+TEST(FolderOperations, ClearFolderStopsAtASubFolder)
+{
+    QTemporaryDir dir;
+    const fs::path root(dir.path().toStdString());
+    Put(root / "flat" / "a.txt", "a");
+    Put(root / "flat" / "b.bin", "b");
+    EXPECT_TRUE(CDravixDoc::IsFolder(Q(root / "flat")));
+    EXPECT_TRUE(CDravixDoc::ClearFolder(Q(root / "flat")));
+    EXPECT_FALSE(fs::exists(root / "flat"));
+
+    Put(root / "deep" / "sub" / "a.txt", "a");
+    EXPECT_FALSE(CDravixDoc::ClearFolder(Q(root / "deep")));
+    EXPECT_TRUE(fs::exists(root / "deep" / "sub" / "a.txt"));
+
+    Put(root / "target" / "keep.txt", "k");
+    Put(root / "withlink" / "x.txt", "x");
+    fs::create_directory_symlink(root / "target", root / "withlink" / "link");
+    EXPECT_FALSE(CDravixDoc::IsFolder(Q(root / "withlink" / "link")));
+    EXPECT_TRUE(CDravixDoc::ClearFolder(Q(root / "withlink")));
+    EXPECT_EQ(Get(root / "target" / "keep.txt"), "k");
+
+    EXPECT_TRUE(CDravixDoc::MakeFolder(Q(root / "made")));
+    EXPECT_FALSE(CDravixDoc::MakeFolder(Q(root / "made")));
+}
+
+} // namespace
