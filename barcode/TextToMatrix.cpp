@@ -1,53 +1,47 @@
 #include "TextToMatrix.h"
 
-#include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QImage>
-#include <QPainter>
+#include "CDC.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// A font whose character cell (ascent + descent) is `height` pixels, as a positive lfHeight asks.
-QFont ArialWithCellHeight(int height)
+// A colour reduced to black or white by the nearest of the two, as a monochrome bitmap takes it:
+// smoothing at the edge of a stroke counts as ink only where it is darker than mid grey.
+bool IsInk(COLORREF color)
 {
-    constexpr int reference = 1000;
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(reference);
-    const QFontMetricsF metrics(font);
-    const double cell = metrics.ascent() + metrics.descent();
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(height * reference / cell))));
-    return font;
+    const int luminance = (GetRValue(color) * 299 + GetGValue(color) * 587 + GetBValue(color) * 114) / 1000;
+    return luminance < 128;
 }
 
-// The glyph of a text, height rows by its glyph width, 1 = ink.
+// The glyph of a text drawn in "Arial" with a cell height of `height`, height rows by its glyph
+// width, 1 = ink. A drawing that cannot be made gives a blank glyph.
 std::vector<std::uint8_t> RasteriseGlyph(const QString& text, int height)
 {
     const int width = GlyphCell::GlyphWidthFor(height);
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        const QFont font = ArialWithCellHeight(height);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), text);
-    }
-    // The picture is reduced to black and white by the nearest colour, so smoothing at the
-    // edges of a stroke counts as ink only where it is darker than mid grey.
-    std::vector<std::uint8_t> ink(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    std::vector<std::uint8_t> ink(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    CDC dc;
+    CBitmap bitmap;
+    if (!dc.CreateCompatibleDC(nullptr) || !bitmap.CreateCompatibleBitmap(&dc, width, height))
+        return ink;
+    const CBitmap oldBitmap = dc.SelectObject(bitmap);
+    dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
+    dc.SetBkMode(TRANSPARENT);
+    LOGFONTW logFont;
+    logFont.lfHeight = height;
+    logFont.SetFaceName(QStringLiteral("Arial"));
+    CFont font;
+    font.CreateFontIndirectW(&logFont);
+    const CFont oldFont = dc.SelectObject(font);
+    dc.TextOutW(0, 0, text);
+    dc.SelectObject(oldFont);
     for (int y = 0; y < height; ++y)
-    {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < width; ++x)
-            ink[static_cast<std::size_t>(y * width + x)] = qGray(line[x]) < 128 ? 1 : 0;
-    }
+            ink[static_cast<std::size_t>(y * width + x)] = IsInk(dc.GetPixel(x, y)) ? 1 : 0;
+    dc.SelectObject(oldBitmap);
     return ink;
 }
 
