@@ -8,6 +8,7 @@
 #include "MessageFolder.h"
 #include "MessageLineFormat.h"
 #include "MsgObjectType.h"
+#include "PrinterBitmap.h"
 #include "PrintLineMode.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
@@ -509,4 +510,14 @@ void CDravixDoc::TakeMessageContent(MessageFileContent content)
         if (m_views) m_views->AddObjectItem();
     }
     UpdateAllViews(nullptr);
+}
+
+bool CDravixDoc::ExportMessageBin(const QString& path) const
+{
+    return ::ExportMessageBin(path, m_objects, m_messageLength, *this);
+}
+
+bool CDravixDoc::ExportVarBin(const QString& folder, const MsgObject& object, int line) const
+{
+    return ::ExportVarBin(folder, object, line, *this);
 }

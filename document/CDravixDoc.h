@@ -4,6 +4,7 @@
 #include "CIni.h"
 #include "ImgContent.h"
 #include "MsgObject.h"
+#include "ObjectRecords.h"
 #include "_VRX_BARCODE_INFO.h"
 #include "_VRX_COUNTER_INFO.h"
 #include "_VRX_DRAW_INFO.h"
@@ -23,7 +24,7 @@ extern std::vector<QString> g_dateFormats;
 
 // The one document: the message being edited, its side records, the object-type names,
 // the message file's name and path, and the texts of "Language.ini".
-class CDravixDoc : public CDocument
+class CDravixDoc : public CDocument, public ObjectRecords
 {
 public:
     CDravixDoc();
@@ -41,9 +42,9 @@ public:
     void SetMsgObject(const MsgObject& object);
     static void InitObject(MsgObject& object);
     QString GetObjectName(int type) const;
-    ImgContent GetImgContent(int id) const;
-    _VRX_BARCODE_INFO GetBarcodeInfo(int id) const;
-    _VRX_DRAW_INFO GetDrawInfo(int id) const;
+    ImgContent GetImgContent(int id) const override;
+    _VRX_BARCODE_INFO GetBarcodeInfo(int id) const override;
+    _VRX_DRAW_INFO GetDrawInfo(int id) const override;
     _VRX_COUNTER_INFO GetCounterInfo(int id) const;
     void SetImgContent(const ImgContent& record);
     void SetBarcodeInfo(const _VRX_BARCODE_INFO& record);
@@ -85,6 +86,12 @@ public:
     // Deletes the files of a folder and then the folder; false at the first sub-folder.
     static bool ClearFolder(const QString& folder);
 
+    // The printer files: "1.bin" of the message at the given path, and the digit strip of a
+    // variable object on the given line of "1.VRX" in the message folder. False when the file
+    // could not be written; an existing file is then left whole.
+    bool ExportMessageBin(const QString& path) const;
+    bool ExportVarBin(const QString& folder, const MsgObject& object, int line) const;
+
     static QString TextToCodes(const QString& text);
     static QString CodesToText(const QString& codes);
 
@@ -107,6 +114,7 @@ public:
     bool IsBusy() const { return m_busy; }
     const QString& FileTitle() const { return m_fileTitle; }
     const QString& FilePath() const { return m_filePath; }
+    QString MessageFilePath() const override { return m_filePath; }
     void SetFileTitleAndPath(const QString& title, const QString& path);
     const CIni& Ini() const { return m_ini; }
     CIni& Ini() { return m_ini; }

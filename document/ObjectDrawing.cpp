@@ -1,0 +1,165 @@
+#include "ObjectDrawing.h"
+
+#include "CopyImageToFolder.h"
+#include "MsgObjectType.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+int TruncatedDivide(int value, double scale)
+{
+    return static_cast<int>(value / scale);
+}
+
+// The largest unsigned colour value that still counts as a dot. Thresholds outside 0..100,
+// which only a hand-edited file carries, act as the nearest end of the range.
+std::uint32_t DotLimit(int threshold)
+{
+    const std::uint32_t percent = static_cast<std::uint32_t>(std::clamp(threshold, 0, 100));
+    return percent * 0xFFFFFFu / 100u;
+}
+
+} // namespace
+
+ObjectDrawing::ObjectDrawing(const ObjectRecords& records, double scale) : m_records(records), m_scale(scale) { }
+
+void ObjectDrawing::UnitsToScreen(CRect& rect) const
+{
+    if (m_scale < 0.01) return;
+    rect.SetRect(TruncatedDivide(rect.left, m_scale), TruncatedDivide(rect.top, m_scale),
+        TruncatedDivide(rect.right, m_scale), TruncatedDivide(rect.bottom, m_scale));
+}
+
+CSize ObjectDrawing::GetTextSize(const QString& text, const MsgObject* object) const
+{
+    if (!object) return CSize();
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont font;
+    font.CreateFontIndirectW(&object->font);
+    dc.SelectObject(font);
+    return dc.GetTextExtent(text);
+}
+
+void ObjectDrawing::DrawTextObject(CDC* dc, MsgObject object) const
+{
+    if (!dc) return;
+    const std::int64_t width = object.type == OBJ_TEXT ? GetTextSize(object.text, &object).cx
+                                                       : std::int64_t { kVariableCharWidth } * object.charCount;
+    const std::int64_t height = object.font.lfHeight;
+    if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max()) return;
+    CRect target = object.tracker.m_rect;
+    UnitsToScreen(target);
+
+    CDC source;
+    CBitmap bitmap;
+    if (!source.CreateCompatibleDC(dc)
+        || !bitmap.CreateCompatibleBitmap(dc, static_cast<int>(width), static_cast<int>(height)))
+        return;
+    source.SelectObject(bitmap);
+    source.SetBkMode(TRANSPARENT);
+    source.FillSolidRect(0, 0, static_cast<int>(width), static_cast<int>(height), dc->GetBkColor());
+    const bool topLevelText = object.type == OBJ_TEXT && object.memberFlag != kGroupMember;
+    source.SetTextColor(topLevelText ? kBlack : kVariableTextColor);
+    CFont font;
+    font.CreateFontIndirectW(&object.font);
+    source.SelectObject(font);
+    source.TextOutW(0, 0, object.text);
+    dc->StretchBlt(target.left, target.top, target.Width(), target.Height(), &source, 0, 0, static_cast<int>(width),
+        static_cast<int>(height), SRCAND);
+}
+
+void ObjectDrawing::DrawDots(CDC* dc, const CRect& rect, int width, int height, const DotRows* rows) const
+{
+    if (!dc || width <= 0 || height <= 0) return;
+    CRect target = rect;
+    UnitsToScreen(target);
+    CDC source;
+    CBitmap bitmap;
+    if (!source.CreateCompatibleDC(dc) || !bitmap.CreateCompatibleBitmap(dc, width, height)) return;
+    source.SelectObject(bitmap);
+    source.FillSolidRect(0, 0, width, height, kWhite);
+    // A record whose rows do not cover its stated size shows white where rows are missing.
+    if (rows) {
+        const int columns = std::min(width, rows->Width());
+        const int lines = std::min(height, rows->Height());
+        for (int y = 0; y < lines; ++y)
+            for (int x = 0; x < columns; ++x)
+                if (rows->At(x, y) != 0) source.SetPixel(x, y, kBlack);
+    }
+    dc->StretchBlt(target.left, target.top, target.Width(), target.Height(), &source, 0, 0, width, height, SRCAND);
+}
+
+void ObjectDrawing::DrawImageObject(CDC* dc, MsgObject object) const
+{
+    const ImgContent image = m_records.GetImgContent(object.id);
+    DrawDots(dc, object.tracker.m_rect, image.width, image.height, image.rows.get());
+}
+
+void ObjectDrawing::DrawBarcodeObject(CDC* dc, MsgObject object) const
+{
+    const _VRX_BARCODE_INFO barcode = m_records.GetBarcodeInfo(object.id);
+    DrawDots(dc, object.tracker.m_rect, barcode.width, barcode.height, barcode.rows.get());
+}
+
+void ObjectDrawing::DrawShapeObject(CDC* dc, MsgObject object) const
+{
+    if (!dc || !IsShape(object.type)) return;
+    const _VRX_DRAW_INFO shape = m_records.GetDrawInfo(object.id);
+    CRect rect = object.tracker.m_rect;
+    UnitsToScreen(rect);
+    const CPen previous = dc->SelectObject(CPen(shape.penStyle, shape.penWidth, kBlack));
+    switch (object.type) {
+    case OBJ_LINE:
+        // Not normalised: the line runs from where the drag started to where it ended.
+        dc->MoveTo(rect.left, rect.top);
+        dc->LineTo(rect.right, rect.bottom);
+        break;
+    case OBJ_RECTANGLE:
+        dc->Rectangle(rect);
+        break;
+    default:
+        dc->Ellipse(rect);
+        break;
+    }
+    dc->SelectObject(previous);
+}
+
+void ObjectDrawing::LoadImageDots(ImgContent* image) const
+{
+    if (!image) return;
+    const QString messageFile = m_records.MessageFilePath();
+    QString path = image->sourcePath;
+    if (!messageFile.isEmpty()) {
+        const QString folder = QFileInfo(messageFile).path();
+        CopyImageToFolder(folder, *image);
+        path = PathInFolder(folder, image->fileName);
+    }
+
+    CBitmap bitmap;
+    if (!bitmap.LoadFromFile(path)) return;
+    CDC dc;
+    if (!dc.CreateCompatibleDC(nullptr)) return;
+    dc.SelectObject(bitmap);
+    const CSize size = bitmap.GetSize();
+    const std::uint32_t limit = DotLimit(image->threshold);
+    auto rows = std::make_shared<DotRows>(size.cx, size.cy);
+    for (int y = 0; y < size.cy; ++y) {
+        std::uint8_t* row = rows->Row(y);
+        for (int x = 0; x < size.cx; ++x)
+            row[x] = dc.GetPixel(x, y) <= limit ? 1 : 0;
+    }
+    image->sourcePath = path;
+    image->width = size.cx;
+    image->height = size.cy;
+    image->rows = std::move(rows);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CDC.h"
+#include "ImgContent.h"
+#include "MsgObject.h"
+#include "ObjectRecords.h"
+
+#include <QString>
+
+// Text colour of everything text-like except top-level texts, which are black.
+constexpr COLORREF kVariableTextColor = RGB(220, 20, 10);
+// Width of the source area of one character of a variable object, in pixels.
+constexpr int kVariableCharWidth = 62;
+
+// The one set of rules that turns message objects into pixels and bitmap files into dots. The
+// canvas, the printer writers and the previews each hold their own instance with their own
+// scale (editor units per pixel); the records come from the given source.
+//
+// Everything is drawn off-screen at the object's own size and stretched into the object's
+// rectangle with SRCAND, so drawing can only darken what the target already holds.
+class ObjectDrawing
+{
+public:
+    explicit ObjectDrawing(const ObjectRecords& records, double scale = 2.0);
+
+    double Scale() const { return m_scale; }
+    void SetScale(double scale) { m_scale = scale; }
+
+    // Units to pixels, in place: each coordinate divided by the scale and truncated toward zero;
+    // a scale below 0.01 leaves the rectangle as it is.
+    void UnitsToScreen(CRect& rect) const;
+
+    // Extent of a text in the object's font, in pixels.
+    CSize GetTextSize(const QString& text, const MsgObject* object) const;
+
+    // A text-like object: its text in its font, from a source area as wide as the text (type 1)
+    // or 62 pixels per character (every variable type) and as high as the font's lfHeight.
+    void DrawTextObject(CDC* dc, MsgObject object) const;
+    // The dots of the object's image or barcode record, whatever their size.
+    void DrawImageObject(CDC* dc, MsgObject object) const;
+    void DrawBarcodeObject(CDC* dc, MsgObject object) const;
+    // A line from the rectangle's top left to its bottom right, or a rectangle or ellipse
+    // outline, in black with the pen of the object's shape record; rectangles and ellipses are
+    // filled with the target's current brush.
+    void DrawShapeObject(CDC* dc, MsgObject object) const;
+
+    // Reads the image's bitmap file into its dots: a pixel is a dot when its colour value
+    // 0x00BBGGRR is at most threshold x 0xFFFFFF / 100. Once the message has a file, the bitmap
+    // is first copied into the message folder and read from there, so a saved message keeps its
+    // images beside it. A file that cannot be read leaves the record as it was.
+    void LoadImageDots(ImgContent* image) const;
+
+private:
+    void DrawDots(CDC* dc, const CRect& rect, int width, int height, const DotRows* rows) const;
+
+    const ObjectRecords& m_records;
+    double m_scale;
+};

@@ -1,0 +1,201 @@
+#include "PrinterBitmap.h"
+
+#include "AtomicFile.h"
+#include "CDC.h"
+#include "CopyImageToFolder.h"
+#include "FileSystem.h"
+#include "MsgObjectType.h"
+#include "ObjectDrawing.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+// The printer's pictures are always rendered at 2 units per pixel: the strip's 304 units make
+// its 152 dots.
+constexpr double kPrinterScale = 2.0;
+constexpr int kDigitCells = 10;
+
+// Draws what an object contributes to "1.bin". Variable objects print from their digit strips
+// and the message root carries no picture, so they add nothing.
+void DrawFixedContent(const ObjectDrawing& drawing, CDC& picture, const MsgObject& object)
+{
+    switch (object.type) {
+    case OBJ_TEXT:
+        drawing.DrawTextObject(&picture, object);
+        break;
+    case OBJ_DATETIME_GROUP:
+        for (const MsgObject& member : object.members)
+            if (member.type == OBJ_TEXT) drawing.DrawTextObject(&picture, member);
+        break;
+    case OBJ_IMAGE:
+        drawing.DrawImageObject(&picture, object);
+        break;
+    case OBJ_BARCODE:
+        drawing.DrawBarcodeObject(&picture, object);
+        break;
+    case OBJ_LINE:
+    case OBJ_RECTANGLE:
+    case OBJ_ELLIPSE:
+        drawing.DrawShapeObject(&picture, object);
+        break;
+    default:
+        break;
+    }
+}
+
+// A white picture of `columns` x 152 pixels to render into; false when it cannot be made.
+bool MakePicture(CDC& picture, int columns)
+{
+    CBitmap bitmap;
+    if (!picture.CreateCompatibleDC(nullptr) || !bitmap.CreateCompatibleBitmap(&picture, columns, kPrinterDots))
+        return false;
+    picture.SelectObject(bitmap);
+    picture.FillSolidRect(0, 0, columns, kPrinterDots, kWhite);
+    picture.SetBkMode(TRANSPARENT);
+    return true;
+}
+
+constexpr std::size_t kMaxFileBytes = kPrinterHeaderBytes + std::size_t { kPrinterColumnBytes } * kMaxPrinterColumns;
+
+int RewriteFile(const QString& path, PrinterColumns (*transform)(const PrinterColumns&))
+{
+    const auto bytes = FileSystem::ReadFile(path, kMaxFileBytes);
+    if (!bytes) return 0;
+    const auto columns = ParsePrinterBitmap(QByteArray::fromStdString(*bytes));
+    if (!columns) return 0;
+    return WritePrinterBitmap(path, transform(*columns)) ? 1 : 0;
+}
+
+} // namespace
+
+PrinterColumns ColumnsFromPicture(const CDC& picture, int count)
+{
+    PrinterColumns columns(static_cast<std::size_t>(std::max(count, 0)));
+    for (int x = 0; x < count; ++x) {
+        PrinterColumn& column = columns[x];
+        column.fill(0);
+        for (int dot = 0; dot < kPrinterDots; ++dot) {
+            const COLORREF pixel = picture.GetPixel(x, dot);
+            if (pixel != kWhite && pixel != CLR_INVALID) column[dot / 8] |= static_cast<std::uint8_t>(1u << (dot % 8));
+        }
+    }
+    return columns;
+}
+
+PrinterColumns HalveColumns(const PrinterColumns& columns)
+{
+    PrinterColumns kept;
+    kept.reserve(columns.size() / 2);
+    for (std::size_t i = 0; i + 1 < columns.size(); i += 2)
+        kept.push_back(columns[i]);
+    return kept;
+}
+
+PrinterColumns ShrinkDigitColumns(const PrinterColumns& columns)
+{
+    const std::size_t cell = columns.size() / kDigitCells;
+    if (cell % 2 == 0) return HalveColumns(columns);
+    // With an odd cell width the cells start alternately on even and odd columns; dropping the
+    // last column of each cell that starts on an even one leaves every cell the same width.
+    PrinterColumns kept;
+    kept.reserve(cell / 2 * kDigitCells);
+    for (std::size_t i = 0; i < columns.size(); i += 2)
+        if ((i + 1) % cell != 0) kept.push_back(columns[i]);
+    return kept;
+}
+
+QByteArray PrinterBitmapBytes(const PrinterColumns& columns)
+{
+    if (columns.size() > static_cast<std::size_t>(kMaxPrinterColumns)) return QByteArray();
+    const auto count = static_cast<std::uint32_t>(columns.size());
+    QByteArray bytes(kPrinterHeaderBytes, '\0');
+    bytes[0] = static_cast<char>((count >> 16) & 0xFF);
+    bytes[1] = static_cast<char>((count >> 8) & 0xFF);
+    bytes[2] = static_cast<char>(count & 0xFF);
+    bytes.reserve(kPrinterHeaderBytes + static_cast<qsizetype>(columns.size()) * kPrinterColumnBytes);
+    for (const PrinterColumn& column : columns)
+        bytes.append(reinterpret_cast<const char*>(column.data()), kPrinterColumnBytes);
+    return bytes;
+}
+
+std::optional<PrinterColumns> ParsePrinterBitmap(const QByteArray& bytes)
+{
+    if (bytes.size() < kPrinterHeaderBytes) return std::nullopt;
+    const auto byte = [&bytes](qsizetype at) { return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at])); };
+    const std::uint32_t count = (byte(0) << 16) | (byte(1) << 8) | byte(2);
+    if (bytes.size() != kPrinterHeaderBytes + qsizetype { count } * kPrinterColumnBytes) return std::nullopt;
+    PrinterColumns columns(count);
+    for (std::uint32_t x = 0; x < count; ++x)
+        std::copy_n(bytes.constData() + kPrinterHeaderBytes + qsizetype { x } * kPrinterColumnBytes,
+            kPrinterColumnBytes, reinterpret_cast<char*>(columns[x].data()));
+    return columns;
+}
+
+bool WritePrinterBitmap(const QString& path, const PrinterColumns& columns)
+{
+    const QByteArray bytes = PrinterBitmapBytes(columns);
+    return !bytes.isEmpty() && WriteFileAtomically(path, bytes);
+}
+
+int HalveBinFile(const QString& path)
+{
+    return RewriteFile(path, HalveColumns);
+}
+
+int ShrinkVarBinFile(const QString& path)
+{
+    return RewriteFile(path, ShrinkDigitColumns);
+}
+
+bool ExportMessageBin(
+    const QString& path, const std::vector<MsgObject>& objects, int messageLength, const ObjectRecords& records)
+{
+    const int rendered = std::max(messageLength, 0) / 2;
+    PrinterColumns columns;
+    if (rendered > 0) {
+        CDC picture;
+        if (!MakePicture(picture, rendered)) return false;
+        const ObjectDrawing drawing(records, kPrinterScale);
+        for (const MsgObject& object : objects)
+            DrawFixedContent(drawing, picture, object);
+        columns = ColumnsFromPicture(picture, rendered);
+    }
+    return WritePrinterBitmap(path, HalveColumns(columns));
+}
+
+QString DigitStripPath(const QString& folder, int line)
+{
+    return PathInFolder(folder, QStringLiteral("v%1.bin").arg(line));
+}
+
+bool ExportVarBin(const QString& folder, MsgObject object, int line, const ObjectRecords& records)
+{
+    // The cell of one digit, in units, made even so that it covers whole rendered columns. An
+    // object without characters has no cell and gets a strip of no columns.
+    std::int64_t cell = 0;
+    if (object.charCount > 0) {
+        const std::int64_t width = std::int64_t { object.tracker.m_rect.right } - object.tracker.m_rect.left;
+        cell = width / std::int64_t { object.charCount };
+        if (cell % 2 != 0) ++cell;
+    }
+    const std::int64_t rendered = std::max<std::int64_t>(cell * kDigitCells / 2, 0);
+    if (rendered > kMaxPrinterColumns) return false;
+
+    PrinterColumns columns;
+    if (rendered > 0) {
+        MsgObject strip = object;
+        strip.type = OBJ_TEXT;
+        strip.text = QStringLiteral("0123456789");
+        strip.charCount = kDigitCells;
+        strip.tracker.m_rect.left = 0;
+        strip.tracker.m_rect.right = static_cast<int>(cell * kDigitCells);
+        CDC picture;
+        if (!MakePicture(picture, static_cast<int>(rendered))) return false;
+        const ObjectDrawing drawing(records, kPrinterScale);
+        drawing.DrawTextObject(&picture, strip);
+        columns = ColumnsFromPicture(picture, static_cast<int>(rendered));
+    }
+    return WritePrinterBitmap(DigitStripPath(folder, line), ShrinkDigitColumns(columns));
+}
