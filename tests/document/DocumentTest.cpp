@@ -73,6 +73,30 @@ public:
 
 } // namespace
 
+TEST(Document, ConstructedOnTheShippedTexts)
+{
+    CDravixDoc doc;
+    ASSERT_EQ(doc.Objects().size(), 1u);
+    const MsgObject& root = doc.Objects().front();
+    EXPECT_EQ(root.id, 0);
+    EXPECT_EQ(root.type, OBJ_MESSAGE);
+    EXPECT_EQ(root.text, QStringLiteral("msg"));
+    EXPECT_EQ(root.drag, 0);
+    EXPECT_EQ(root.name, doc.GetObjectName(OBJ_MESSAGE));
+    EXPECT_FALSE(root.name.isEmpty());
+    EXPECT_EQ(doc.NextId(), 1);
+    EXPECT_EQ(doc.SelectedId(), 0);
+    EXPECT_EQ(doc.MessageLength(), 0);
+    EXPECT_EQ(doc.CurrentObject().id, 1);
+    EXPECT_EQ(doc.CurrentObject().type, OBJ_NONE);
+    EXPECT_TRUE(doc.FileTitle().isEmpty());
+    EXPECT_TRUE(doc.FilePath().isEmpty());
+    EXPECT_FALSE(doc.IsBusy());
+    EXPECT_GE(g_dateFormats.size(), 5u);
+    for (const QString& format : g_dateFormats)
+        EXPECT_FALSE(format.isEmpty());
+}
+
 TEST(Document, ReadsNamesAndDateFormatsFromItsTexts)
 {
     CDravixDoc doc;
