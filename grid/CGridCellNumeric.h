@@ -1,0 +1,11 @@
+#pragma once
+
+#include "CGridCell.h"
+
+// A cell edited in a box that takes digits only.
+class CGridCellNumeric : public CGridCell
+{
+public:
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+};

@@ -1,0 +1,86 @@
+#include "CGridCtrl.h"
+
+#include "SysColors.h"
+
+CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
+    : m_crGridBkColour(GetSysColor(COLOR_3DSHADOW))
+    , m_crWindowText(GetSysColor(COLOR_WINDOWTEXT))
+    , m_crWindowColour(GetSysColor(COLOR_WINDOW))
+    , m_cr3DFace(GetSysColor(COLOR_3DFACE))
+    , m_crShadow(GetSysColor(COLOR_3DSHADOW))
+    , m_pRtcDefault(RUNTIME_CLASS(CGridCell))
+{
+    SetupDefaultCells();
+    m_crGridBkColour = m_crShadow;
+    SetRowCount(nRows);
+    SetColumnCount(nCols);
+    SetFixedRowCount(nFixedRows);
+    SetFixedColumnCount(nFixedCols);
+    m_SelectedCellMap.clear();
+    m_PrevSelectedCellMap.clear();
+}
+
+CGridCtrl::~CGridCtrl()
+{
+    m_bInDestructor = true;
+    DeleteAllItems();
+}
+
+const CRuntimeClass* CGridCtrl::GetThisClass()
+{
+    static const CRuntimeClass runtimeClass { "CGridCtrl", CObject::GetThisClass(),
+        [] { return static_cast<CObject*>(new CGridCtrl); } };
+    return &runtimeClass;
+}
+
+const CRuntimeClass* CGridCtrl::GetRuntimeClass() const
+{
+    return GetThisClass();
+}
+
+void CGridCtrl::SetupDefaultCells()
+{
+    m_cellDefault.SetGrid(this);
+    m_cellDefault.SetTextClr(m_crWindowText);
+    m_cellDefault.SetBackClr(m_crWindowColour);
+    for (CGridDefaultCell* cell : { &m_cellFixedColDef, &m_cellFixedRowDef, &m_cellFixedRowColDef }) {
+        cell->SetGrid(this);
+        cell->SetTextClr(m_crWindowText);
+        cell->SetBackClr(m_cr3DFace);
+    }
+}
+
+CGridCellBase* CGridCtrl::GetDefaultCell(bool bFixedRow, bool bFixedCol) const
+{
+    auto* self = const_cast<CGridCtrl*>(this);
+    if (bFixedRow && bFixedCol) return &self->m_cellFixedRowColDef;
+    if (bFixedRow) return &self->m_cellFixedRowDef;
+    if (bFixedCol) return &self->m_cellFixedColDef;
+    return &self->m_cellDefault;
+}
+
+void CGridCtrl::SetDefCellMargin(int nMargin)
+{
+    for (CGridDefaultCell* cell : { &m_cellDefault, &m_cellFixedRowDef, &m_cellFixedColDef, &m_cellFixedRowColDef })
+        cell->SetMargin(static_cast<UINT>(nMargin));
+}
+
+void CGridCtrl::SetDefCellHeight(int nHeight)
+{
+    for (CGridDefaultCell* cell : { &m_cellDefault, &m_cellFixedRowDef, &m_cellFixedColDef, &m_cellFixedRowColDef })
+        cell->SetHeight(nHeight);
+}
+
+bool CGridCtrl::SetDefaultCellType(const CRuntimeClass* pRuntimeClass)
+{
+    if (!pRuntimeClass || !pRuntimeClass->IsDerivedFrom(RUNTIME_CLASS(CGridCellBase))) return false;
+    m_pRtcDefault = pRuntimeClass;
+    return true;
+}
+
+void CGridCtrl::SetSortColumn(int nCol)
+{
+    if (m_nSortColumn >= 0) InvalidateCellRect(0, m_nSortColumn);
+    m_nSortColumn = nCol;
+    if (nCol >= 0) InvalidateCellRect(0, nCol);
+}

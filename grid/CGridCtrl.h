@@ -1,0 +1,307 @@
+#pragma once
+
+#include "CCellID.h"
+#include "CCellRange.h"
+#include "CGridCell.h"
+#include "CGridDefaultCell.h"
+#include "CObject.h"
+#include "CRect.h"
+#include "GridItem.h"
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+// The mouse state machine of the grid.
+enum GridMouseMode
+{
+    MouseNothing = 0,
+    MouseSelectAll = 1,
+    MouseSelectCol = 2,
+    MouseSelectRow = 3,
+    MouseSelectCells = 4,
+    MouseOverRowDivide = 6,
+    MouseSizingRow = 7,
+    MouseOverColDivide = 8,
+    MouseSizingCol = 9,
+    MousePrepareEdit = 10,
+    MousePrepareDrag = 11,
+    MouseDragging = 12,
+};
+
+// Scroll bar identifiers.
+constexpr int SB_HORZ = 0;
+constexpr int SB_VERT = 1;
+constexpr int SB_BOTH = 3;
+
+// A window showing a table of cells whose first rows and columns may be fixed captions.
+// The grid owns its cells and reaches them only through their virtual operations.
+class CGridCtrl : public CObject
+{
+public:
+    CGridCtrl(int nRows = 0, int nCols = 0, int nFixedRows = 0, int nFixedCols = 0);
+    ~CGridCtrl() override;
+    CGridCtrl(const CGridCtrl&) = delete;
+    CGridCtrl& operator=(const CGridCtrl&) = delete;
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    // Default cells.
+    void SetupDefaultCells();
+    CGridCellBase* GetDefaultCell(bool bFixedRow, bool bFixedCol) const;
+    void SetDefCellMargin(int nMargin);
+    void SetDefCellHeight(int nHeight);
+    bool SetDefaultCellType(const CRuntimeClass* pRuntimeClass);
+
+    // Counts.
+    int GetRowCount() const { return m_nRows; }
+    int GetColumnCount() const { return m_nCols; }
+    int GetFixedRowCount() const { return m_nFixedRows; }
+    int GetFixedColumnCount() const { return m_nFixedCols; }
+    bool SetRowCount(int nRows);
+    bool SetColumnCount(int nCols);
+    bool SetFixedRowCount(int nFixedRows);
+    bool SetFixedColumnCount(int nFixedCols);
+    int InsertRow(const QString& strHeading, int nRow = -1);
+    int InsertColumn(const QString& strHeading, UINT nFormat, int nColumn = -1);
+    bool DeleteRow(int nRow);
+    bool DeleteColumn(int nColumn);
+    bool DeleteNonFixedRows();
+    bool DeleteAllItems();
+
+    // Cells.
+    CGridCellBase* GetCell(int nRow, int nCol) const;
+    bool SetCell(int nRow, int nCol, CGridCellBase* pCell);
+    virtual CGridCellBase* CreateCell(int nRow, int nCol);
+    virtual void DestroyCell(int nRow, int nCol);
+    bool SetCellType(int nRow, int nCol, const CRuntimeClass* pRuntimeClass);
+
+    bool IsValid(int nRow, int nCol) const { return nRow >= 0 && nRow < m_nRows && nCol >= 0 && nCol < m_nCols; }
+    bool IsValid(const CCellID& cell) const { return IsValid(cell.row, cell.col); }
+    bool IsValidRange(const CCellRange& range) const
+    {
+        return range.IsValid() && range.maxRow < m_nRows && range.maxCol < m_nCols;
+    }
+    CCellRange GetCellRange() const { return { 0, 0, m_nRows - 1, m_nCols - 1 }; }
+    bool IsCellFixed(int nRow, int nCol) const { return nRow < m_nFixedRows || nCol < m_nFixedCols; }
+
+    // Per-cell attributes; setters answer false without a cell.
+    bool SetItemText(int nRow, int nCol, const QString& str);
+    template <typename... Args> bool SetItemTextFmt(int nRow, int nCol, const char* format, Args... args)
+    {
+        return SetItemText(nRow, nCol, QString::asprintf(format, args...));
+    }
+    QString GetItemText(int nRow, int nCol) const;
+    bool SetItemData(int nRow, int nCol, LPARAM lParam);
+    LPARAM GetItemData(int nRow, int nCol) const;
+    bool SetItemImage(int nRow, int nCol, int nImage);
+    int GetItemImage(int nRow, int nCol) const;
+    bool SetItemState(int nRow, int nCol, UINT nState);
+    UINT GetItemState(int nRow, int nCol) const;
+    bool SetItemFormat(int nRow, int nCol, UINT nFormat);
+    UINT GetItemFormat(int nRow, int nCol) const;
+    bool SetItemBkColour(int nRow, int nCol, COLORREF cr);
+    COLORREF GetItemBkColour(int nRow, int nCol) const;
+    bool SetItemFgColour(int nRow, int nCol, COLORREF cr);
+    COLORREF GetItemFgColour(int nRow, int nCol) const;
+    bool SetItemFont(int nRow, int nCol, const LOGFONTW* plf);
+    const LOGFONTW* GetItemFont(int nRow, int nCol) const;
+    bool IsItemEditing(int nRow, int nCol) const;
+    bool SetItem(const GridItem* pItem);
+    bool GetItem(GridItem* pItem) const;
+
+    void SetModified(bool bModified = true, int nRow = -1, int nCol = -1);
+    bool GetModified(int nRow = -1, int nCol = -1) const;
+
+    CCellID GetNextItem(const CCellID& cell, int nFlags) const;
+    // A block of 2 * columns + 2 ints describing the column order and widths.
+    std::vector<int> GetLayout() const;
+    bool SetLayout(const std::vector<int>& layout);
+
+    // Grid-wide settings.
+    void SetGridBkColor(COLORREF clr) { m_crGridBkColour = clr; }
+    COLORREF GetGridBkColor() const { return m_crGridBkColour; }
+    void SetGridLineColor(COLORREF clr) { m_crGridLineColour = clr; }
+    COLORREF GetGridLineColor() const { return m_crGridLineColour; }
+    void SetEditable(bool bEditable = true) { m_bEditable = bEditable; }
+    bool IsEditable() const { return m_bEditable; }
+    void SetListMode(bool bEnableListMode = true);
+    bool GetListMode() const { return m_bListMode; }
+    void SetSingleRowSelection(bool bSing = true) { m_bSingleRowSelection = bSing; }
+    bool GetSingleRowSelection() const { return m_bSingleRowSelection; }
+    void SetSingleColSelection(bool bSing = true) { m_bSingleColSelection = bSing; }
+    bool GetSingleColSelection() const { return m_bSingleColSelection; }
+    void EnableSelection(bool bEnable = true);
+    bool IsSelectable() const { return m_bEnableSelection; }
+    void SetFixedColumnSelection(bool bSelect) { m_bFixedColumnSelection = bSelect; }
+    bool GetFixedColumnSelection() const { return m_bFixedColumnSelection; }
+    void SetFixedRowSelection(bool bSelect) { m_bFixedRowSelection = bSelect; }
+    bool GetFixedRowSelection() const { return m_bFixedRowSelection; }
+    void SetHandleTabKey(bool bHandleTab = true) { m_bHandleTabKey = bHandleTab; }
+    bool GetHandleTabKey() const { return m_bHandleTabKey; }
+    void SetFrameFocusCell(bool bFrame) { m_bFrameFocus = bFrame; }
+    bool GetFrameFocusCell() const { return m_bFrameFocus; }
+    void SetTrackFocusCell(bool bTrack) { m_bTrackFocusCell = bTrack; }
+    bool GetTrackFocusCell() const { return m_bTrackFocusCell; }
+    int GetGridLines() const { return m_nGridLines; }
+    int GetSortColumn() const { return m_nSortColumn; }
+    bool GetSortAscending() const { return m_bAscending; }
+    void SetSortColumn(int nCol);
+
+    // Focus and selection.
+    CCellID GetFocusCell() const { return m_idCurrentCell; }
+    CCellID SetFocusCell(int nRow, int nCol);
+    CCellID SetFocusCell(CCellID cell) { return SetFocusCell(cell.row, cell.col); }
+    void SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, bool bForceRepaint = false,
+        bool bSelectCells = true);
+    void SetSelectedRange(const CCellRange& range, bool bForceRepaint = false, bool bSelectCells = true)
+    {
+        SetSelectedRange(range.minRow, range.minCol, range.maxRow, range.maxCol, bForceRepaint, bSelectCells);
+    }
+    void ResetSelectedRange();
+    void SelectAllCells();
+    void SelectColumns(CCellID currentCell, bool bForceRedraw = false, bool bSelectCells = true);
+    void SelectRows(CCellID currentCell, bool bForceRedraw = false, bool bSelectCells = true);
+    void SelectCells(CCellID currentCell, bool bForceRedraw = false, bool bSelectCells = true);
+    void OnSelecting(const CCellID& currentCell);
+    CCellRange GetSelectedCellRange() const;
+    bool IsCellSelected(int nRow, int nCol) const;
+    bool IsCellSelected(const CCellID& cell) const { return IsCellSelected(cell.row, cell.col); }
+    int GetSelectedCount() const { return static_cast<int>(m_SelectedCellMap.size()); }
+
+    // Editing.
+    bool IsCellEditable(int nRow, int nCol) const;
+    bool IsCellEditable(const CCellID& cell) const { return IsCellEditable(cell.row, cell.col); }
+    LRESULT SendMessageToParent(int nRow, int nCol, int nMessage) const;
+
+    // Sizes.
+    int GetRowHeight(int nRow) const;
+    int GetColumnWidth(int nCol) const;
+    bool SetRowHeight(int nRow, int nHeight);
+    bool SetColumnWidth(int nCol, int nWidth);
+    int GetFixedRowHeight() const;
+    int GetFixedColumnWidth() const;
+    int GetVirtualHeight() const;
+    int GetVirtualWidth() const;
+
+    // Geometry, in client pixels; the origin is the top-left corner of the first fixed cell.
+    bool GetCellOrigin(int nRow, int nCol, CPoint* p);
+    bool GetCellOrigin(const CCellID& cell, CPoint* p) { return GetCellOrigin(cell.row, cell.col, p); }
+    bool GetCellRect(int nRow, int nCol, CRect* pRect);
+    bool GetCellRect(const CCellID& cell, CRect* pRect) { return GetCellRect(cell.row, cell.col, pRect); }
+    bool GetTextRect(int nRow, int nCol, CRect* pRect);
+    bool GetTextRect(const CCellID& cell, CRect* pRect) { return GetTextRect(cell.row, cell.col, pRect); }
+    bool GetCellRangeRect(const CCellRange& cellRange, CRect* pRect);
+    CCellID GetCellFromPt(CPoint point, bool bAllowFixedCellCheck = true);
+    CCellID GetTopleftNonFixedCell(bool bForceRecalculation = false);
+    CCellRange GetVisibleNonFixedCellRange(CRect* pRect = nullptr, bool bForceRecalculation = false);
+    CCellRange GetVisibleFixedCellRange(CRect* pRect = nullptr, bool bForceRecalculation = false);
+    CCellRange GetFullyVisibleNonFixedCellRange(bool bForceRecalculation = false);
+    bool IsCellVisible(int nRow, int nCol);
+    bool IsCellVisible(const CCellID& cell) { return IsCellVisible(cell.row, cell.col); }
+
+    int GetScrollPos32(int nBar, bool bGetTrackPos = false) const;
+
+    void Refresh();
+    void ResetScrollBars();
+    bool RedrawCell(int nRow, int nCol);
+    bool RedrawCell(const CCellID& cell) { return RedrawCell(cell.row, cell.col); }
+    bool InvalidateCellRect(int nRow, int nCol);
+    bool InvalidateCellRect(const CCellID& cell) { return InvalidateCellRect(cell.row, cell.col); }
+
+    // The key of a cell in the selected-cell maps.
+    static DWORD CellKey(int nRow, int nCol)
+    {
+        return (static_cast<DWORD>(nRow) & 0xFFFF) | (static_cast<DWORD>(nCol) << 16);
+    }
+
+protected:
+    using CellMap = std::map<DWORD, CCellID>;
+
+    // Window seam: whether the grid has a window to draw into and report from.
+    bool HasWindow() const;
+    CRect ClientRect() const;
+
+    void ResetTopLeft() { m_idTopLeftCell.col = -1; }
+    // Fixed-area state bits of a cell in a row that became or stopped being fixed.
+    void MarkFixedRows(int nFrom, int nTo, bool bFixed);
+    void MarkFixedColumns(int nFrom, int nTo, bool bFixed);
+
+    COLORREF m_crGridBkColour;
+    COLORREF m_crGridLineColour = RGB(0xC0, 0xC0, 0xC0);
+    COLORREF m_crWindowText;
+    COLORREF m_crWindowColour;
+    COLORREF m_cr3DFace;
+    COLORREF m_crShadow;
+    COLORREF m_crTTipBackClr = CLR_DEFAULT;
+    COLORREF m_crTTipTextClr = CLR_DEFAULT;
+    int m_nGridLines = 3;
+    bool m_bEditable = true;
+    bool m_bModified = false;
+    bool m_bAllowDragAndDrop = false;
+    bool m_bListMode = false;
+    bool m_bSingleRowSelection = false;
+    bool m_bSingleColSelection = false;
+    bool m_bAllowDraw = true;
+    bool m_bEnableSelection = true;
+    bool m_bFixedColumnSelection = true;
+    bool m_bFixedRowSelection = true;
+    bool m_bSortOnClick = false;
+    bool m_bHandleTabKey = true;
+    bool m_bDoubleBuffer = true;
+    bool m_bTitleTips = true;
+    UINT m_nBarState = 0;
+    bool m_bHiddenColUnhide = true;
+    bool m_bHiddenRowUnhide = true;
+    bool m_bAllowColHide = true;
+    bool m_bAllowRowHide = true;
+    bool m_bTrackFocusCell = true;
+    bool m_bFrameFocus = true;
+    int m_nAutoSizeColumnStyle = 3;
+
+    int m_nRows = 0;
+    int m_nFixedRows = 0;
+    int m_nCols = 0;
+    int m_nFixedCols = 0;
+    std::vector<int> m_arRowHeights;
+    std::vector<int> m_arColWidths;
+    int m_nVScrollMax = 0;
+    int m_nHScrollMax = 0;
+
+    const CRuntimeClass* m_pRtcDefault;
+    CGridDefaultCell m_cellDefault;
+    CGridDefaultCell m_cellFixedColDef;
+    CGridDefaultCell m_cellFixedRowDef;
+    CGridDefaultCell m_cellFixedRowColDef;
+
+    // One row per entry; each row holds one owned cell per physical column.
+    std::vector<std::vector<CGridCellBase*>> m_RowData;
+
+    int m_MouseMode = 0;
+    bool m_bLMouseButtonDown = false;
+    bool m_bRMouseButtonDown = false;
+    CPoint m_LeftClickDownPoint;
+    CPoint m_LastMousePoint;
+    CCellID m_LeftClickDownCell;
+    CCellID m_SelectionStartCell;
+    CCellID m_idCurrentCell;
+    CCellID m_idTopLeftCell;
+    int m_nTimerID = 0;
+    int m_nTimerInterval = 25;
+    int m_nResizeCaptureRange = 3;
+    bool m_bAllowRowResize = true;
+    bool m_bAllowColumnResize = true;
+    CellMap m_SelectedCellMap;
+    CellMap m_PrevSelectedCellMap;
+
+    bool m_bAscending = true;
+    int m_nSortColumn = -1;
+    int m_CurCol = -1;
+    std::vector<int> m_arColOrder;
+    int m_CurRow = 0;
+    bool m_bInDestructor = false;
+    bool m_AllowReorder = false;
+    bool m_QuitFocusOnTab = false;
+    bool m_AllowSelectRowInFixedCol = false;
+};

@@ -1,0 +1,37 @@
+#include "CGridDefaultCell.h"
+
+#include "MessageFont.h"
+
+namespace {
+constexpr DWORD DefaultFormat = 0x8824; // DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS
+}
+
+CGridDefaultCell::CGridDefaultCell()
+{
+    m_nFormat = DefaultFormat;
+    m_crFgClr = CLR_DEFAULT;
+    m_crBkClr = CLR_DEFAULT;
+    const LOGFONTW messageFont = GetMessageFont();
+    CGridDefaultCell::SetFont(&messageFont);
+}
+
+const CRuntimeClass* CGridDefaultCell::GetThisClass()
+{
+    static const CRuntimeClass runtimeClass { "CGridDefaultCell", CGridCell::GetThisClass(),
+        [] { return static_cast<CObject*>(new CGridDefaultCell); } };
+    return &runtimeClass;
+}
+
+const CRuntimeClass* CGridDefaultCell::GetRuntimeClass() const
+{
+    return GetThisClass();
+}
+
+void CGridDefaultCell::SetFont(const LOGFONTW* plf)
+{
+    if (!plf) return;
+    CGridCell::SetFont(plf);
+    m_nMargin = 3;
+    m_nWidth = 40;
+    m_nHeight = 16;
+}
