@@ -12,6 +12,7 @@
 #include "PrintLineMode.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
+#include "RenderBarcodeDots.h"
 #include "SaveTransaction.h"
 #include "WToI.h"
 
@@ -27,7 +28,8 @@ constexpr int kMaxDateFormats = 1000;
 
 const QString kMessageFileName = QStringLiteral("1.VRX");
 const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
-const QString kMessageExtension = QStringLiteral("VRX");
+// The save dialog takes the first three characters as the extension of a name typed without one.
+const QString kMessageExtension = QStringLiteral("VRX Files (*VRX)");
 
 template <typename List> auto FindById(List& list, int id)
 {
@@ -490,6 +492,8 @@ void CDravixDoc::TakeMessageContent(MessageFileContent content)
     m_barcodes = std::move(content.barcodes);
     m_images = std::move(content.images);
     m_nextId = content.lineCount;
+    for (_VRX_BARCODE_INFO& barcode : m_barcodes)
+        RenderBarcodeDots(&barcode);
     // Every message starts with its root; a file whose first line was lost gets a default one.
     if (content.objects.front().type != OBJ_MESSAGE) {
         MsgObject root;

@@ -4,6 +4,7 @@
 #include "CharsToString.h"
 #include "FileSystem.h"
 #include "MsgObjectType.h"
+#include "PrintLineMode.h"
 
 #include <algorithm>
 #include <cctype>
@@ -132,7 +133,7 @@ MsgObject* FindTopLevel(std::vector<MsgObject>& objects, int id)
     return found == objects.end() ? nullptr : &*found;
 }
 
-// Reads one line into the content; false when the line holds no object this system knows.
+// Reads one line into the content; a line of a type this system does not know is dropped.
 void ReadLine(std::string_view text, int id, MessageFileContent& content)
 {
     const Line line(text);
@@ -203,7 +204,8 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
         barcode.textHeight = line.Number(11, 3);
         barcode.showText = line.Number(12, 3);
         barcode.data = CharsToString(FirstWord(line.Field(13)), static_cast<int>(object.charCount));
-        barcode.height = object.tracker.m_rect.Height();
+        // No barcode is taller than the strip; a damaged line must not ask for millions of rows.
+        barcode.height = std::clamp(object.tracker.m_rect.Height(), 0, kStripHeight);
         barcode.width = object.tracker.m_rect.Width();
         content.barcodes.push_back(barcode);
         break;

@@ -3,6 +3,7 @@
 #include "MessageFileReader.h"
 #include "MessageLineFormat.h"
 #include "MsgObjectType.h"
+#include "RenderBarcodeDots.h"
 #include "ScriptedPrompts.h"
 
 #include <QDir>
@@ -100,6 +101,12 @@ TEST_F(MessageFileTest, GoldenMessageReadsBackAsItWasSaved)
     EXPECT_EQ(code.textHeight, 24);
     EXPECT_EQ(code.showText, 1);
     EXPECT_EQ(code.height, 150);
+    _VRX_BARCODE_INFO rendered = saved.GetBarcodeInfo(9);
+    RenderBarcodeDots(&rendered);
+    ASSERT_TRUE(code.rows && rendered.rows);
+    EXPECT_EQ(*code.rows, *rendered.rows);
+    EXPECT_EQ(code.width, rendered.width);
+    EXPECT_FALSE(code.rows->IsEmpty());
     ASSERT_EQ(doc.ImageRecords().size(), 1u);
     EXPECT_EQ(doc.GetImgContent(12).fileName, QStringLiteral("logo.bmp"));
     EXPECT_EQ(doc.GetImgContent(12).threshold, 50);
