@@ -2,12 +2,14 @@
 
 #include "AnsiCodePage.h"
 #include "CommandIds.h"
+#include "CopyImageToFolder.h"
 #include "DocumentViews.h"
 #include "FileSystem.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
 #include "MessageLineFormat.h"
 #include "MsgObjectType.h"
+#include "ObjectDrawing.h"
 #include "PrinterBitmap.h"
 #include "PrintLineMode.h"
 #include "ProgramFolder.h"
@@ -322,7 +324,6 @@ int LineCount(const std::vector<MsgObject>& objects)
 
 CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QString& path)
 {
-    (void)folder;
     if (LineCount(m_objects) > kMaxMessageLines) return WriteResult::TooManyLines;
 
     // Images are written last; the document keeps that order.
@@ -333,6 +334,12 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
     std::copy_if(m_objects.begin(), m_objects.end(), std::back_inserter(ordered),
         [](const MsgObject& object) { return object.type == OBJ_IMAGE; });
 
+    struct Strip
+    {
+        MsgObject object;
+        int line;
+    };
+    std::vector<Strip> strips;
     std::string text;
     int length = 0;
     int lineNumber = 1;
@@ -358,17 +365,28 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
             break;
         }
         text += TopLevelLine(object, lineNumber, side);
+        if (HasDigitStrip(object.type)) strips.push_back({ object, lineNumber });
         const int groupLine = lineNumber++;
         if (object.type != OBJ_DATETIME_GROUP) continue;
         for (const MsgObject& member : object.members) {
             if (!IsMemberWithLine(member)) continue;
-            text += MemberLine(member, lineNumber++, object, groupLine);
+            text += MemberLine(member, lineNumber, object, groupLine);
+            if (member.type != OBJ_TEXT) strips.push_back({ member, lineNumber });
+            ++lineNumber;
         }
     }
     if (!FileSystem::WriteFile(path, text)) return WriteResult::Failed;
 
     m_objects = std::move(ordered);
     m_messageLength = length;
+    for (const Strip& strip : strips)
+        if (!ExportVarBin(folder, strip.object, strip.line)) return WriteResult::Failed;
+    for (const ImgContent& image : m_images) {
+        // An image whose bitmap is gone keeps the copy the folder already has.
+        if (FileSystem::KindOf(image.sourcePath) == FileSystem::EntryKind::File && !CopyImageToFolder(folder, image))
+            return WriteResult::Failed;
+    }
+    if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) return WriteResult::Failed;
     return WriteResult::Written;
 }
 
@@ -494,6 +512,9 @@ void CDravixDoc::TakeMessageContent(MessageFileContent content)
     m_nextId = content.lineCount;
     for (_VRX_BARCODE_INFO& barcode : m_barcodes)
         RenderBarcodeDots(&barcode);
+    const ObjectDrawing drawing(*this);
+    for (ImgContent& image : m_images)
+        drawing.LoadImageDots(&image);
     // Every message starts with its root; a file whose first line was lost gets a default one.
     if (content.objects.front().type != OBJ_MESSAGE) {
         MsgObject root;

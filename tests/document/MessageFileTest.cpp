@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class MessageFileTest : public ::testing::Test
@@ -72,7 +74,55 @@ TEST_F(MessageFileTest, GoldenMessageIsWrittenByteForByteWithImagesLast)
     EXPECT_EQ(FileBytes(Work(QStringLiteral("golden/1.VRX"))), FileBytes(FixturePath(QStringLiteral("golden_message.VRX"))));
     EXPECT_EQ(Ids(doc.Objects()), (std::vector<int> { 0, 1, 2, 3, 4, 9, 10, 11, 12 }));
     EXPECT_EQ(doc.MessageLength(), 1070);
+    // One strip per variable line: the counter (4), the year, month and year-digit members (6, 8, 9)
+    // and the expiry day (12); the group's literal (7) has none.
+    EXPECT_EQ(QDir(Work(QStringLiteral("golden"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList { "1.VRX", "1.bin", "logo.bmp", "v12.bin", "v4.bin", "v6.bin", "v8.bin", "v9.bin" }));
+    EXPECT_EQ(FileBytes(Work(QStringLiteral("golden/logo.bmp"))), FileBytes(FixturePath(QStringLiteral("logo.bmp"))));
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MessageFileTest, SecondSaveCleansTheFolderAndWritesTheSameFiles)
+{
+    FillGoldenMessage(doc, FixturePath(QStringLiteral("logo.bmp")));
+    SaveAs(QStringLiteral("golden"));
+    QDir folder(Work(QStringLiteral("golden")));
+    std::map<QString, std::string> first;
+    for (const QString& name : folder.entryList(QDir::Files))
+        first[name] = FileBytes(folder.filePath(name));
+    for (const char* stale : { "notes.txt", "v99.bin" }) {
+        QFile file(folder.filePath(QString::fromLatin1(stale)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    doc.OnFileSave();
+    std::map<QString, std::string> second;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot))
+        second[name] = FileBytes(folder.filePath(name));
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MessageFileTest, FolderWhereAStripMustGoFailsTheSaveAndKeepsTheOldFiles)
+{
+    FillGoldenMessage(doc, FixturePath(QStringLiteral("logo.bmp")));
+    SaveAs(QStringLiteral("golden"));
+    QDir folder(Work(QStringLiteral("golden")));
+    const std::string oldMessage = FileBytes(folder.filePath(QStringLiteral("1.VRX")));
+    ASSERT_TRUE(folder.remove(QStringLiteral("v4.bin")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("v4.bin/kept.bmp")));
+    ASSERT_TRUE(folder.remove(QStringLiteral("v6.bin")));
+    MsgObject text = doc.GetMsgObject(1);
+    text.text = QStringLiteral("changed");
+    doc.SetMsgObject(text);
+
+    doc.OnFileSave();
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("1.VRX"))), oldMessage);
+    EXPECT_FALSE(folder.exists(QStringLiteral("v6.bin")));
+    EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("v4.bin/kept.bmp"))).exists());
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+        (QStringList { "1.VRX", "1.bin", "logo.bmp", "v12.bin", "v4.bin", "v8.bin", "v9.bin" }));
 }
 
 TEST_F(MessageFileTest, GoldenMessageReadsBackAsItWasSaved)
@@ -109,7 +159,15 @@ TEST_F(MessageFileTest, GoldenMessageReadsBackAsItWasSaved)
     EXPECT_FALSE(code.rows->IsEmpty());
     ASSERT_EQ(doc.ImageRecords().size(), 1u);
     EXPECT_EQ(doc.GetImgContent(12).fileName, QStringLiteral("logo.bmp"));
-    EXPECT_EQ(doc.GetImgContent(12).threshold, 50);
+    const ImgContent image = doc.GetImgContent(12);
+    EXPECT_EQ(image.threshold, 50);
+    // logo.bmp is 4 x 2 pixels, black and white in a checkerboard, black top left.
+    ASSERT_TRUE(image.rows);
+    EXPECT_EQ(image.width, 4);
+    EXPECT_EQ(image.height, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(image.rows->At(x, y), (x + y) % 2 == 0 ? 1 : 0) << x << "," << y;
 
     EXPECT_EQ(doc.NextId(), 13);
     EXPECT_EQ(doc.SelectedId(), 12);
