@@ -484,6 +484,7 @@ void CDravixDoc::OnFileSaveAs()
 
 void CDravixDoc::OnFileOpen()
 {
+    if (m_views && !m_views->IsReady()) return;
     const auto chosen = ActivePrompts().OpenFileName(kMessageFilter, FileSystem::CurrentFolder());
     if (!chosen || chosen->isEmpty()) return;
     const auto bytes = FileSystem::ReadFile(*chosen, kMaxMessageFileBytes);

@@ -1,4 +1,5 @@
 #include "CDravixDoc.h"
+#include "DocumentViews.h"
 #include "GoldenMessage.h"
 #include "MessageFileReader.h"
 #include "MessageLineFormat.h"
@@ -175,6 +176,39 @@ TEST_F(MessageFileTest, GoldenMessageReadsBackAsItWasSaved)
     EXPECT_EQ(doc.FilePath(), FixturePath(QStringLiteral("golden_message.VRX")));
     EXPECT_EQ(doc.FileTitle(), QStringLiteral("golden_message.VRX"));
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("golden_message.VRX"));
+}
+
+class CountingViews final : public DocumentViews
+{
+public:
+    void SelectFirstObject() override { }
+    bool IsReady() const override { return ready; }
+    void InitGrid() override { }
+    void FillRootProperties() override { }
+    void AddObjectItem() override { ++added; }
+    void RebuildFromDocument() override { rebuiltWith = added; }
+    void DeleteSelectedItem() override { }
+
+    bool ready = true;
+    int added = 0;
+    int rebuiltWith = -1;
+};
+
+TEST_F(MessageFileTest, OpenWaitsForTheFrameAndRefillsTheTree)
+{
+    CountingViews views;
+    doc.SetDocumentViews(&views);
+    views.ready = false;
+    Open(FixturePath(QStringLiteral("golden_message.VRX")));
+    EXPECT_EQ(doc.Objects().size(), 1u);
+    EXPECT_EQ(prompts.fileAnswers.size(), 1u);
+
+    views.ready = true;
+    prompts.fileAnswers.clear();
+    Open(FixturePath(QStringLiteral("golden_message.VRX")));
+    EXPECT_EQ(views.rebuiltWith, 0);
+    EXPECT_EQ(views.added, 9);
+    doc.SetDocumentViews(nullptr);
 }
 
 TEST_F(MessageFileTest, ReadBackMessageSavesToTheSameFile)
