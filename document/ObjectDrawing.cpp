@@ -3,8 +3,6 @@
 #include "CopyImageToFolder.h"
 #include "MsgObjectType.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -140,7 +138,9 @@ void ObjectDrawing::LoadImageDots(ImgContent* image) const
     const QString messageFile = m_records.MessageFilePath();
     QString path = image->sourcePath;
     if (!messageFile.isEmpty()) {
-        const QString folder = QFileInfo(messageFile).path();
+        // The message folder: the file's path up to its last separator.
+        const qsizetype slash = messageFile.lastIndexOf(u'/');
+        const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : messageFile.left(slash);
         CopyImageToFolder(folder, *image);
         path = PathInFolder(folder, image->fileName);
     }

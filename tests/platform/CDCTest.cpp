@@ -1,5 +1,7 @@
 #include "CDC.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -288,6 +290,44 @@ TEST(CDC, CreateCompatibleBitmapRefusesAbsurdSizes)
     EXPECT_FALSE(bitmap.CreateCompatibleBitmap(nullptr, 10, -1));
     EXPECT_FALSE(bitmap.CreateCompatibleBitmap(nullptr, 100000, 100000));
     EXPECT_TRUE(bitmap.IsNull());
+}
+
+} // namespace
+
+namespace {
+
+// A context painting through someone else's painter, as a window does while it paints.
+class PainterDC : public CDC
+{
+public:
+    PainterDC(QPainter* painter, const CRect& bounds) { AttachPainter(painter, bounds); }
+};
+
+TEST(CDC, PaintingThroughAPainterFollowsTheSameRules)
+{
+    QImage window(8, 4, QImage::Format_RGB32);
+    window.fill(Qt::white);
+    Surface memory(3, 1);
+    memory.dc.SetPixel(1, 0, kBlack);
+    {
+        QPainter painter(&window);
+        PainterDC dc(&painter, CRect(0, 0, 8, 4));
+        dc.FillSolidRect(CRect(0, 0, 2, 2), kBlack);
+        dc.MoveTo(0, 3);
+        dc.LineTo(4, 3);
+        dc.BitBlt(5, 0, 3, 1, &memory.dc, 0, 0, SRCCOPY);
+        EXPECT_EQ(dc.GetPixel(0, 0), CLR_INVALID);
+    }
+    const auto row = [&window](int y) {
+        std::string text;
+        for (int x = 0; x < 8; ++x)
+            text += (window.pixel(x, y) & 0xFFFFFF) == 0 ? '#' : '.';
+        return text;
+    };
+    EXPECT_EQ(row(0), "##....#.");
+    EXPECT_EQ(row(1), "##......");
+    EXPECT_EQ(row(2), "........");
+    EXPECT_EQ(row(3), "####....");
 }
 
 } // namespace
