@@ -17,7 +17,7 @@ SaveTransaction::SaveTransaction(QString folder) : m_folder(std::move(folder)) {
 
 SaveTransaction::~SaveTransaction()
 {
-    if (!m_staging.isEmpty()) FileSystem::RemoveTree(m_staging);
+    if (!m_staging.isEmpty() && !m_keepStaging) FileSystem::RemoveTree(m_staging);
 }
 
 bool SaveTransaction::Begin()
@@ -106,8 +106,8 @@ bool SaveTransaction::Commit()
 }
 
 // Undoes moves, each pair being (where it was, where it went).
-void SaveTransaction::PutBack(const std::vector<std::pair<QString, QString>>& moves) const
+void SaveTransaction::PutBack(const std::vector<std::pair<QString, QString>>& moves)
 {
     for (auto move = moves.rbegin(); move != moves.rend(); ++move)
-        FileSystem::Rename(move->second, move->first);
+        if (!FileSystem::Rename(move->second, move->first)) m_keepStaging = true;
 }

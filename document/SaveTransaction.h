@@ -36,9 +36,11 @@ public:
 
 private:
     bool CollectNonBitmapFiles(const QString& folder, const QStringList& keep);
-    void PutBack(const std::vector<std::pair<QString, QString>>& moves) const;
+    void PutBack(const std::vector<std::pair<QString, QString>>& moves);
 
     QString m_folder;
     QString m_staging;
     std::vector<QString> m_removals;
+    // Set when a file moved aside could not be put back: the staging folder then holds it and stays.
+    bool m_keepStaging = false;
 };
