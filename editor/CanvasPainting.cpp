@@ -1,0 +1,74 @@
+#include "CanvasPainting.h"
+
+#include "CDravixDoc.h"
+#include "CanvasGeometry.h"
+#include "MsgObjectType.h"
+#include "ObjectDrawing.h"
+
+namespace {
+
+void DrawStrip(CDC& dc, double scale)
+{
+    const CRect strip = CanvasGeometry::StripPixels(scale);
+    const CBrush brush(kStripColor);
+    dc.FillRect(strip, &brush);
+    const int width = strip.Width();
+    const int height = strip.Height();
+
+    CPen previous = dc.SelectObject(CPen(PS_SOLID, 2, kCentreLineColor));
+    dc.MoveTo(0, height / 2);
+    dc.LineTo(width, height / 2);
+
+    dc.SelectObject(CPen(PS_SOLID, 1, kGuideColor));
+    for (const int y : CanvasGeometry::GuideRows(height)) {
+        dc.MoveTo(0, y);
+        dc.LineTo(width, y);
+    }
+    for (const int x : CanvasGeometry::GuideColumns(width)) {
+        dc.MoveTo(x, 0);
+        dc.LineTo(x, height);
+    }
+    dc.SelectObject(previous);
+}
+
+void DrawObject(CDC& dc, const CDravixDoc& doc, const ObjectDrawing& drawing, const MsgObject& object,
+    const CanvasClock& clock)
+{
+    switch (object.type) {
+    case OBJ_IMAGE:
+        drawing.DrawImageObject(&dc, object);
+        return;
+    case OBJ_BARCODE:
+        drawing.DrawBarcodeObject(&dc, object);
+        return;
+    case OBJ_LINE:
+    case OBJ_RECTANGLE:
+    case OBJ_ELLIPSE:
+        drawing.DrawShapeObject(&dc, object);
+        return;
+    case OBJ_DATETIME_GROUP:
+        for (MsgObject member : object.members) {
+            member.text = GroupMemberText(member, object.days, clock);
+            drawing.DrawTextObject(&dc, member);
+        }
+        return;
+    default:
+        break;
+    }
+    if (const auto text = CanvasText(object, doc.GetCounterInfo(object.id), clock)) {
+        MsgObject shown = object;
+        shown.text = *text;
+        drawing.DrawTextObject(&dc, shown);
+    }
+}
+
+} // namespace
+
+void PaintCanvas(CDC& dc, const CDravixDoc& doc, double scale, const CanvasClock& clock)
+{
+    DrawStrip(dc, scale);
+    const ObjectDrawing drawing(doc, scale);
+    for (const MsgObject& object : doc.Objects()) {
+        DrawObject(dc, doc, drawing, object, clock);
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CanvasTexts.h"
+#include "CBrush.h"
+#include "CDC.h"
+
+class CDravixDoc;
+
+// Colours of the canvas.
+constexpr COLORREF kStripColor = RGB(255, 255, 197);
+constexpr COLORREF kCentreLineColor = RGB(255, 0, 0);
+constexpr COLORREF kGuideColor = RGB(204, 201, 168);
+
+// Everything the canvas shows, drawn onto an off-screen picture as wide as the scroll range:
+// the strip, its guide grid and centre line, then every object of the document from the root
+// on, each with a selection frame when it is the selected one.
+void PaintCanvas(CDC& dc, const CDravixDoc& doc, double scale, const CanvasClock& clock);

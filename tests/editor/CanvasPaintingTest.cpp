@@ -1,0 +1,113 @@
+#include "CanvasPainting.h"
+
+#include "CDravixDoc.h"
+#include "MsgObjectType.h"
+#include "ObjectDrawing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// The canvas picture of a document, 400 pixels high, on a white background.
+class Picture
+{
+public:
+    Picture(const CDravixDoc& doc, double scale)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateCompatibleBitmap(&dc, 6000, 400);
+        dc.SelectObject(bitmap);
+        dc.FillSolidRect(CRect(0, 0, 6000, 400), kWhite);
+        dc.SetBkMode(TRANSPARENT);
+        PaintCanvas(dc, doc, scale, CanvasClock());
+    }
+    COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
+
+private:
+    CDC dc;
+    CBitmap bitmap;
+};
+
+} // namespace
+
+TEST(CanvasPainting, StripGridCentreLineAndAnObjectAtEachScale)
+{
+    CDravixDoc doc;
+    MsgObject box;
+    box.id = 1;
+    box.type = OBJ_RECTANGLE;
+    box.tracker.m_rect = CRect(600, 60, 1200, 240);
+    doc.AddMsgObject(box);
+    doc.AddDrawInfo({ 1, 1, 0 });
+
+    const struct {
+        double scale;
+        int stripHeight;
+    } cases[] = { { 1.0, 304 }, { 2.0, 152 }, { 6.0, 50 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const Picture picture(doc, c.scale);
+        const int h = c.stripHeight;
+        // The strip between the guide lines, and nothing below it.
+        EXPECT_EQ(picture.At(6, 2), kStripColor);
+        EXPECT_EQ(picture.At(5990, 2), kStripColor);
+        EXPECT_EQ(picture.At(6, h + 1), kWhite);
+        // Guide rows at 0, 4, 16 and H; guide columns every 12 pixels.
+        for (const int y : { 0, 4, 16, h })
+            EXPECT_EQ(picture.At(6, y), kGuideColor) << y;
+        EXPECT_EQ(picture.At(5988, 2), kGuideColor);
+        EXPECT_EQ(picture.At(12, 2), kGuideColor);
+        EXPECT_EQ(picture.At(13, 2), kStripColor);
+        // The red centre line, 2 pixels wide at H / 2, under the guide grid.
+        EXPECT_TRUE(picture.At(6, h / 2 - 1) == kCentreLineColor || picture.At(6, h / 2 + 1) == kCentreLineColor);
+        EXPECT_NE(picture.At(6, h / 2 - 2), kCentreLineColor);
+        EXPECT_NE(picture.At(6, h / 2 + 2), kCentreLineColor);
+        // The rectangle where the conversion puts it: its outline black, its inside white.
+        const CRect r(static_cast<int>(600 / c.scale), static_cast<int>(60 / c.scale),
+            static_cast<int>(1200 / c.scale), static_cast<int>(240 / c.scale));
+        EXPECT_EQ(picture.At(r.left, r.top + 5), kBlack);
+        EXPECT_EQ(picture.At(r.right - 1, r.top + 5), kBlack);
+        EXPECT_EQ(picture.At(r.left - 1, r.top + 5), kStripColor);
+        EXPECT_EQ(picture.At(r.right + 1, r.top + 5), kStripColor);
+        EXPECT_EQ(picture.At((r.left + r.right) / 2 + 1, r.top + 3), kWhite);
+    }
+}
+
+TEST(CanvasPainting, TextLikeObjectsAreDrawnByTheirType)
+{
+    CDravixDoc doc;
+    MsgObject text;
+    text.id = 1;
+    text.type = OBJ_TEXT;
+    text.text = QStringLiteral("WWW");
+    text.charCount = 3;
+    text.tracker.m_rect = CRect(0, 0, 400, 150);
+    doc.AddMsgObject(text);
+    // A counter one strip further on; a counter with 8 digits shows eight zeros.
+    MsgObject counter = text;
+    counter.id = 2;
+    counter.type = OBJ_COUNTER;
+    counter.charCount = 8;
+    counter.tracker.m_rect = CRect(1000, 0, 1496, 150);
+    doc.AddMsgObject(counter);
+    doc.AddCounterInfo({ 2, 8, 99999999, 0, 0 });
+
+    const Picture picture(doc, 2.0);
+    // Black ink for the text, red for the counter's digits.
+    auto count = [&](const CRect& rect, bool (*ink)(COLORREF)) {
+        int found = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                found += ink(picture.At(x, y)) ? 1 : 0;
+        return found;
+    };
+    auto black = [](COLORREF c) { return GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80; };
+    auto red = [](COLORREF c) { return GetRValue(c) > 150 && GetGValue(c) < 80 && GetBValue(c) < 80; };
+    EXPECT_GT(count(CRect(0, 0, 200, 75), black), 100);
+    EXPECT_EQ(count(CRect(0, 0, 200, 75), red), 0);
+    EXPECT_GT(count(CRect(500, 0, 748, 75), red), 100);
+    EXPECT_EQ(count(CRect(500, 0, 748, 75), black), 0);
+}
