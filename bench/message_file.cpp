@@ -72,7 +72,7 @@ void FillReferenceMessage(CDravixDoc& doc, const QString& image)
             record.data = QStringLiteral("123456789012");
             record.height = 150;
             doc.AddBarcodeInfo(record);
-        } else if (kind == 8 && slot < 48) {
+        } else if (slot == 32) {
             MsgObject picture = Object(doc, OBJ_IMAGE, slot, cursor);
             doc.AddMsgObject(picture);
             ImgContent record;
