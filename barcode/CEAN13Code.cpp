@@ -1,6 +1,8 @@
 #include "CEAN13Code.h"
 
 #include "EanPicture.h"
+#include "PackedBarcodeParameters.h"
+#include "PrinterColumns.h"
 #include "EanTables.h"
 #include "HumanReadableLine.h"
 
@@ -15,6 +17,9 @@ constexpr EanGuard kGuards[] = {{11, 13}, {56, 60}, {103, 105}};
 constexpr int kDigitColumns[CEAN13Code::kDigits]
     = {28, 60, 88, 116, 144, 172, 200, 248, 276, 304, 332, 360, 388};
 
+// Where Draw puts each digit, in modules from the left.
+constexpr int kDigitModules[CEAN13Code::kDigits] = {6, 16, 23, 30, 37, 44, 51, 63, 70, 77, 84, 91, 98};
+
 void PutModules(std::array<int, CEAN13Code::kModules>& modules, int at, std::span<const int> values)
 {
     std::copy(values.begin(), values.end(), modules.begin() + at);
@@ -25,6 +30,7 @@ void PutModules(std::array<int, CEAN13Code::kModules>& modules, int at, std::spa
 CEAN13Code::CEAN13Code()
     : m_text(kDigits, QLatin1Char('0'))
 {
+    m_tracker.m_rect = CRect(0, 0, 500, 200);
 }
 
 CEAN13Code::~CEAN13Code() = default;
@@ -79,4 +85,30 @@ void CEAN13Code::GenerateBarCodeBuffer(BarCodeData& data)
     data.width = kWidth;
     data.pixels.clear();
     AppendEanPicture(data.pixels, m_modules, m_digits, kDigitColumns, kGuards, m_textHeight, m_showText != 0);
+}
+
+void CEAN13Code::SetBarCodeData2(std::span<const std::uint8_t> block)
+{
+    const PackedBarcodeParameters parameters = UnpackBarcodeParameters(block);
+    m_textHeight = ClampTextHeight(parameters.textHeight);
+    m_showText = parameters.showText;
+    SetData(parameters.text);
+}
+
+void CEAN13Code::GenerateBarCodeBuffer2(std::vector<std::uint8_t>& header, std::vector<std::uint8_t>& columns)
+{
+    BarCodeData picture;
+    GenerateBarCodeBuffer(picture);
+    PackPrinterColumns(picture.pixels, picture.width, m_textHeight, 2, header, columns);
+}
+
+void CEAN13Code::Draw(CDC* dc)
+{
+    EncodeModules();
+    m_drawing = DrawEanSymbol(
+        dc, m_tracker.m_rect, m_modules, kGuards, m_digits, kDigitModules, m_textHeight, m_showText != 0);
+}
+
+void CEAN13Code::SetSpareText(const QString&)
+{
 }

@@ -16,10 +16,15 @@ QString TextTooWideMessage()
 
 std::optional<int> CentreTextBlock(int blockWidth, int barWidth, int& showText)
 {
+    return CentreTextBlock(blockWidth, barWidth, showText, TextTooWideMessage());
+}
+
+std::optional<int> CentreTextBlock(int blockWidth, int barWidth, int& showText, const QString& tooWideMessage)
+{
     if (blockWidth > barWidth)
     {
         showText = 0;
-        AfxMessageBox(TextTooWideMessage(), MB_OK);
+        AfxMessageBox(tooWideMessage, MB_OK);
         return std::nullopt;
     }
     return (barWidth - blockWidth) / 2;
