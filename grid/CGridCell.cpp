@@ -1,5 +1,7 @@
 #include "CGridCell.h"
 
+#include "CFont.h"
+
 namespace {
 CObject* CreateGridCell()
 {
@@ -53,6 +55,18 @@ const LOGFONTW* CGridCell::GetFont() const
     if (m_plfFont) return m_plfFont.get();
     const CGridCellBase* def = GetDefaultCell();
     return def ? def->GetFont() : nullptr;
+}
+
+const CFont* CGridCell::GetFontObject() const
+{
+    if (m_plfFont) {
+        // One font object serves every cell with a font of its own; it holds the last one asked for.
+        static CFont shared;
+        shared.CreateFontIndirectW(m_plfFont.get());
+        return &shared;
+    }
+    const CGridCellBase* def = GetDefaultCell();
+    return def ? def->GetFontObject() : nullptr;
 }
 
 UINT CGridCell::GetMargin() const

@@ -35,6 +35,7 @@ public:
     COLORREF GetTextClr() const override { return m_crFgClr; }
     COLORREF GetBackClr() const override { return m_crBkClr; }
     const LOGFONTW* GetFont() const override;
+    const CFont* GetFontObject() const override;
     CGridCtrl* GetGrid() const override { return m_pGrid; }
     CWnd* GetEditWnd() const override { return m_pEditWnd; }
     UINT GetMargin() const override;

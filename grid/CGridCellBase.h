@@ -49,6 +49,7 @@ public:
     virtual COLORREF GetTextClr() const = 0;
     virtual COLORREF GetBackClr() const = 0;
     virtual const LOGFONTW* GetFont() const = 0;
+    virtual const CFont* GetFontObject() const = 0;
     virtual CGridCtrl* GetGrid() const = 0;
     virtual CWnd* GetEditWnd() const = 0;
     virtual UINT GetMargin() const = 0;
@@ -71,8 +72,11 @@ public:
 
     virtual void Reset() { m_nState = 0; }
 
+    virtual bool Draw(CDC* pDC, int nRow, int nCol, CRect rect, bool bEraseBkgnd = true);
     virtual bool GetTextRect(CRect* pRect);
     virtual bool GetTipTextRect(CRect* pRect) { return GetTextRect(pRect); }
+    virtual CSize GetTextExtent(const QString& text, CDC* pDC = nullptr);
+    virtual CSize GetCellExtent(CDC* pDC);
 
     virtual bool Edit(int /*nRow*/, int /*nCol*/, CRect /*rect*/, CPoint /*point*/, UINT /*nID*/, UINT /*nChar*/)
     {
@@ -97,6 +101,8 @@ protected:
     // The cell rectangle's right and bottom edges moved out or in by one pixel.
     static void Widen(CRect& rect);
     static void Narrow(CRect& rect);
+    // The sort direction mark of a heading cell; moves the text's right edge left of it.
+    void DrawSortMark(CDC* pDC, CRect& rect) const;
 
     UINT m_nState = 0;
 };

@@ -84,3 +84,9 @@ void CGridCtrl::SetSortColumn(int nCol)
     m_nSortColumn = nCol;
     if (nCol >= 0) InvalidateCellRect(0, nCol);
 }
+
+void CGridCtrl::SetGridLines(int nWhichLines)
+{
+    m_nGridLines = nWhichLines;
+    Refresh();
+}

@@ -145,6 +145,7 @@ public:
     void SetTrackFocusCell(bool bTrack) { m_bTrackFocusCell = bTrack; }
     bool GetTrackFocusCell() const { return m_bTrackFocusCell; }
     int GetGridLines() const { return m_nGridLines; }
+    void SetGridLines(int nWhichLines);
     int GetSortColumn() const { return m_nSortColumn; }
     bool GetSortAscending() const { return m_bAscending; }
     void SetSortColumn(int nCol);
@@ -184,6 +185,7 @@ public:
     int GetFixedColumnWidth() const;
     int GetVirtualHeight() const;
     int GetVirtualWidth() const;
+    CSize GetTextExtent(int nRow, int nCol, const QString& str);
 
     // Geometry, in client pixels; the origin is the top-left corner of the first fixed cell.
     bool GetCellOrigin(int nRow, int nCol, CPoint* p);

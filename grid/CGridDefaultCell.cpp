@@ -1,5 +1,6 @@
 #include "CGridDefaultCell.h"
 
+#include "CDC.h"
 #include "MessageFont.h"
 
 namespace {
@@ -30,8 +31,19 @@ const CRuntimeClass* CGridDefaultCell::GetRuntimeClass() const
 void CGridDefaultCell::SetFont(const LOGFONTW* plf)
 {
     if (!plf) return;
+    m_Font.CreateFontIndirectW(plf);
     CGridCell::SetFont(plf);
-    m_nMargin = 3;
-    m_nWidth = 40;
-    m_nHeight = 16;
+
+    CDC dc;
+    if (!dc.CreateCompatibleDC(nullptr)) {
+        m_nMargin = 3;
+        m_nWidth = 40;
+        m_nHeight = 16;
+        return;
+    }
+    dc.SelectObject(m_Font);
+    m_nMargin = static_cast<UINT>(dc.GetTextExtent(" ").cx);
+    const CSize size = dc.GetTextExtent(" XXXXXXXXXXXX ");
+    m_nWidth = size.cx;
+    m_nHeight = size.cy * 3 / 2;
 }

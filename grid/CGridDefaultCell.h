@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CFont.h"
 #include "CGridCell.h"
 
 // One of the grid's four cells that hold the attributes a cell without its own value shows:
@@ -20,6 +21,7 @@ public:
     // A default cell is never edited.
     UINT GetState() const override { return CGridCell::GetState() | GridCellState::ReadOnly; }
     const LOGFONTW* GetFont() const override { return m_plfFont.get(); }
+    const CFont* GetFontObject() const override { return &m_Font; }
 
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
@@ -29,4 +31,5 @@ public:
 private:
     int m_nWidth = 30;
     int m_nHeight = 10;
+    CFont m_Font;
 };

@@ -177,7 +177,9 @@ QPainter* CDC::Painter()
     if (m_externalPainter) return m_externalPainter;
     if (m_bitmap.IsNull()) return nullptr;
     if (!m_ownPainter) m_ownPainter = std::make_unique<QPainter>(m_bitmap.m_image.get());
-    return m_ownPainter->isActive() ? m_ownPainter.get() : nullptr;
+    if (!m_ownPainter->isActive()) return nullptr;
+    m_ownPainter->setTransform(QTransform::fromTranslate(-m_origin.x, -m_origin.y));
+    return m_ownPainter.get();
 }
 
 QImage* CDC::Pixels() const
@@ -191,7 +193,7 @@ CRect CDC::Bounds() const
 {
     if (m_externalPainter) return m_externalBounds;
     const CSize size = m_bitmap.GetSize();
-    return CRect(0, 0, size.cx, size.cy);
+    return CRect(m_origin.x, m_origin.y, m_origin.x + size.cx, m_origin.y + size.cy);
 }
 
 CBitmap CDC::SelectObject(const CBitmap& bitmap)
@@ -425,6 +427,8 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color)
         return color & 0x00FFFFFF;
     }
     QImage* image = Pixels();
+    x -= m_origin.x;
+    y -= m_origin.y;
     if (!image || x < 0 || y < 0 || x >= image->width() || y >= image->height()) return CLR_INVALID;
     reinterpret_cast<QRgb*>(image->scanLine(y))[x] = ToQRgb(color);
     return color & 0x00FFFFFF;
@@ -433,6 +437,8 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 COLORREF CDC::GetPixel(int x, int y) const
 {
     const QImage* image = m_externalPainter ? nullptr : Pixels();
+    x -= m_origin.x;
+    y -= m_origin.y;
     if (!image || x < 0 || y < 0 || x >= image->width() || y >= image->height()) return CLR_INVALID;
     return FromQRgb(reinterpret_cast<const QRgb*>(image->constScanLine(y))[x]);
 }
@@ -449,6 +455,8 @@ bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
     if (!source || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return false;
     const QImage* from = source->Pixels();
     if (!from) return false;
+    sourceX -= source->m_origin.x;
+    sourceY -= source->m_origin.y;
 
     // Only the part of the destination that the device holds is computed.
     CRect visible;

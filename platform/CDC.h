@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -86,6 +87,24 @@ public:
     bool StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
         int sourceHeight, DWORD rop);
 
+    // Saves pen, brush, font, colours, modes, position and window origin; answers the level.
+    int SaveDC();
+    // A positive level restores that save; -1 the most recent one.
+    bool RestoreDC(int savedDC);
+    // Logical coordinates (x, y) map to device (0, 0); memory contexts only.
+    CPoint SetWindowOrg(int x, int y);
+    CPoint GetWindowOrg() const { return m_origin; }
+    // The area that drawing can reach, in logical coordinates: NULLREGION or SIMPLEREGION.
+    int GetClipBox(CRect* rect) const;
+
+    // Text in a rectangle by the DT_ format flags; with DT_CALCRECT only the rectangle is
+    // computed. Answers the height of the text.
+    int DrawText(const QString& text, CRect* rect, UINT format);
+    // The 3-D edges of BDR_ and BF_ flags, in the system colours.
+    bool DrawEdge(CRect* rect, UINT edge, UINT flags);
+    // A one-pixel frame just inside the rectangle.
+    void FrameRect(const CRect* rect, const CBrush* brush);
+
 protected:
     // The painter must stay active while this context uses it; bounds are the device pixels
     // it may draw on.
@@ -110,6 +129,19 @@ private:
     int m_bkMode = OPAQUE;
     COLORREF m_textColor = RGB(0, 0, 0);
     CPoint m_position;
+    CPoint m_origin;
+    struct SavedState
+    {
+        CPen pen;
+        CBrush brush;
+        CFont font;
+        COLORREF bkColor;
+        int bkMode;
+        COLORREF textColor;
+        CPoint position;
+        CPoint origin;
+    };
+    std::vector<SavedState> m_saved;
     // Where in its dash pattern a styled pen stands; MoveTo starts the pattern afresh.
     int m_stylePhase = 0;
 };

@@ -11,6 +11,7 @@ COLORREF GetSysColor(int index)
     case COLOR_3DSHADOW: return RGB(160, 160, 160);
     case COLOR_3DHIGHLIGHT: return RGB(255, 255, 255);
     case COLOR_3DDKSHADOW: return RGB(105, 105, 105);
+    case COLOR_3DLIGHT: return RGB(227, 227, 227);
     case COLOR_INFOBK: return RGB(255, 255, 225);
     default: return RGB(0, 0, 0);
     }

@@ -11,6 +11,7 @@ constexpr int COLOR_3DFACE = 15;
 constexpr int COLOR_3DSHADOW = 16;
 constexpr int COLOR_3DHIGHLIGHT = 20;
 constexpr int COLOR_3DDKSHADOW = 21;
+constexpr int COLOR_3DLIGHT = 22;
 constexpr int COLOR_INFOBK = 24;
 
 // Black for an index this table does not know.

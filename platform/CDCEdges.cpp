@@ -1,0 +1,52 @@
+#include "CDC.h"
+
+#include "SysColors.h"
+
+namespace {
+struct EdgeColours
+{
+    int topLeft;
+    int bottomRight;
+};
+}
+
+bool CDC::DrawEdge(CRect* rect, UINT edge, UINT flags)
+{
+    if (!rect) return false;
+    CRect area = *rect;
+    // The outer border lies on the rectangle's edge, the inner one a pixel inside it.
+    const std::pair<UINT, EdgeColours> borders[] = {
+        { BDR_RAISEDOUTER, { COLOR_3DLIGHT, COLOR_3DDKSHADOW } },
+        { BDR_SUNKENOUTER, { COLOR_3DSHADOW, COLOR_3DHIGHLIGHT } },
+        { BDR_RAISEDINNER, { COLOR_3DHIGHLIGHT, COLOR_3DSHADOW } },
+        { BDR_SUNKENINNER, { COLOR_3DDKSHADOW, COLOR_3DLIGHT } },
+    };
+    const COLORREF bk = m_bkColor;
+    for (int ring = 0; ring < 2; ring++) {
+        bool drawn = false;
+        for (int i = 0; i < 2; i++) {
+            const auto& [bit, colours] = borders[ring * 2 + i];
+            if (!(edge & bit) || area.IsRectEmpty()) continue;
+            drawn = true;
+            const COLORREF tl = GetSysColor(colours.topLeft);
+            const COLORREF br = GetSysColor(colours.bottomRight);
+            if (flags & BF_TOP) FillSolidRect(area.left, area.top, area.Width(), 1, tl);
+            if (flags & BF_LEFT) FillSolidRect(area.left, area.top, 1, area.Height(), tl);
+            if (flags & BF_BOTTOM) FillSolidRect(area.left, area.bottom - 1, area.Width(), 1, br);
+            if (flags & BF_RIGHT) FillSolidRect(area.right - 1, area.top, 1, area.Height(), br);
+        }
+        if (drawn) area.DeflateRect(1, 1);
+    }
+    m_bkColor = bk;
+    return true;
+}
+
+void CDC::FrameRect(const CRect* rect, const CBrush* brush)
+{
+    if (!rect || !brush || brush->IsHollow() || rect->IsRectEmpty()) return;
+    const CRect& r = *rect;
+    FillRect(CRect(r.left, r.top, r.right, r.top + 1), brush);
+    FillRect(CRect(r.left, r.bottom - 1, r.right, r.bottom), brush);
+    FillRect(CRect(r.left, r.top, r.left + 1, r.bottom), brush);
+    FillRect(CRect(r.right - 1, r.top, r.right, r.bottom), brush);
+}
