@@ -7,8 +7,3 @@ GlyphCell::GlyphCell(int size)
     , m_ink(static_cast<std::size_t>(m_size) * static_cast<std::size_t>(m_size), 0)
 {
 }
-
-void GlyphCell::Clear()
-{
-    std::fill(m_ink.begin(), m_ink.end(), std::uint8_t{0});
-}

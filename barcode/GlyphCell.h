@@ -18,7 +18,6 @@ public:
 
     std::uint8_t At(int x, int y) const { return m_ink[Index(x, y)]; }
     void Set(int x, int y, std::uint8_t ink) { m_ink[Index(x, y)] = ink; }
-    void Clear();
 
 private:
     std::size_t Index(int x, int y) const

@@ -11,13 +11,6 @@ TextMatrix::TextMatrix(int rows, int columns)
 {
 }
 
-std::uint8_t TextMatrix::At(int x, int y) const
-{
-    if (x < 0 || y < 0 || x >= m_columns || y >= m_rows)
-        return 0;
-    return m_ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(x)];
-}
-
 void TextMatrix::Set(int x, int y, std::uint8_t ink)
 {
     if (x < 0 || y < 0 || x >= m_columns || y >= m_rows)

@@ -17,7 +17,6 @@ public:
     int Rows() const { return m_rows; }
     int Columns() const { return m_columns; }
 
-    std::uint8_t At(int x, int y) const;
     void Set(int x, int y, std::uint8_t ink);
 
     // Copies the cell whole, blank columns included, with its top-left corner at row 0 and the

@@ -134,3 +134,11 @@ TEST(RenderBarcodeDots, LowRecordKeepsTheBottomOfTheLayout)
     for (int y = 0; y < 10; ++y)
         EXPECT_TRUE(RowMatches(*record.rows, y, pixels.pixels, 15 + y)) << "row " << y;
 }
+
+TEST(RenderBarcodeDots, HiddenTextLeavesTheLast24RowsClear)
+{
+    const _VRX_BARCODE_INFO record = Record(6, QStringLiteral("123"), 150, 24, 0);
+    for (int y = 126; y < 150; ++y)
+        EXPECT_EQ(InkInRow(*record.rows, y), 0) << "row " << y;
+    EXPECT_EQ(InkInRow(*record.rows, 125), 843);
+}
