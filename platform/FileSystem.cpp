@@ -1,5 +1,9 @@
 #include "FileSystem.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -141,6 +145,25 @@ QString CurrentFolder()
     std::error_code error;
     const fs::path path = fs::current_path(error);
     return error ? QString() : QString::fromStdString(path.string());
+}
+
+bool SetCurrentFolder(const QString& path)
+{
+    std::error_code error;
+    fs::current_path(fs::path(path.toStdString()), error);
+    return !error;
+}
+
+bool IsWritableFolder(const QString& path)
+{
+    if (!QFileInfo(path).isDir()) return false;
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".dravix-write-XXXXXX")));
+    return probe.open();
+}
+
+QString HomeFolder()
+{
+    return QDir::homePath();
 }
 
 } // namespace FileSystem

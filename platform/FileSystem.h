@@ -42,5 +42,11 @@ bool WriteFile(const QString& path, const std::string& bytes);
 
 // The process's current folder.
 QString CurrentFolder();
+// Makes a folder the process's current folder; false when it cannot be entered.
+bool SetCurrentFolder(const QString& path);
+// True when a file can be created in the folder: tried, not guessed from permissions.
+bool IsWritableFolder(const QString& path);
+// The user's home folder.
+QString HomeFolder();
 
 } // namespace FileSystem
