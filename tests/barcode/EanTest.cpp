@@ -2,6 +2,7 @@
 #include "CEAN13Code.h"
 #include "CEAN8Code.h"
 #include "RenderBarcodeDots.h"
+#include "TextMatrix.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +118,45 @@ TEST(Ean13, FlippingOneBarMakesTheReaderFail)
         for (int x = 21 * 4; x < 22 * 4; ++x)
             rows.Set(x, y, 1);
     EXPECT_FALSE(DecodeDots(rows, OnlyFormats(ZXing::BarcodeFormat::EAN13)).valid);
+}
+
+// The digits' cells at the columns of the layout, then the guards over the upper half of the
+// text rows, which cut into the cells.
+TEST(Ean, DigitsAndGuardsInTheTextRows)
+{
+    struct Guard
+    {
+        int column;
+        const char* dots;
+    };
+    struct Layout
+    {
+        std::int32_t symbology;
+        const char* data;
+        std::vector<int> columns;
+        std::vector<Guard> guards;
+    };
+    const char* outer = "111100001111";
+    const char* centre = "00001111000011110000";
+    const Layout layouts[] = {
+        {1, "4006381333931", {28, 60, 88, 116, 144, 172, 200, 248, 276, 304, 332, 360, 388},
+            {{44, outer}, {224, centre}, {412, outer}}},
+        {0, "96385074", {48, 76, 104, 132, 180, 208, 236, 264}, {{28, outer}, {152, centre}, {284, outer}}},
+    };
+    for (const Layout& layout : layouts)
+    {
+        const BarCodeData io = layout.symbology == 1 ? Generate<CEAN13Code>(QString::fromLatin1(layout.data))
+                                                     : Generate<CEAN8Code>(QString::fromLatin1(layout.data));
+        TextMatrix expected(24, io.width);
+        for (std::size_t i = 0; i < layout.columns.size(); ++i)
+            expected.PlaceCharacter(QString(QLatin1Char(layout.data[i])), layout.columns[i]);
+        for (int row = 0; row < 12; ++row)
+            for (const Guard& guard : layout.guards)
+                for (int k = 0; guard.dots[k]; ++k)
+                    expected.Set(guard.column + k, row, guard.dots[k] == '1' ? 1 : 0);
+        QString rows;
+        expected.AppendTo(rows);
+        EXPECT_EQ(io.pixels.size(), io.width * 25);
+        EXPECT_EQ(io.pixels.mid(io.width), rows) << layout.data;
+    }
 }
