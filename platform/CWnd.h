@@ -1,0 +1,255 @@
+#pragma once
+
+#include "CCmdTarget.h"
+#include "CPoint.h"
+#include "CRect.h"
+#include "Cursors.h"
+#include "NMHDR.h"
+#include "SCROLLINFO.h"
+#include "ScrollBarState.h"
+#include "VirtualKeys.h"
+#include "WinMessages.h"
+#include "WindowStyles.h"
+#include "WinTypes.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class CDC;
+class CScrollBar;
+class QEvent;
+class QPainter;
+class QWidget;
+class WndClientHost;
+class WndFrameWidget;
+
+// What the window procedure sees of a message, as the message loop hands it on.
+struct MSG
+{
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    CPoint pt;
+};
+
+// What WM_CREATE carries: the window's place, styles, parent and name.
+struct CREATESTRUCT
+{
+    CWnd* parent = nullptr;
+    UINT id = 0;
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    DWORD style = 0;
+    DWORD dwExStyle = 0;
+    QString name;
+};
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+// A window. The object exists before Create and may outlive its window; the window itself is a
+// pair of widgets (an outer one carrying the border and the scroll bars, an inner one for the
+// client area) that forward every event here as the Win32 message it would have been.
+// Handlers are the virtual On* functions; each one's default does what the system's default
+// window procedure would (usually nothing, through Default()).
+class CWnd : public CCmdTarget
+{
+public:
+    CWnd();
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // The window's handle: this object while its window exists, else null.
+    HWND m_hWnd = nullptr;
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    static CWnd* FromHandle(HWND hwnd) { return hwnd; }
+
+    // Creates the window. A child (WS_CHILD) is placed at rect in its parent's client area; a
+    // window without WS_CHILD is a top-level window placed on the screen. Runs WM_CREATE; a
+    // handler answering -1 destroys the window again and Create fails.
+    virtual bool Create(const QString& className, const QString& windowName, DWORD style, const CRect& rect,
+        CWnd* parent, UINT id);
+    bool CreateEx(DWORD exStyle, const QString& className, const QString& windowName, DWORD style,
+        const CRect& rect, CWnd* parent, UINT id);
+    // Sends WM_DESTROY to this window and then its children, deletes the widgets and calls
+    // PostNcDestroy. False when there is no window.
+    virtual bool DestroyWindow();
+
+    // Messages.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Queues the message; it is dropped when the window is gone by the time it would run.
+    bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The default processing of the message being handled now.
+    LRESULT Default();
+    // Sees keyboard and mouse messages before they are dispatched, from the target window up to
+    // its top-level parent; true eats the message.
+    virtual bool PreTranslateMessage(MSG* msg);
+    virtual bool OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // A child's WM_COMMAND or WM_NOTIFY reflected back to it; true when handled.
+    virtual bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Called after the window is gone; the object may delete itself here.
+    virtual void PostNcDestroy();
+    virtual bool PreCreateWindow(CREATESTRUCT& cs);
+
+    // Notifications to the owner: a WM_NOTIFY whose block starts with header, filled in here
+    // with this window and its control id.
+    LRESULT SendNotifyToOwner(UINT code, NMHDR* header);
+
+    // Handlers.
+    virtual int OnCreate(LPCREATESTRUCT cs);
+    virtual void OnDestroy();
+    virtual void OnPaint();
+    virtual bool OnEraseBkgnd(CDC* dc);
+    virtual void OnSize(UINT type, int cx, int cy);
+    virtual void OnClose();
+    virtual void OnLButtonDown(UINT flags, CPoint point);
+    virtual void OnLButtonUp(UINT flags, CPoint point);
+    virtual void OnLButtonDblClk(UINT flags, CPoint point);
+    virtual void OnRButtonDown(UINT flags, CPoint point);
+    virtual void OnRButtonUp(UINT flags, CPoint point);
+    virtual void OnRButtonDblClk(UINT flags, CPoint point);
+    virtual void OnMouseMove(UINT flags, CPoint point);
+    // point is in screen coordinates, as Win32 gives it.
+    virtual bool OnMouseWheel(UINT flags, short delta, CPoint point);
+    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnSysChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual UINT OnGetDlgCode();
+    virtual void OnSetFocus(CWnd* oldWnd);
+    virtual void OnKillFocus(CWnd* newWnd);
+    virtual void OnTimer(UINT_PTR idEvent);
+    virtual void OnHScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar);
+    virtual void OnVScroll(UINT sbCode, UINT pos, CScrollBar* scrollBar);
+    virtual void OnCaptureChanged(CWnd* wnd);
+    virtual bool OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    virtual void OnSysColorChange();
+
+    // Relations.
+    CWnd* GetParent() const { return m_parent; }
+    CWnd* GetOwner() const { return m_owner ? m_owner : m_parent; }
+    void SetOwner(CWnd* owner) { m_owner = owner; }
+    CWnd* GetTopLevelParent() const;
+    UINT GetDlgCtrlID() const { return m_id; }
+    void SetDlgCtrlID(UINT id) { m_id = id; }
+    CWnd* GetDlgItem(UINT id) const;
+    bool IsChild(const CWnd* wnd) const;
+    bool IsWindowVisible() const;
+    bool IsWindowEnabled() const;
+
+    // Styles.
+    DWORD GetStyle() const { return m_style; }
+    DWORD GetExStyle() const { return m_exStyle; }
+    bool ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+    bool ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+
+    // Geometry. Window rectangles are in screen coordinates; client rectangles start at (0, 0).
+    void GetClientRect(CRect* rect) const;
+    void GetWindowRect(CRect* rect) const;
+    void ScreenToClient(CPoint* point) const;
+    void ScreenToClient(CRect* rect) const;
+    void ClientToScreen(CPoint* point) const;
+    void ClientToScreen(CRect* rect) const;
+    // Child windows move in their parent's client coordinates, top-level ones on the screen.
+    void MoveWindow(int x, int y, int width, int height, bool repaint = true);
+    void MoveWindow(const CRect& rect, bool repaint = true);
+    bool ShowWindow(int cmdShow);
+    bool EnableWindow(bool enable = true);
+    void SetWindowText(const QString& text);
+    QString GetWindowText() const;
+    void GetWindowText(QString& text) const { text = GetWindowText(); }
+
+    // Painting.
+    void Invalidate(bool erase = true);
+    void InvalidateRect(const CRect* rect, bool erase = true);
+    void UpdateWindow();
+    void RedrawWindow();
+
+    // Focus and capture.
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+
+    // Timers: one per id; setting an id again restarts it. 0 when there is no window.
+    UINT_PTR SetTimer(UINT_PTR idEvent, UINT elapse, void* unused = nullptr);
+    bool KillTimer(UINT_PTR idEvent);
+
+    // The window's own scroll bars (SB_HORZ, SB_VERT).
+    int SetScrollInfo(int bar, SCROLLINFO* info, bool redraw = true);
+    bool GetScrollInfo(int bar, SCROLLINFO* info, UINT mask = SIF_ALL);
+    int SetScrollPos(int bar, int pos, bool redraw = true);
+    int GetScrollPos(int bar) const;
+    void SetScrollRange(int bar, int minPos, int maxPos, bool redraw = true);
+    void GetScrollRange(int bar, int* minPos, int* maxPos) const;
+    int GetScrollLimit(int bar) const;
+    void ShowScrollBar(UINT bar, bool show = true);
+    void EnableScrollBarCtrl(int bar, bool enable = true);
+
+    // The window's client widget, for the platform's own classes (painting contexts, tests).
+    QWidget* ClientWidget() const;
+    // The painter of the paint in progress in this window, or null.
+    QPainter* ActivePainter() const { return m_activePainter; }
+    // The client-area rectangle of the paint in progress.
+    CRect PaintRect() const { return m_paintRect; }
+
+protected:
+    // Makes the client widget of a new window; controls override it with a native widget.
+    virtual WndClientHost* CreateClient(QWidget* parent);
+    // The window's colour for the default erase.
+    void SetBackgroundColor(unsigned rgb) { m_background = rgb; }
+
+private:
+    friend class WndClientHost;
+    friend class WndFrameWidget;
+    struct CurrentMessage;
+    static CurrentMessage*& Current();
+    static bool WalkPreTranslate(MSG* msg);
+
+    bool HandleClientEvent(QEvent* event);
+    bool TranslateEvent(WndClientHost* host, QEvent* event);
+    LRESULT DispatchFromWidget(UINT message, WPARAM wParam, LPARAM lParam, QEvent* native);
+    LRESULT DispatchToHandlers(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT NativeDefault(UINT message, WPARAM wParam, LPARAM lParam, QEvent* native);
+    void OnWidgetScroll(int bar, UINT code, int trackPos);
+    void SyncScrollBars();
+    void NotifySize();
+    void DetachWidgets();
+    QWidget* Outer() const;
+    ScrollBarState& Bar(int bar) { return bar == SB_HORZ ? m_hBar : m_vBar; }
+    const ScrollBarState& Bar(int bar) const { return bar == SB_HORZ ? m_hBar : m_vBar; }
+
+    WndFrameWidget* m_frame = nullptr;
+    WndClientHost* m_client = nullptr;
+    CWnd* m_parent = nullptr;
+    CWnd* m_owner = nullptr;
+    UINT m_id = 0;
+    QString m_text;
+    bool m_destroying = false;
+    bool m_creating = false;
+    CSize m_lastClientSize { -1, -1 };
+    DWORD m_style = 0;
+    DWORD m_exStyle = 0;
+    unsigned m_background = 0xFFFFFF;
+    ScrollBarState m_hBar;
+    ScrollBarState m_vBar;
+    std::map<UINT_PTR, int> m_timers;
+    CurrentMessage* m_current = nullptr;
+    QPainter* m_activePainter = nullptr;
+    CRect m_paintRect;
+};
+
+// The window of a handle that is still alive, else null.
+bool IsWindow(HWND hwnd);
+// Handle forms of the message calls; a dead handle does nothing and answers 0.
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+bool PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

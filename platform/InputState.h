@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+#include <Qt>
+
+class CWnd;
+class QWidget;
+
+// The keyboard and mouse state that Win32 keeps per thread: focus, capture, the state of the
+// modifier keys and buttons and the cursor position at the last input message.
+namespace InputState {
+
+CWnd*& Focus();
+CWnd*& Capture();
+// The client widget the mouse was last over, which shows the cursor.
+QWidget*& CursorWidget();
+
+void RecordModifiers(Qt::KeyboardModifiers modifiers);
+void RecordMouse(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint globalPos);
+Qt::KeyboardModifiers Modifiers();
+Qt::MouseButtons Buttons();
+bool HasCursorPos();
+QPoint CursorPos();
+
+// Moves the focus, sending WM_KILLFOCUS to the old window and WM_SETFOCUS to the new one.
+void ChangeFocus(CWnd* to);
+
+} // namespace InputState

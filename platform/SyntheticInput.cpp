@@ -1,0 +1,118 @@
+#include "SyntheticInput.h"
+
+#include "CWnd.h"
+#include "KeyMapping.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QThread>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace {
+
+Qt::MouseButtons g_buttons;
+
+Qt::KeyboardModifiers Modifiers(UINT modifiers)
+{
+    Qt::KeyboardModifiers result;
+    if (modifiers & kModShift) result |= Qt::ShiftModifier;
+    if (modifiers & kModControl) result |= Qt::ControlModifier;
+    if (modifiers & kModAlt) result |= Qt::AltModifier;
+    return result;
+}
+
+} // namespace
+
+void SimulateMouse(CWnd* wnd, UINT message, CPoint point, UINT modifiers)
+{
+    if (!IsWindow(wnd)) return;
+    CPoint screen = point;
+    wnd->ClientToScreen(&screen);
+    CWnd* target = IsWindow(CWnd::GetCapture()) ? CWnd::GetCapture() : wnd;
+    CPoint local = screen;
+    target->ScreenToClient(&local);
+
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    switch (message) {
+    case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::LeftButton; break;
+    case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
+    case WM_LBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; break;
+    case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::RightButton; break;
+    case WM_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
+    case WM_RBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::RightButton; break;
+    default: break;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) g_buttons |= button;
+    if (type == QEvent::MouseButtonRelease) g_buttons &= ~button;
+    QMouseEvent event(type, QPointF(local.x, local.y), QPointF(screen.x, screen.y), button, g_buttons, Modifiers(modifiers));
+    QApplication::sendEvent(target->ClientWidget(), &event);
+}
+
+void SimulateWheel(CWnd* wnd, CPoint point, int delta, UINT modifiers)
+{
+    if (!IsWindow(wnd)) return;
+    CPoint screen = point;
+    wnd->ClientToScreen(&screen);
+    QWheelEvent event(QPointF(point.x, point.y), QPointF(screen.x, screen.y), QPoint(), QPoint(0, delta), g_buttons,
+        Modifiers(modifiers), Qt::NoScrollPhase, false);
+    QApplication::sendEvent(wnd->ClientWidget(), &event);
+}
+
+void SimulateKey(UINT virtualKey, UINT modifiers, bool keyDownOnly)
+{
+    const int key = QtKeyFromVirtualKey(virtualKey);
+    Qt::KeyboardModifiers mods = Modifiers(modifiers);
+    if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_DIVIDE) mods |= Qt::KeypadModifier;
+    QString text;
+    if (!(modifiers & (kModControl | kModAlt))) {
+        if (virtualKey >= 'A' && virtualKey <= 'Z')
+            text = QString(QChar(static_cast<char16_t>((modifiers & kModShift) ? virtualKey : virtualKey + 32)));
+        else if ((virtualKey >= '0' && virtualKey <= '9') || virtualKey == VK_SPACE)
+            text = QString(QChar(static_cast<char16_t>(virtualKey)));
+        else if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD0 + 9)
+            text = QString(QChar(static_cast<char16_t>('0' + virtualKey - VK_NUMPAD0)));
+    }
+    for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        if (type == QEvent::KeyRelease && keyDownOnly) break;
+        // Each event goes to whichever window has the focus by then.
+        CWnd* focus = CWnd::GetFocus();
+        if (!IsWindow(focus)) return;
+        QKeyEvent event(type, key, mods, text);
+        QApplication::sendEvent(focus->ClientWidget(), &event);
+    }
+}
+
+void SimulateText(const char16_t* text)
+{
+    for (const char16_t* c = text; c && *c; ++c) {
+        CWnd* focus = CWnd::GetFocus();
+        if (!IsWindow(focus)) return;
+        const QString s { QChar(*c) };
+        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+            QKeyEvent event(type, 0, Qt::NoModifier, s);
+            QApplication::sendEvent(focus->ClientWidget(), &event);
+        }
+    }
+}
+
+void PumpMessages()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void PumpMessagesFor(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    PumpMessages();
+}

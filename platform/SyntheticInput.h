@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CPoint.h"
+#include "WinTypes.h"
+
+class CWnd;
+
+// Drives windows with the toolkit's own input events, as a person would, so that tests run the
+// whole way from the event to the handler. Nothing blocks and nothing needs a screen.
+
+// Modifier keys for the calls below; MK_SHIFT and MK_CONTROL have the same values.
+constexpr UINT kModShift = 0x0004;
+constexpr UINT kModControl = 0x0008;
+constexpr UINT kModAlt = 0x0020;
+
+// A mouse message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP,
+// WM_MOUSEMOVE) at a point of wnd's client area. While a window holds the capture, the event
+// goes to it, at the same place on the screen.
+void SimulateMouse(CWnd* wnd, UINT message, CPoint point, UINT modifiers = 0);
+// A wheel turn of delta (120 a notch) over a point of wnd's client area.
+void SimulateWheel(CWnd* wnd, CPoint point, int delta, UINT modifiers = 0);
+// A key going down and (unless keyDownOnly) up again, sent to the window with the focus.
+void SimulateKey(UINT virtualKey, UINT modifiers = 0, bool keyDownOnly = false);
+// Typing text into the window with the focus, one character at a time.
+void SimulateText(const char16_t* text);
+// Runs what is queued: posted messages, due timers, deferred deletions.
+void PumpMessages();
+// Runs the queue for a while, so timers come due.
+void PumpMessagesFor(int milliseconds);

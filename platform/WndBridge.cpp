@@ -1,0 +1,175 @@
+#include "WndBridge.h"
+
+#include "CWnd.h"
+#include "WindowStyles.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+bool WndClientHost::Forward(QEvent* event)
+{
+    if (!m_owner) return NativeEvent(event);
+    return m_owner->HandleClientEvent(event);
+}
+
+WndFrameWidget::WndFrameWidget(CWnd* owner, QWidget* parent)
+    : QWidget(parent)
+    , m_owner(owner)
+    , m_hBar(new QScrollBar(Qt::Horizontal, this))
+    , m_vBar(new QScrollBar(Qt::Vertical, this))
+{
+    for (QScrollBar* bar : { m_hBar, m_vBar }) {
+        // The window, not the bar, decides the position: the bar only reports what was asked.
+        bar->setTracking(false);
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+    }
+    setFocusPolicy(Qt::NoFocus);
+    for (int index : { SB_HORZ, SB_VERT }) {
+        QScrollBar* bar = Bar(index);
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, index, bar](int action) {
+            UINT code = SB_ENDSCROLL;
+            switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+            case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+            case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+            case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+            case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+            case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+            case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
+            default: return;
+            }
+            if (m_owner) m_owner->OnWidgetScroll(index, code, bar->sliderPosition());
+            if (m_owner && code != SB_THUMBTRACK) m_owner->OnWidgetScroll(index, SB_ENDSCROLL, bar->sliderPosition());
+        });
+        connect(bar, &QAbstractSlider::sliderReleased, this, [this, index, bar] {
+            if (m_owner) m_owner->OnWidgetScroll(index, SB_THUMBPOSITION, bar->sliderPosition());
+            if (m_owner) m_owner->OnWidgetScroll(index, SB_ENDSCROLL, bar->sliderPosition());
+        });
+        // The bar moved itself after an action; put it back where the window says it is.
+        connect(bar, &QAbstractSlider::valueChanged, this, [this] {
+            if (m_owner) m_owner->SyncScrollBars();
+        });
+    }
+}
+
+void WndFrameWidget::SetClient(QWidget* client)
+{
+    m_client = client;
+    Relayout();
+}
+
+void WndFrameWidget::SetMenuBar(QWidget* menuBar)
+{
+    m_menuBar = menuBar;
+    Relayout();
+}
+
+void WndFrameWidget::SetBars(bool horizontal, bool vertical)
+{
+    if (horizontal == m_hShown && vertical == m_vShown) return;
+    m_hShown = horizontal;
+    m_vShown = vertical;
+    Relayout();
+}
+
+QScrollBar* WndFrameWidget::Bar(int bar) const
+{
+    return bar == SB_HORZ ? m_hBar : m_vBar;
+}
+
+int WndFrameWidget::BorderWidth() const
+{
+    if (!m_owner) return 0;
+    int width = 0;
+    if (m_owner->GetStyle() & WS_BORDER) width += GetSystemMetrics(SM_CXBORDER);
+    if (m_owner->GetExStyle() & WS_EX_CLIENTEDGE) width += GetSystemMetrics(SM_CXEDGE);
+    return width;
+}
+
+void WndFrameWidget::Relayout()
+{
+    const int border = BorderWidth();
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    int top = border;
+    if (m_menuBar) {
+        const int menuHeight = m_menuBar->sizeHint().height();
+        m_menuBar->setGeometry(0, 0, width(), menuHeight);
+        top += menuHeight;
+    }
+    const int clientWidth = std::max(0, width() - 2 * border - (m_vShown ? barWidth : 0));
+    const int clientHeight = std::max(0, height() - top - border - (m_hShown ? barHeight : 0));
+    if (m_client) m_client->setGeometry(border, top, clientWidth, clientHeight);
+    m_hBar->setVisible(m_hShown);
+    m_vBar->setVisible(m_vShown);
+    if (m_hShown) m_hBar->setGeometry(border, top + clientHeight, clientWidth, barHeight);
+    if (m_vShown) m_vBar->setGeometry(border + clientWidth, top, barWidth, clientHeight);
+    update();
+}
+
+bool WndFrameWidget::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize: {
+        const bool result = QWidget::event(event);
+        Relayout();
+        return result;
+    }
+    case QEvent::Close:
+        // The close box asks the window; it closes when its handler lets it.
+        event->ignore();
+        if (m_owner) m_owner->SendMessage(WM_CLOSE);
+        return true;
+    default: return QWidget::event(event);
+    }
+}
+
+void WndFrameWidget::paintEvent(QPaintEvent*)
+{
+    if (!m_owner) return;
+    QPainter painter(this);
+    const QRect all = rect();
+    int inset = 0;
+    if (m_owner->GetStyle() & WS_BORDER) {
+        painter.setPen(Qt::black);
+        painter.drawRect(all.adjusted(0, 0, -1, -1));
+        inset = 1;
+    }
+    if (m_owner->GetExStyle() & WS_EX_CLIENTEDGE) {
+        const QRect r = all.adjusted(inset, inset, -inset - 1, -inset - 1);
+        painter.setPen(QColor(160, 160, 160));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(Qt::white);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        const QRect inner = r.adjusted(1, 1, -1, -1);
+        painter.setPen(QColor(105, 105, 105));
+        painter.drawLine(inner.topLeft(), inner.topRight());
+        painter.drawLine(inner.topLeft(), inner.bottomLeft());
+        painter.setPen(QColor(227, 227, 227));
+        painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+        painter.drawLine(inner.topRight(), inner.bottomRight());
+    }
+    if (m_hShown && m_vShown) {
+        const int border = BorderWidth();
+        painter.fillRect(QRect(m_vBar->x(), m_hBar->y(), width() - border - m_vBar->x(), height() - border - m_hBar->y()),
+            palette().button());
+    }
+}
+
+int GetSystemMetrics(int index)
+{
+    switch (index) {
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return 17;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK: return 4;
+    default: return 0;
+    }
+}
