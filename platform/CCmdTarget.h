@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCmdUI.h"
+#include "CObject.h"
 #include "WinTypes.h"
 
 #include <functional>
@@ -8,10 +9,10 @@
 
 // Something that handles commands. Handlers are registered in the constructor in place of a
 // message map; routing from one target to the next is the caller's business.
-class CCmdTarget
+class CCmdTarget : public CObject
 {
 public:
-    virtual ~CCmdTarget() = default;
+    ~CCmdTarget() override = default;
 
     // Runs this target's handler for the command; false when it has none.
     virtual bool OnCmdMsg(UINT id);

@@ -1,5 +1,7 @@
 #include "CWnd.h"
 
+#include "CClientDC.h"
+
 #include "InputState.h"
 #include "KeyMapping.h"
 #include "WndBridge.h"
@@ -362,10 +364,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CLOSE: DestroyWindow(); return 0;
     case WM_ERASEBKGND:
-        if (m_activePainter) {
-            const QColor color(m_background & 0xFF, (m_background >> 8) & 0xFF, (m_background >> 16) & 0xFF);
-            m_activePainter->fillRect(QRect(m_paintRect.left, m_paintRect.top, m_paintRect.Width(), m_paintRect.Height()), color);
-        }
+        if (auto* dc = reinterpret_cast<CDC*>(wParam)) dc->FillSolidRect(m_paintRect, m_background);
         return 1;
     case WM_MOUSEWHEEL:
         // An unhandled wheel goes up to the parent, as Win32's default does.
@@ -490,9 +489,13 @@ bool CWnd::TranslateEvent(WndClientHost* host, QEvent* event)
         if (host->IsNativeControl()) return host->NativeEvent(event);
         const QRect area = static_cast<QPaintEvent*>(event)->rect();
         QPainter painter(widget);
+        painter.setClipRect(area);
         m_activePainter = &painter;
         m_paintRect = CRect(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
-        DispatchFromWidget(WM_ERASEBKGND, 0, 0, event);
+        {
+            CClientDC eraseDC(this);
+            DispatchFromWidget(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&eraseDC), 0, event);
+        }
         if (alive()) DispatchFromWidget(WM_PAINT, 0, 0, event);
         if (alive()) m_activePainter = nullptr;
         return true;

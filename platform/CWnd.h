@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCmdTarget.h"
+#include "COLORREF.h"
 #include "CPoint.h"
 #include "CRect.h"
 #include "Cursors.h"
@@ -195,6 +196,9 @@ public:
     void ShowScrollBar(UINT bar, bool show = true);
     void EnableScrollBarCtrl(int bar, bool enable = true);
 
+    // The colour the default WM_ERASEBKGND fills with (white unless set).
+    void SetBackgroundColor(COLORREF color) { m_background = color; }
+
     // The window's client widget, for the platform's own classes (painting contexts, tests).
     QWidget* ClientWidget() const;
     // The painter of the paint in progress in this window, or null.
@@ -205,8 +209,6 @@ public:
 protected:
     // Makes the client widget of a new window; controls override it with a native widget.
     virtual WndClientHost* CreateClient(QWidget* parent);
-    // The window's colour for the default erase.
-    void SetBackgroundColor(unsigned rgb) { m_background = rgb; }
 
 private:
     friend class WndClientHost;
@@ -239,7 +241,7 @@ private:
     CSize m_lastClientSize { -1, -1 };
     DWORD m_style = 0;
     DWORD m_exStyle = 0;
-    unsigned m_background = 0xFFFFFF;
+    COLORREF m_background = RGB(255, 255, 255);
     ScrollBarState m_hBar;
     ScrollBarState m_vBar;
     std::map<UINT_PTR, int> m_timers;
