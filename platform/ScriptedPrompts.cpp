@@ -2,12 +2,21 @@
 
 namespace {
 
-template <typename T> T TakeFront(std::deque<T>& queue, T otherwise)
+int TakeAnswer(std::deque<int>& queue)
 {
-    if (queue.empty()) return otherwise;
-    T answer = std::move(queue.front());
+    if (queue.empty()) return IDOK;
+    const int answer = queue.front();
     queue.pop_front();
     return answer;
+}
+
+std::optional<QString> TakeAnswer(std::deque<std::optional<QString>>& queue)
+{
+    if (queue.empty()) return std::nullopt;
+    const bool given = queue.front().has_value();
+    const QString answer = queue.front().value_or(QString());
+    queue.pop_front();
+    return given ? std::optional<QString>(answer) : std::nullopt;
 }
 
 } // namespace
@@ -26,20 +35,20 @@ ScriptedPrompts::~ScriptedPrompts()
 int ScriptedPrompts::MessageBox(const QString& text, const QString& caption, unsigned style)
 {
     messages.push_back({ text, caption, style });
-    return TakeFront(messageAnswers, IDOK);
+    return TakeAnswer(messageAnswers);
 }
 
 std::optional<QString> ScriptedPrompts::OpenFileName(const QString&, const QString&)
 {
-    return TakeFront(fileAnswers, std::optional<QString>());
+    return TakeAnswer(fileAnswers);
 }
 
 std::optional<QString> ScriptedPrompts::SaveFileName(const QString&, const QString&, const QString&)
 {
-    return TakeFront(fileAnswers, std::optional<QString>());
+    return TakeAnswer(fileAnswers);
 }
 
 std::optional<QString> ScriptedPrompts::FolderName(const QString&, const QString&)
 {
-    return TakeFront(folderAnswers, std::optional<QString>());
+    return TakeAnswer(folderAnswers);
 }
