@@ -2,6 +2,10 @@
 
 #include "BarCodeData.h"
 #include "BarcodeSymbology.h"
+#include "C39Code.h"
+#include "CCodaBarCode.h"
+#include "CCode128Code.h"
+#include "CEAN128Code.h"
 #include "CEAN13Code.h"
 #include "CEAN8Code.h"
 #include "CITF14Code.h"
@@ -35,6 +39,18 @@ void GenerateSymbol(std::int32_t symbology, BarCodeData& data)
         break;
     case SYMBOLOGY_EAN13:
         Generate<CEAN13Code>(data);
+        break;
+    case SYMBOLOGY_EAN128:
+        Generate<CEAN128Code>(data);
+        break;
+    case SYMBOLOGY_CODE128:
+        Generate<CCode128Code>(data);
+        break;
+    case SYMBOLOGY_CODABAR:
+        Generate<CCodaBarCode>(data);
+        break;
+    case SYMBOLOGY_CODE39:
+        Generate<C39Code>(data);
         break;
     case SYMBOLOGY_ITF14:
         Generate<CITF14Code>(data);

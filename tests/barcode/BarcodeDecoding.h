@@ -20,6 +20,7 @@ struct Decoded
     bool valid = false;
     std::string text;
     ZXing::BarcodeFormat format = ZXing::BarcodeFormat::None;
+    std::string symbologyIdentifier;
 };
 
 // Hints that look for the given formats only.
@@ -46,7 +47,8 @@ inline Decoded DecodeDots(const DotRows& rows, const ZXing::DecodeHints& hints, 
                             = 0;
     const ZXing::Result result
         = ZXing::ReadBarcode(ZXing::ImageView(image.data(), width, height, ZXing::ImageFormat::Lum), hints);
-    return {result.isValid(), result.isValid() ? result.text() : std::string(), result.format()};
+    return {result.isValid(), result.isValid() ? result.text() : std::string(), result.format(),
+        result.symbologyIdentifier()};
 }
 
 // The bar row of a pixel string (its first `width` characters) repeated over `rows` rows of dots.

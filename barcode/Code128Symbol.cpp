@@ -1,0 +1,378 @@
+#include "Code128Symbol.h"
+
+#include "CDC.h"
+#include "Code128Patterns.h"
+#include "HumanReadableLine.h"
+#include "PackedBarcodeParameters.h"
+#include "PrinterColumns.h"
+#include "Prompts.h"
+#include "TextMatrix.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+int ValueInSetA(int code)
+{
+    return code < 32 ? code + 64 : code - 32;
+}
+
+int ValueInSetB(int code)
+{
+    return code - 32;
+}
+
+bool IsDigit(int code)
+{
+    return code >= '0' && code <= '9';
+}
+
+void AppendWidths(QString& modules, const char* widths)
+{
+    QChar module = QLatin1Char('1');
+    for (const char* w = widths; *w != '\0'; ++w) {
+        modules.append(QString(*w - '0', module));
+        module = module == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+    }
+}
+
+} // namespace
+
+Code128Symbol::Code128Symbol(bool fnc1AfterStart, std::uint8_t printTag)
+    : m_fnc1AfterStart(fnc1AfterStart)
+    , m_printTag(printTag)
+{
+    m_tracker.m_rect = CRect(0, 0, 500, 200);
+}
+
+int Code128Symbol::KindOf(int code)
+{
+    if (IsDigit(code)) return KindDigit;
+    if (code >= 0 && code <= 31) return KindControl;
+    if (code >= 96 && code <= 127) return KindLower;
+    return KindOther;
+}
+
+void Code128Symbol::SetData(const QString& data)
+{
+    m_data = data;
+    m_input.clear();
+    m_input.reserve(static_cast<std::size_t>(data.size()));
+    for (QChar c : data) {
+        if (c.unicode() <= 127) m_input.push_back(c.unicode());
+    }
+}
+
+void Code128Symbol::SetBarCodeData(const BarCodeData& data)
+{
+    SetData(data.data);
+    m_textHeight = ClampTextHeight(data.textHeight);
+    m_showText = data.showText;
+}
+
+void Code128Symbol::SetBarCodeData2(std::span<const std::uint8_t> block)
+{
+    const PackedBarcodeParameters parameters = UnpackBarcodeParameters(block);
+    SetData(parameters.text);
+    m_textHeight = ClampTextHeight(parameters.textHeight);
+    m_showText = parameters.showText;
+}
+
+void Code128Symbol::SplitCodeSets()
+{
+    m_runs.clear();
+    m_runStarts.clear();
+    for (std::size_t i = 0; i < m_input.size(); ++i) {
+        const int kind = KindOf(m_input[i]);
+        if (!m_runs.empty() && m_runs.back().kind == kind) {
+            ++m_runs.back().length;
+        } else {
+            m_runs.push_back({ kind, 1 });
+            m_runStarts.push_back(i);
+        }
+    }
+    // m_aTestFrom[s] holds when some run from s on is lower case right after a control run.
+    m_aTestFrom.assign(m_runs.size() + 1, false);
+    for (std::size_t s = m_runs.size(); s-- > 1;) {
+        const bool here = m_runs[s].kind == KindLower && m_runs[s - 1].kind == KindControl;
+        m_aTestFrom[s] = here || m_aTestFrom[s + 1];
+    }
+}
+
+bool Code128Symbol::ATest(std::size_t j) const
+{
+    return j + 1 < m_aTestFrom.size() && m_aTestFrom[j + 1];
+}
+
+bool Code128Symbol::PrefersSetA(int kind, std::size_t aTestFrom) const
+{
+    if (kind == KindControl) return true;
+    if (kind == KindLower) return false;
+    return ATest(aTestFrom);
+}
+
+void Code128Symbol::Begin(int startValue)
+{
+    m_values.clear();
+    m_modules.clear();
+    Emit(startValue);
+    if (m_fnc1AfterStart) Emit(kFnc1);
+}
+
+void Code128Symbol::EmitChars(std::size_t first, int count, Set set)
+{
+    for (std::size_t i = first; i < first + static_cast<std::size_t>(count); ++i)
+        Emit(set == Set::A ? ValueInSetA(m_input[i]) : ValueInSetB(m_input[i]));
+}
+
+void Code128Symbol::EmitPairs(std::size_t first, int count)
+{
+    for (std::size_t i = first; i + 1 < first + static_cast<std::size_t>(count); i += 2)
+        Emit(10 * (m_input[i] - '0') + (m_input[i + 1] - '0'));
+}
+
+void Code128Symbol::EncodeAuto()
+{
+    m_values.clear();
+    m_modules.clear();
+    if (m_input.empty()) return;
+    SplitCodeSets();
+
+    Set set = Set::B;
+    const Run& first = m_runs[0];
+    if (first.kind == KindDigit && first.length >= 4) {
+        Begin(kStartC);
+        EmitPairs(0, first.length - first.length % 2);
+        set = Set::C;
+        if (first.length % 2 != 0) {
+            set = ATest(1) ? Set::A : Set::B;
+            Emit(set == Set::A ? kCodeA : kCodeB);
+            EmitChars(static_cast<std::size_t>(first.length - 1), 1, set);
+        }
+    } else {
+        set = PrefersSetA(first.kind, 1) ? Set::A : Set::B;
+        Begin(set == Set::A ? kStartA : kStartB);
+        EmitChars(0, first.length, set);
+    }
+
+    for (std::size_t r = 1; r < m_runs.size(); ++r) {
+        const Run& run = m_runs[r];
+        const std::size_t at = m_runStarts[r];
+        const Run* next = r + 1 < m_runs.size() ? &m_runs[r + 1] : nullptr;
+        const bool thirdExists = r + 2 < m_runs.size();
+        if (set == Set::C) {
+            set = PrefersSetA(run.kind, r) ? Set::A : Set::B;
+            Emit(set == Set::A ? kCodeA : kCodeB);
+            EmitChars(at, run.length, set);
+        } else if (run.kind == KindDigit && run.length >= 4) {
+            const int odd = run.length % 2;
+            if (odd != 0) EmitChars(at, 1, set);
+            Emit(kCodeC);
+            EmitPairs(at + static_cast<std::size_t>(odd), run.length - odd);
+            set = Set::C;
+        } else if (set == Set::A && run.kind == KindLower) {
+            if (run.length == 1 && next && next->kind == KindControl && next->length == 1 && thirdExists
+                && m_runs[r + 2].kind == KindLower) {
+                Emit(kShift);
+                EmitChars(at, 1, Set::B);
+            } else {
+                Emit(kCodeB);
+                set = Set::B;
+                EmitChars(at, run.length, set);
+            }
+        } else if (set == Set::B && run.kind == KindControl) {
+            if (run.length == 1 && next && next->kind == KindLower && next->length == 1 && thirdExists
+                && m_runs[r + 2].kind == KindControl) {
+                Emit(kShift);
+                EmitChars(at, 1, Set::A);
+            } else {
+                Emit(kCodeA);
+                set = Set::A;
+                EmitChars(at, run.length, set);
+            }
+        } else {
+            EmitChars(at, run.length, set);
+        }
+    }
+    Finish();
+}
+
+void Code128Symbol::EncodeCodeA()
+{
+    m_values.clear();
+    m_modules.clear();
+    if (m_input.empty()) return;
+    Begin(kStartA);
+    for (int code : m_input) {
+        // Lower case has no set A value: one character of set B through SHIFT.
+        if (KindOf(code) == KindLower) {
+            Emit(kShift);
+            Emit(ValueInSetB(code));
+        } else {
+            Emit(ValueInSetA(code));
+        }
+    }
+    Finish();
+}
+
+void Code128Symbol::EncodeCodeB()
+{
+    m_values.clear();
+    m_modules.clear();
+    if (m_input.empty()) return;
+    Begin(kStartB);
+    for (int code : m_input) {
+        // Control characters have no set B value: one character of set A through SHIFT.
+        if (KindOf(code) == KindControl) {
+            Emit(kShift);
+            Emit(ValueInSetA(code));
+        } else {
+            Emit(ValueInSetB(code));
+        }
+    }
+    Finish();
+}
+
+void Code128Symbol::EncodeCodeC()
+{
+    m_values.clear();
+    m_modules.clear();
+    if (m_input.empty()) return;
+    Begin(kStartC);
+    // Digit pairs in set C; whatever cannot be paired goes out in set A or B and set C resumes at the
+    // next pair.
+    Set set = Set::C;
+    for (std::size_t i = 0; i < m_input.size();) {
+        const bool pair = i + 1 < m_input.size() && IsDigit(m_input[i]) && IsDigit(m_input[i + 1]);
+        if (pair) {
+            if (set != Set::C) {
+                Emit(kCodeC);
+                set = Set::C;
+            }
+            EmitPairs(i, 2);
+            i += 2;
+            continue;
+        }
+        const Set needed = KindOf(m_input[i]) == KindControl ? Set::A
+            : KindOf(m_input[i]) == KindLower                ? Set::B
+            : set == Set::A                                  ? Set::A
+                                                             : Set::B;
+        if (needed != set) {
+            Emit(needed == Set::A ? kCodeA : kCodeB);
+            set = needed;
+        }
+        EmitChars(i, 1, set);
+        ++i;
+    }
+    Finish();
+}
+
+int Code128Symbol::CalcCheckValue()
+{
+    long long sum = 0;
+    for (std::size_t p = 0; p < m_values.size(); ++p)
+        sum += static_cast<long long>(m_values[p]) * static_cast<long long>(p == 0 ? 1 : p);
+    m_checkValue = static_cast<int>(sum % 103);
+    return m_checkValue;
+}
+
+void Code128Symbol::Finish()
+{
+    CalcCheckValue();
+    m_modules.reserve(static_cast<qsizetype>(44 + 11 * (m_values.size() + 1)));
+    m_modules.append(QString(10, QLatin1Char('0')));
+    for (int value : m_values)
+        AppendWidths(m_modules, kCode128Widths[static_cast<std::size_t>(value)]);
+    AppendWidths(m_modules, kCode128Widths[static_cast<std::size_t>(m_checkValue)]);
+    AppendWidths(m_modules, kCode128StopWidths);
+    m_modules.append(QString(10, QLatin1Char('0')));
+}
+
+std::vector<PlacedCharacter> Code128Symbol::MakePicture(BarCodeData& data, bool drawText)
+{
+    std::vector<PlacedCharacter> placed;
+    if (m_data.isEmpty()) return placed;
+    EncodeAuto();
+    if (m_modules.isEmpty()) return placed;
+    QString bars;
+    bars.reserve(m_modules.size() * kDotsPerModule);
+    for (QChar module : m_modules)
+        bars.append(QString(kDotsPerModule, module));
+    const int width = static_cast<int>(bars.size());
+    data.width = width;
+    data.pixels = bars;
+
+    TextMatrix text(m_textHeight, width);
+    const long long block = static_cast<long long>(m_data.size()) * m_textHeight;
+    const auto offset = CentreTextBlock(static_cast<int>(std::min<long long>(block, INT_MAX)), width, m_showText);
+    if (offset && m_showText != 0) {
+        placed.reserve(static_cast<std::size_t>(m_data.size()));
+        for (qsizetype i = 0; i < m_data.size(); ++i) {
+            placed.push_back({ m_data[i], *offset + static_cast<int>(i) * m_textHeight });
+            if (drawText) text.PlaceCharacter(QString(m_data[i]), placed.back().column);
+        }
+    }
+    text.AppendTo(data.pixels);
+    return placed;
+}
+
+void Code128Symbol::GenerateBarCodeBuffer(BarCodeData& data)
+{
+    MakePicture(data, true);
+}
+
+void Code128Symbol::GenerateBarCodeBuffer2(std::vector<std::uint8_t>& header, std::vector<std::uint8_t>& columns)
+{
+    BarCodeData picture;
+    MakePicture(picture, true);
+    PackPrinterColumns(picture.pixels, picture.width, m_textHeight, m_printTag, header, columns);
+}
+
+void Code128Symbol::Draw(CDC* dc)
+{
+    if (dc == nullptr || m_data.isEmpty()) return;
+    EncodeAuto();
+    if (m_modules.isEmpty()) return;
+    const CRect& rect = m_tracker.m_rect;
+    m_moduleWidth = std::max(1, rect.Width() / static_cast<int>(m_modules.size()));
+    m_barHeight = rect.Height() - m_textHeight;
+    m_left = rect.left;
+    m_top = rect.top;
+    m_right = m_left + m_moduleWidth * static_cast<int>(m_modules.size());
+
+    CBrush black;
+    black.CreateStockObject(BLACK_BRUSH);
+    CBrush white;
+    white.CreateStockObject(WHITE_BRUSH);
+    for (qsizetype i = 0; i < m_modules.size(); ++i) {
+        const int x = m_left + static_cast<int>(i) * m_moduleWidth;
+        const CRect module(x, m_top, x + m_moduleWidth, m_top + m_barHeight);
+        dc->FillRect(module, m_modules[i] == QLatin1Char('1') ? &black : &white);
+    }
+    if (m_showText == 0) return;
+    LOGFONTW logFont;
+    logFont.lfHeight = m_textHeight;
+    logFont.SetFaceName(QStringLiteral("Arial"));
+    CFont font;
+    font.CreateFontIndirectW(&logFont);
+    const CFont previous = dc->SelectObject(font);
+    for (qsizetype i = 0; i < m_data.size(); ++i)
+        dc->TextOutW(m_left + (10 + 9 * static_cast<int>(i)) * m_moduleWidth, m_top + m_barHeight, QString(m_data[i]));
+    dc->SelectObject(previous);
+}
+
+bool Code128Symbol::SaveToTextFile(const QString& fileName, const QString& fontPath)
+{
+    Asc16Font font;
+    if (!font.Load(fontPath)) {
+        AfxMessageBox(QStringLiteral("open ASC16 font file failed!"), MB_OK);
+        return false;
+    }
+    BarCodeData picture;
+    const std::vector<PlacedCharacter> placed = MakePicture(picture, false);
+    if (picture.width == 0) return false;
+    DrawAsc16Text(picture.pixels, picture.width, m_textHeight, font, placed);
+    return WritePictureTextFile(
+        fileName, QStringLiteral("%1\t%2\n").arg(picture.width).arg(m_textHeight), picture.pixels, picture.width);
+}
