@@ -375,6 +375,18 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
     FillSolidRect(CRect(x, y, x + cx, y + cy), color);
 }
 
+void CDC::Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRight)
+{
+    const int x = rect.left;
+    const int y = rect.top;
+    const int cx = rect.Width();
+    const int cy = rect.Height();
+    FillSolidRect(x, y, cx - 1, 1, topLeft);
+    FillSolidRect(x, y, 1, cy - 1, topLeft);
+    FillSolidRect(x + cx - 1, y, 1, cy, bottomRight);
+    FillSolidRect(x, y + cy - 1, cx, 1, bottomRight);
+}
+
 void CDC::FillRect(const CRect& rect, const CBrush* brush)
 {
     QPainter* painter = Painter();

@@ -104,6 +104,9 @@ public:
     bool DrawEdge(CRect* rect, UINT edge, UINT flags);
     // A one-pixel frame just inside the rectangle.
     void FrameRect(const CRect* rect, const CBrush* brush);
+    // A one-pixel frame just inside the rectangle, its top and left edges in one colour and its
+    // bottom and right edges in the other.
+    void Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRight);
 
 protected:
     // The painter must stay active while this context uses it; bounds are the device pixels

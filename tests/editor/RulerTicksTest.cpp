@@ -1,4 +1,6 @@
+#include "CRulerWnd.h"
 #include "RulerTicks.h"
+#include "WindowImage.h"
 
 #include <gtest/gtest.h>
 
@@ -51,4 +53,21 @@ TEST(RulerTicks, TicksAgainstTheNearEdgeAndTheTickCountLimit)
     // The far edge wins when both are asked for.
     EXPECT_EQ(RulerTickLines(RWS_VERTICAL | RWS_TICKS_TOP_LEFT | RWS_TICKS_BOTTOM_RIGHT, CRect(0, 0, 30, 10), 5, 12),
         (std::vector<RulerTick> { { { 15, 0 }, { 28, 0 } } }));
+}
+
+TEST(RulerWindow, PaintsItsBackgroundAndTicks)
+{
+    CRulerWnd ruler;
+    ASSERT_TRUE(ruler.Create(0, CRect(0, 0, 200, 30), nullptr, 1100));
+    ruler.SetBackColor(RGB(215, 215, 215));
+    ruler.SetStyle(RWS_HORIZONTAL | RWS_TICKS_BOTTOM_RIGHT);
+    ruler.SetTickCount(200);
+    const WindowImage image(ruler);
+    EXPECT_EQ(image.GetPixel(27, 20), RGB(215, 215, 215));
+    // A long tick at 28 from y 15, a short one at 40 from y 24; the end point is not set.
+    EXPECT_EQ(image.GetPixel(28, 15), RGB(0, 0, 0));
+    EXPECT_EQ(image.GetPixel(28, 27), RGB(0, 0, 0));
+    EXPECT_EQ(image.GetPixel(28, 28), RGB(215, 215, 215));
+    EXPECT_EQ(image.GetPixel(40, 23), RGB(215, 215, 215));
+    EXPECT_EQ(image.GetPixel(40, 24), RGB(0, 0, 0));
 }
