@@ -295,10 +295,10 @@ std::vector<PlacedCharacter> Code128Symbol::MakePicture(BarCodeData& data, bool 
     if (m_data.isEmpty()) return placed;
     EncodeAuto();
     if (m_modules.isEmpty()) return placed;
-    QString bars;
-    bars.reserve(m_modules.size() * kDotsPerModule);
+    QString bars(m_modules.size() * kDotsPerModule, Qt::Uninitialized);
+    QChar* dot = bars.data();
     for (QChar module : m_modules)
-        bars.append(QString(kDotsPerModule, module));
+        dot = std::fill_n(dot, kDotsPerModule, module);
     const int width = static_cast<int>(bars.size());
     data.width = width;
     data.pixels = bars;

@@ -20,10 +20,16 @@ void TextMatrix::Set(int x, int y, std::uint8_t ink)
 
 void TextMatrix::PlaceCell(const GlyphCell& cell, int column)
 {
+    // Clipped once here rather than per dot: long human-readable lines place many cells.
     const int rows = std::min(cell.Size(), m_rows);
+    const int first = std::max(0, -column);
+    const int last = std::min(cell.Size(), m_columns - column);
     for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < cell.Size(); ++x)
-            Set(column + x, y, cell.At(x, y));
+    {
+        std::uint8_t* line = m_ink.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns);
+        for (int x = first; x < last; ++x)
+            line[column + x] = cell.At(x, y);
+    }
 }
 
 void TextMatrix::PlaceCharacter(const QString& character, int column)

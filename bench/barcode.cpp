@@ -26,6 +26,25 @@ void RenderDefaultSize(benchmark::State& state)
 
 BENCHMARK(RenderDefaultSize)->DenseRange(SYMBOLOGY_EAN8, SYMBOLOGY_ITF14)->Unit(benchmark::kMicrosecond);
 
+// A long Code 128 record: 40 characters of mixed kinds, so the encoder switches sets and the
+// human-readable line takes 40 glyphs.
+void RenderLongCode128(benchmark::State& state)
+{
+    _VRX_BARCODE_INFO record;
+    record.symbology = SYMBOLOGY_CODE128;
+    record.data = QStringLiteral("LOT-2026/12 Batch 123456 exp 0414 ab.cd!");
+    record.showText = 1;
+    record.textHeight = 24;
+    record.height = 150;
+    for (auto _ : state)
+    {
+        RenderBarcodeDots(&record);
+        benchmark::DoNotOptimize(record.rows);
+    }
+}
+
+BENCHMARK(RenderLongCode128)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
