@@ -62,8 +62,10 @@ void C39Code::BuildBarString()
     };
     m_elements.clear();
     append(kStartStop);
+    // A '*' typed in the data would end the symbol early for every reader: like any character
+    // outside the data set it makes no bars and stays in the text.
     for (QChar c : m_text)
-        append(c);
+        if (Code39Value(c) >= 0) append(c);
     append(kStartStop);
 }
 

@@ -56,8 +56,6 @@ public:
     // Takes the data text. Characters above 127 have no Code 128 value: they stay in the text for the
     // human-readable line and are left out of the input that the bars are made from.
     void SetData(const QString& data);
-    const QString& Data() const { return m_data; }
-    const std::vector<int>& Input() const { return m_input; }
 
     void SplitCodeSets();
     const std::vector<Run>& Runs() const { return m_runs; }

@@ -288,3 +288,16 @@ TEST(Code128, TextWiderThanTheBarsIsToldAndLeftOut)
         EXPECT_TRUE(DecodeDots(rows, OnlyFormats(BarcodeFormat::Code128)).valid);
     }
 }
+
+TEST(Code128, DataIsCutIntoMaximalRunsOfOneKind)
+{
+    CCode128Code code;
+    code.SetData(QStringLiteral("AB12\x01"
+                                "ab~ 9"));
+    code.SplitCodeSets();
+    using Run = Code128Symbol::Run;
+    EXPECT_EQ(code.Runs(),
+        (std::vector<Run> { { Code128Symbol::KindOther, 2 }, { Code128Symbol::KindDigit, 2 },
+            { Code128Symbol::KindControl, 1 }, { Code128Symbol::KindLower, 3 }, { Code128Symbol::KindOther, 1 },
+            { Code128Symbol::KindDigit, 1 } }));
+}

@@ -60,6 +60,7 @@ TEST(Code39, PictureOfTheToolData)
 TEST(Code39, CharactersOutsideTheSetMakeNoBars)
 {
     EXPECT_EQ(Generate<C39Code>(QString()).width, 312);
+    EXPECT_EQ(Generate<C39Code>(QStringLiteral("*")).width, 312);
     const BarCodeData lower = Generate<C39Code>(QStringLiteral("abc"));
     EXPECT_EQ(lower.width, 312);
     // '*', a, b, c, '*': a block of 120 from column 96.
