@@ -8,7 +8,8 @@
 #include <unordered_map>
 
 // Something that handles commands. Handlers are registered in the constructor in place of a
-// message map; routing from one target to the next is the caller's business.
+// message map. A target that routes commands on (a view to its document, a frame to its active
+// view and the application) overrides the three virtual functions alike.
 class CCmdTarget : public CObject
 {
 public:
@@ -18,6 +19,9 @@ public:
     virtual bool OnCmdMsg(UINT id);
     // Runs this target's update handler for the command; false when it has none.
     virtual bool OnUpdateCmdMsg(CCmdUI& ui);
+
+    // Whether this target or one it routes to has a handler for the command.
+    virtual bool IsCommandHandled(UINT id) { return HandlesCommand(id); }
 
     bool HandlesCommand(UINT id) const { return m_commands.contains(id); }
 

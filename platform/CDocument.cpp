@@ -1,8 +1,33 @@
 #include "CDocument.h"
 
+#include "CFrameWnd.h"
 #include "CView.h"
+#include "CWinApp.h"
+#include "Prompts.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+
+CDocument::~CDocument()
+{
+    const auto views = m_views;
+    for (CView* view : views)
+        view->SetDocument(nullptr);
+}
+
+bool CDocument::OnOpenDocument(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AfxMessageBox(QStringLiteral("Failed to open document."), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    m_modified = false;
+    SetTitle(QFileInfo(path).fileName());
+    return true;
+}
 
 bool CDocument::OnNewDocument()
 {
@@ -27,4 +52,5 @@ void CDocument::UpdateAllViews(CView* sender, long hint)
     const auto views = m_views;
     for (CView* view : views)
         if (view != sender) view->OnUpdate(sender, hint);
+    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) frame->UpdateControlBars();
 }

@@ -13,11 +13,14 @@ class CDocument : public CCmdTarget
 {
 public:
     CDocument() = default;
-    ~CDocument() override = default;
+    ~CDocument() override;
     CDocument(const CDocument&) = delete;
     CDocument& operator=(const CDocument&) = delete;
 
     virtual bool OnNewDocument();
+    // Opens the file only to see that it can be read (the document keeps nothing of it) and
+    // takes its name as the title; a file that cannot be opened is reported.
+    virtual bool OnOpenDocument(const QString& path);
 
     const QString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const QString& title) { m_strTitle = title; }
@@ -30,7 +33,8 @@ public:
     void AddView(CView* view);
     void RemoveView(CView* view);
     const std::vector<CView*>& Views() const { return m_views; }
-    // Tells every view but the sender to refresh from the document.
+    // Tells every view but the sender to refresh from the document, then lets the main frame
+    // update its bars.
     void UpdateAllViews(CView* sender, long hint = 0);
 
 private:

@@ -1,12 +1,39 @@
 #pragma once
 
-#include "CCmdTarget.h"
+#include "CWnd.h"
 
+class CDC;
 class CDocument;
+class CFrameWnd;
 
-// A view of a document: it refreshes itself from the document when told to.
-class CView : public CCmdTarget
+// A window showing a document. Commands reach the view first and then its document; the view
+// refreshes itself from the document when told to (by default by repainting).
+class CView : public CWnd
 {
 public:
-    virtual void OnUpdate(CView* sender, long hint) = 0;
+    CView() = default;
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+    // Attaches the view to a document (or detaches it with null).
+    void SetDocument(CDocument* document);
+    CFrameWnd* GetParentFrame() const;
+
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate(CView* sender, long hint);
+    virtual void OnDraw(CDC* dc) = 0;
+    virtual void OnPrepareDC(CDC*) { }
+
+    bool OnCmdMsg(UINT id) override;
+    bool OnUpdateCmdMsg(CCmdUI& ui) override;
+    bool IsCommandHandled(UINT id) override;
+
+    // Paints through OnPrepareDC and OnDraw.
+    void OnPaint() override;
+    void OnSetFocus(CWnd* oldWnd) override;
+    void OnDestroy() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    CDocument* m_pDocument = nullptr;
 };

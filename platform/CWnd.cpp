@@ -92,6 +92,26 @@ bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return IsWindow(hwnd) && hwnd->PostMessage(message, wParam, lParam);
 }
 
+namespace {
+
+CObject* CreateWnd()
+{
+    return new CWnd;
+}
+
+} // namespace
+
+const CRuntimeClass* CWnd::GetThisClass()
+{
+    static const CRuntimeClass runtimeClass { "CWnd", CObject::GetThisClass(), &CreateWnd };
+    return &runtimeClass;
+}
+
+const CRuntimeClass* CWnd::GetRuntimeClass() const
+{
+    return GetThisClass();
+}
+
 CWnd::CWnd() = default;
 
 CWnd::~CWnd()
@@ -214,7 +234,10 @@ void CWnd::DetachWidgets()
     }
 }
 
-void CWnd::PostNcDestroy() { }
+void CWnd::PostNcDestroy()
+{
+    if (m_bAutoDelete) delete this;
+}
 
 QWidget* CWnd::ClientWidget() const
 {
@@ -366,6 +389,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         if (auto* dc = reinterpret_cast<CDC*>(wParam)) dc->FillSolidRect(m_paintRect, m_background);
         return 1;
+    case WM_MOUSEACTIVATE:
+        // The parent decides first, as Win32's default does.
+        if ((m_style & WS_CHILD) && m_parent) return m_parent->SendMessage(message, wParam, lParam);
+        return MA_ACTIVATE;
     case WM_MOUSEWHEEL:
         // An unhandled wheel goes up to the parent, as Win32's default does.
         if ((m_style & WS_CHILD) && m_parent) return m_parent->SendMessage(message, wParam, lParam);
@@ -518,6 +545,10 @@ bool CWnd::TranslateEvent(WndClientHost* host, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress) message = left ? WM_LBUTTONDOWN : right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
         if (event->type() == QEvent::MouseButtonRelease) message = left ? WM_LBUTTONUP : right ? WM_RBUTTONUP : WM_MBUTTONUP;
         if (event->type() == QEvent::MouseButtonDblClick) message = left ? WM_LBUTTONDBLCLK : right ? WM_RBUTTONDBLCLK : WM_MBUTTONDOWN;
+        if (event->type() == QEvent::MouseButtonPress) {
+            DispatchFromWidget(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(GetTopLevelParent()), MAKELPARAM(HTCLIENT, message), nullptr);
+            if (!alive()) return true;
+        }
         if (!InputState::Capture()) {
             DispatchFromWidget(WM_SETCURSOR, reinterpret_cast<WPARAM>(this), MAKELPARAM(HTCLIENT, message), nullptr);
             if (!alive()) return true;
@@ -614,6 +645,14 @@ bool CWnd::IsChild(const CWnd* wnd) const
     for (const CWnd* w = wnd; w && (w->m_style & WS_CHILD); w = w->m_parent)
         if (w->m_parent == this) return true;
     return false;
+}
+
+std::vector<CWnd*> CWnd::GetChildWindows() const
+{
+    std::vector<CWnd*> children;
+    for (CWnd* w : LiveWindows())
+        if (w->m_parent == this && (w->m_style & WS_CHILD)) children.push_back(w);
+    return children;
 }
 
 bool CWnd::IsWindowVisible() const
@@ -921,6 +960,8 @@ void CWnd::SyncScrollBars()
         widget->setValue(info.nPos);
         widget->setEnabled(state.IsEnabled());
     }
+    m_style = m_hBar.IsShown() ? (m_style | WS_HSCROLL) : (m_style & ~WS_HSCROLL);
+    m_style = m_vBar.IsShown() ? (m_style | WS_VSCROLL) : (m_style & ~WS_VSCROLL);
     m_frame->SetBars(m_hBar.IsShown(), m_vBar.IsShown());
     NotifySize();
 }

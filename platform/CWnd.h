@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <map>
+#include <vector>
 #include <memory>
 
 class CDC;
@@ -64,6 +65,9 @@ public:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
     // The window's handle: this object while its window exists, else null.
     HWND m_hWnd = nullptr;
     HWND GetSafeHwnd() const { return m_hWnd; }
@@ -91,7 +95,10 @@ public:
     // Sees keyboard and mouse messages before they are dispatched, from the target window up to
     // its top-level parent; true eats the message.
     virtual bool PreTranslateMessage(MSG* msg);
+    // WM_COMMAND: a control's notification is reflected to it first, then a command runs
+    // through OnCmdMsg unless its update handler disables it.
     virtual bool OnCommand(WPARAM wParam, LPARAM lParam);
+    using CCmdTarget::OnCommand;
     virtual bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
     // A child's WM_COMMAND or WM_NOTIFY reflected back to it; true when handled.
     virtual bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -144,6 +151,10 @@ public:
     void SetDlgCtrlID(UINT id) { m_id = id; }
     CWnd* GetDlgItem(UINT id) const;
     bool IsChild(const CWnd* wnd) const;
+    // The child windows, in the order they were created.
+    std::vector<CWnd*> GetChildWindows() const;
+    // A window made by the framework deletes itself once its window has ended.
+    void SetAutoDelete(bool autoDelete) { m_bAutoDelete = autoDelete; }
     bool IsWindowVisible() const;
     bool IsWindowEnabled() const;
 
@@ -207,6 +218,10 @@ public:
     CRect PaintRect() const { return m_paintRect; }
 
 protected:
+    WndFrameWidget* FrameWidget() const { return m_frame; }
+    // Sends WM_SIZE when the client area changed size since the last one.
+    void NotifyClientSize() { NotifySize(); }
+
     // Makes the client widget of a new window; controls override it with a native widget.
     virtual WndClientHost* CreateClient(QWidget* parent);
 
@@ -238,6 +253,7 @@ private:
     QString m_text;
     bool m_destroying = false;
     bool m_creating = false;
+    bool m_bAutoDelete = false;
     CSize m_lastClientSize { -1, -1 };
     DWORD m_style = 0;
     DWORD m_exStyle = 0;

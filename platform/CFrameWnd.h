@@ -1,0 +1,100 @@
+#pragma once
+
+#include "CMenu.h"
+#include "CWnd.h"
+#include "FrameworkIds.h"
+#include "Resources.h"
+
+#include <memory>
+#include <vector>
+
+class CControlBar;
+class CDocument;
+class CView;
+class QMenuBar;
+struct CRuntimeClass;
+
+// What a frame needs to make its view: the view's class and the document it shows.
+struct CCreateContext
+{
+    const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+};
+
+// A top-level window holding control bars along its edges, a menu bar, and in the rest of its
+// client area one pane window (a view or a splitter) with id AFX_IDW_PANE_FIRST.
+//
+// Commands go to the active view (and through it to its document), then to the frame's own
+// table, then to the application. Update handlers of the bars run after every command the
+// frame carries out, after every CDocument::UpdateAllViews, and for menu items when their menu
+// opens; an item that no target handles is disabled.
+class CFrameWnd : public CWnd
+{
+public:
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    bool Create(const QString& className, const QString& title, DWORD style = WS_OVERLAPPEDWINDOW,
+        const CRect& rect = CRect(0, 0, 800, 600), CWnd* parent = nullptr, UINT menuResource = 0, DWORD exStyle = 0,
+        CCreateContext* context = nullptr);
+    // Creates the frame with the menu and accelerators registered under the resource id.
+    virtual bool LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW, CWnd* parent = nullptr,
+        CCreateContext* context = nullptr);
+    virtual bool OnCreateClient(LPCREATESTRUCT cs, CCreateContext* context);
+    // Makes the view of the context as a child with the given id.
+    CView* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
+    // Runs OnInitialUpdate of every view in the frame, activates the first and shows the frame.
+    void InitialUpdateFrame(CDocument* document, bool makeVisible);
+
+    CView* GetActiveView() const { return m_activeView; }
+    // With notify, the view also takes the focus.
+    void SetActiveView(CView* view, bool notify = true);
+    CDocument* GetActiveDocument() const;
+
+    // Places the bars along their edges and the pane window in the rest.
+    virtual void RecalcLayout(bool notify = true);
+    void EnableDocking(DWORD) { }
+    void DockControlBar(CControlBar* bar);
+    void ShowControlBar(CControlBar* bar, bool show, bool delay = false);
+    CControlBar* GetControlBar(UINT id) const;
+    // Runs the update handlers of every bar's items.
+    void UpdateControlBars();
+
+    CMenu* GetMenu() const { return m_menu.get(); }
+    // Takes the menu over as the menu bar.
+    void SetMenu(std::unique_ptr<CMenu> menu);
+    void DrawMenuBar();
+    // Runs the update handlers of a popup's items, as when it opens.
+    void UpdateMenuPopup(CMenu& popup);
+    bool LoadAccelTable(UINT resourceId);
+
+    bool OnCmdMsg(UINT id) override;
+    bool OnUpdateCmdMsg(CCmdUI& ui) override;
+    bool IsCommandHandled(UINT id) override;
+    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    using CCmdTarget::OnCommand;
+    bool PreTranslateMessage(MSG* msg) override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnSetFocus(CWnd* oldWnd) override;
+    void OnDestroy() override;
+
+private:
+    std::vector<CView*> Views() const;
+    void ActivateNextPane(bool forward);
+    void RebuildMenuBar();
+
+    CView* m_activeView = nullptr;
+    std::unique_ptr<CMenu> m_menu;
+    QMenuBar* m_menuBar = nullptr;
+    std::vector<ACCEL> m_accelerators;
+    std::vector<CControlBar*> m_dockOrder;
+    CCreateContext* m_createContext = nullptr;
+};
+
+// Makes the view of the context as a child window of parent; the view deletes itself when its
+// window ends. Null when the class is no view or the window cannot be made.
+CView* CreateViewIn(CWnd* parent, CCreateContext* context, UINT id, const CRect& rect);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CBitmap.h"
+#include "CControlBar.h"
+
+#include <vector>
+
+// A row of picture buttons, each carrying a command. A press and release on an enabled button
+// sends its command to the owner (the frame); the buttons show the state their update
+// handlers give them. Pictures are drawn by the program; there are no tool tips.
+class CToolBar : public CControlBar
+{
+public:
+    static constexpr int kButtonWidth = 38;
+    static constexpr int kButtonHeight = 32;
+    static constexpr int kSeparatorWidth = 8;
+    static constexpr int kGripperWidth = 8;
+    static constexpr int kBorder = 2;
+
+    bool CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, const CRect& borders, UINT id);
+    // The buttons and pictures of the toolbar resource; false when there is none.
+    bool LoadToolBar(UINT resourceId);
+    bool SetButtons(const std::vector<UINT>& ids);
+    void SetButtonPicture(UINT command, const CBitmap& picture);
+
+    int GetCount() const { return static_cast<int>(m_buttons.size()); }
+    UINT GetItemID(int index) const;
+    int CommandToIndex(UINT id) const;
+    void GetItemRect(int index, CRect* rect) const;
+    bool IsButtonEnabled(int index) const;
+    bool IsButtonChecked(int index) const;
+
+    CSize CalcFixedLayout() override;
+    void OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler) override;
+
+    void OnPaint() override;
+    bool OnEraseBkgnd(CDC* dc) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+
+private:
+    struct Button
+    {
+        UINT id = 0;
+        CBitmap picture;
+        bool enabled = true;
+        bool checked = false;
+    };
+    int HitTest(CPoint point) const;
+    int LeftMargin() const;
+
+    std::vector<Button> m_buttons;
+    int m_pressed = -1;
+    bool m_pressedInside = false;
+};

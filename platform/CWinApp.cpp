@@ -1,0 +1,141 @@
+#include "CWinApp.h"
+
+#include "CDocument.h"
+#include "CFrameWnd.h"
+#include "FrameworkIds.h"
+
+#include <QApplication>
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+} // namespace
+
+CWinApp* AfxGetApp()
+{
+    return g_app;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return g_app ? g_app->m_pMainWnd : nullptr;
+}
+
+void PostQuitMessage(int exitCode)
+{
+    QCoreApplication::exit(exitCode);
+}
+
+CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CRuntimeClass* frameClass,
+    const CRuntimeClass* viewClass)
+    : m_resourceId(resourceId)
+    , m_documentClass(documentClass)
+    , m_frameClass(frameClass)
+    , m_viewClass(viewClass)
+{
+}
+
+CSingleDocTemplate::~CSingleDocTemplate()
+{
+    // The frame and its views go before the document they show.
+    if (IsWindow(m_frame)) m_frame->DestroyWindow();
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(const QString* path)
+{
+    if (!m_document) {
+        CObject* object = m_documentClass ? m_documentClass->CreateObject() : nullptr;
+        auto* document = dynamic_cast<CDocument*>(object);
+        if (!document) {
+            delete object;
+            return nullptr;
+        }
+        m_document.reset(document);
+    }
+    const bool firstFrame = !IsWindow(m_frame);
+    if (firstFrame) {
+        CObject* object = m_frameClass ? m_frameClass->CreateObject() : nullptr;
+        auto* frame = dynamic_cast<CFrameWnd*>(object);
+        if (!frame) {
+            delete object;
+            return nullptr;
+        }
+        CCreateContext context { m_viewClass, m_document.get() };
+        if (!frame->LoadFrame(m_resourceId, WS_OVERLAPPEDWINDOW, nullptr, &context)) {
+            delete frame;
+            return nullptr;
+        }
+        frame->SetAutoDelete(true);
+        m_frame = frame;
+        if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) app->m_pMainWnd = frame;
+    }
+    const bool opened = path ? m_document->OnOpenDocument(*path) : m_document->OnNewDocument();
+    if (!opened) return nullptr;
+    if (path) m_document->SetPathName(*path);
+    if (firstFrame) m_frame->InitialUpdateFrame(m_document.get(), false);
+    return m_document.get();
+}
+
+CWinApp::CWinApp()
+{
+    g_app = this;
+    OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
+}
+
+CWinApp::~CWinApp()
+{
+    m_template.reset();
+    if (g_app == this) g_app = nullptr;
+}
+
+bool CWinApp::InitInstance()
+{
+    return true;
+}
+
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
+
+int CWinApp::Run()
+{
+    const int code = m_pMainWnd ? QApplication::exec() : 0;
+    const int exitCode = ExitInstance();
+    return code != 0 ? code : exitCode;
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate)
+{
+    m_template.reset(docTemplate);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.startsWith('-') || argument.startsWith('/')) continue;
+        info.m_nShellCommand = CCommandLineInfo::FileOpen;
+        info.m_strFileName = argument;
+        return;
+    }
+}
+
+bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    if (!m_template) return false;
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen) return m_template->OpenDocumentFile(&info.m_strFileName) != nullptr;
+    return m_template->OpenDocumentFile(nullptr) != nullptr;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_template) m_template->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnAppExit()
+{
+    if (IsWindow(m_pMainWnd)) m_pMainWnd->SendMessage(WM_CLOSE);
+}

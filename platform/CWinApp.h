@@ -1,0 +1,85 @@
+#pragma once
+
+#include "CCmdTarget.h"
+#include "Cursors.h"
+
+#include <QString>
+
+#include <memory>
+
+class CDocument;
+class CFrameWnd;
+class CWnd;
+struct CRuntimeClass;
+
+// Binds a document class, a frame class and a view class: File New makes the one document of a
+// single-document program (on the first call) and the frame that shows it, then starts a new
+// document.
+class CSingleDocTemplate
+{
+public:
+    CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CRuntimeClass* frameClass,
+        const CRuntimeClass* viewClass);
+    ~CSingleDocTemplate();
+    CSingleDocTemplate(const CSingleDocTemplate&) = delete;
+    CSingleDocTemplate& operator=(const CSingleDocTemplate&) = delete;
+
+    // Null path: a new document; else the file is opened. Null when that fails.
+    CDocument* OpenDocumentFile(const QString* path);
+    CDocument* GetDocument() const { return m_document.get(); }
+
+private:
+    UINT m_resourceId;
+    const CRuntimeClass* m_documentClass;
+    const CRuntimeClass* m_frameClass;
+    const CRuntimeClass* m_viewClass;
+    std::unique_ptr<CDocument> m_document;
+    CFrameWnd* m_frame = nullptr;
+};
+
+// What the command line asks for: a new document, or opening the file it names.
+struct CCommandLineInfo
+{
+    enum Shell
+    {
+        FileNew,
+        FileOpen,
+    };
+    Shell m_nShellCommand = FileNew;
+    QString m_strFileName;
+};
+
+// The application: the last stop of command routing, the main window and the message loop.
+class CWinApp : public CCmdTarget
+{
+public:
+    CWinApp();
+    ~CWinApp() override;
+
+    CWnd* m_pMainWnd = nullptr;
+
+    virtual bool InitInstance();
+    virtual int ExitInstance();
+    // Runs the message loop until the main window has gone.
+    virtual int Run();
+
+    // Takes the template over.
+    void AddDocTemplate(CSingleDocTemplate* docTemplate);
+    CSingleDocTemplate* GetDocTemplate() const { return m_template.get(); }
+    void ParseCommandLine(CCommandLineInfo& info) const;
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+    void OnFileNew();
+    void OnAppExit();
+
+    HCURSOR LoadStandardCursor(int id) const { return ::LoadStandardCursor(id); }
+
+private:
+    std::unique_ptr<CSingleDocTemplate> m_template;
+};
+
+// The application object (the last one made), or null.
+CWinApp* AfxGetApp();
+// The application's main window, or null.
+CWnd* AfxGetMainWnd();
+// Ends the message loop once control returns to it.
+void PostQuitMessage(int exitCode);
