@@ -42,10 +42,15 @@ public:
     bool IsDefaultFont() const override { return !m_plfFont; }
     bool IsEditing() const override { return m_bEditing; }
 
+    bool Edit(int nRow, int nCol, CRect rect, CPoint point, UINT nID, UINT nChar) override;
+    void EndEdit() override;
     void Reset() override;
     void OnEndEdit() override;
 
 protected:
+    // Keeps an editor that opened; one whose window could not be made is dropped again.
+    bool StartEditor(CWnd* editor);
+
     QString m_strText;
     LPARAM m_lParam = 0;
     int m_nImage = -1;

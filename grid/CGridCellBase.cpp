@@ -1,6 +1,7 @@
 #include "CGridCellBase.h"
 
 #include "CGridCtrl.h"
+#include "Cursors.h"
 
 CGridCellBase::CGridCellBase()
 {
@@ -62,4 +63,10 @@ void CGridCellBase::Narrow(CRect& rect)
 {
     rect.right--;
     rect.bottom--;
+}
+
+bool CGridCellBase::OnSetCursor()
+{
+    SetCursor(LoadStandardCursor(IDC_ARROW));
+    return true;
 }

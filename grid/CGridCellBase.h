@@ -93,6 +93,7 @@ public:
     virtual void OnClickDown(CPoint /*pointCellRelative*/) { }
     virtual void OnRClick(CPoint /*pointCellRelative*/) { }
     virtual void OnDblClick(CPoint /*pointCellRelative*/) { }
+    virtual bool OnSetCursor();
 
     // The grid's notification to its owner about this cell, and its answer; 0 without a grid.
     LRESULT SendMessageToParent(int nRow, int nCol, int nMessage) const;

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "CComboBox.h"
 #include "CGridCell.h"
 
 #include <QStringList>
 
-// Combo box styles: a list with an edit field, or a list to pick from only.
-constexpr DWORD CBS_DROPDOWN = 2;
-constexpr DWORD CBS_DROPDOWNLIST = 3;
 
 // A cell edited by choosing from a list of options.
 class CGridCellCombo : public CGridCell
@@ -19,6 +17,12 @@ public:
     const QStringList& GetOptions() const { return m_Strings; }
     void SetStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
     DWORD GetStyle() const { return m_dwStyle; }
+
+    CWnd* GetEditWnd() const override;
+    bool Draw(CDC* pDC, int nRow, int nCol, CRect rect, bool bEraseBkgnd = true) override;
+    CSize GetCellExtent(CDC* pDC) override;
+    bool Edit(int nRow, int nCol, CRect rect, CPoint point, UINT nID, UINT nChar) override;
+    void EndEdit() override;
 
 private:
     QStringList m_Strings;

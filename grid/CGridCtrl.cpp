@@ -9,6 +9,7 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
     , m_cr3DFace(GetSysColor(COLOR_3DFACE))
     , m_crShadow(GetSysColor(COLOR_3DSHADOW))
     , m_pRtcDefault(RUNTIME_CLASS(CGridCell))
+    , m_nRowsPerWheelNotch(GetMouseScrollLines())
 {
     SetupDefaultCells();
     m_crGridBkColour = m_crShadow;
@@ -24,18 +25,28 @@ CGridCtrl::~CGridCtrl()
 {
     m_bInDestructor = true;
     DeleteAllItems();
+    if (m_bTitleTips && ::IsWindow(m_TitleTip.GetSafeHwnd())) m_TitleTip.DestroyWindow();
+    DestroyWindow();
 }
 
-const CRuntimeClass* CGridCtrl::GetThisClass()
+bool CGridCtrl::Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle)
 {
-    static const CRuntimeClass runtimeClass { "CGridCtrl", CObject::GetThisClass(),
-        [] { return static_cast<CObject*>(new CGridCtrl); } };
-    return &runtimeClass;
+    if (!CWnd::Create("MFCGridCtrl", QString(), dwStyle, rect, pParentWnd, nID)) return false;
+    Initialise();
+    m_arRowHeights.assign(static_cast<size_t>(m_nRows), m_cellDefault.GetHeight());
+    m_arColWidths.assign(static_cast<size_t>(m_nCols), m_cellDefault.GetWidth());
+    return true;
 }
 
-const CRuntimeClass* CGridCtrl::GetRuntimeClass() const
+bool CGridCtrl::Initialise()
 {
-    return GetThisClass();
+    // A grid created from inside another grid's initialisation waits its turn.
+    static bool initialising = false;
+    if (initialising) return false;
+    initialising = true;
+    if (HasWindow()) ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    initialising = false;
+    return true;
 }
 
 void CGridCtrl::SetupDefaultCells()

@@ -4,9 +4,11 @@
 #include "CCellRange.h"
 #include "CGridCell.h"
 #include "CGridDefaultCell.h"
-#include "CObject.h"
 #include "CRect.h"
+#include "CTitleTip.h"
+#include "CWnd.h"
 #include "GridItem.h"
+#include "GridNotify.h"
 
 #include <QString>
 
@@ -30,22 +32,18 @@ enum GridMouseMode
     MouseDragging = 12,
 };
 
-// Scroll bar identifiers.
-constexpr int SB_HORZ = 0;
-constexpr int SB_VERT = 1;
-constexpr int SB_BOTH = 3;
+class CDC;
 
 // A window showing a table of cells whose first rows and columns may be fixed captions.
 // The grid owns its cells and reaches them only through their virtual operations.
-class CGridCtrl : public CObject
+class CGridCtrl : public CWnd
 {
 public:
     CGridCtrl(int nRows = 0, int nCols = 0, int nFixedRows = 0, int nFixedCols = 0);
     ~CGridCtrl() override;
-    CGridCtrl(const CGridCtrl&) = delete;
-    CGridCtrl& operator=(const CGridCtrl&) = delete;
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
+
+    bool Create(const CRect& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle = WS_CHILD | WS_VISIBLE);
+    bool Initialise();
 
     // Default cells.
     void SetupDefaultCells();
@@ -171,10 +169,57 @@ public:
     bool IsCellSelected(const CCellID& cell) const { return IsCellSelected(cell.row, cell.col); }
     int GetSelectedCount() const { return static_cast<int>(m_SelectedCellMap.size()); }
 
-    // Editing.
+    // Editing and notifications.
     bool IsCellEditable(int nRow, int nCol) const;
     bool IsCellEditable(const CCellID& cell) const { return IsCellEditable(cell.row, cell.col); }
     LRESULT SendMessageToParent(int nRow, int nCol, int nMessage) const;
+    virtual void OnEditCell(int nRow, int nCol, CPoint point, UINT nChar);
+    virtual void EndEditing();
+    virtual void OnEndEditCell(int nRow, int nCol, QString str);
+    virtual bool ValidateEdit(int nRow, int nCol, const QString& str);
+    void OnEndInPlaceEdit(NMHDR* pNotifyStruct, LRESULT* pResult);
+    bool SetItemTextNotify(int nRow, int nCol, const QString& str);
+    void ClearCellRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol);
+    virtual void CutSelectedText();
+    virtual void OnEditSelectAll();
+
+    // Mouse helpers.
+    bool MouseOverRowResizeArea(CPoint& point);
+    bool MouseOverColumnResizeArea(CPoint& point);
+    CPoint GetPointClicked(int nRow, int nCol, const CPoint& point);
+    static UINT GetMouseScrollLines();
+    virtual void OnFixedRowClick(CCellID& cell);
+    virtual void OnFixedColumnClick(CCellID& cell);
+    int GetMouseMode() const { return m_MouseMode; }
+
+    // Message handlers.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void OnPaint() override;
+    bool OnEraseBkgnd(CDC* pDC) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnRButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    bool OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
+    bool OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+    void OnCaptureChanged(CWnd* pWnd) override;
+    UINT OnGetDlgCode() override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnSysColorChange() override;
+    LRESULT OnImeChar(WPARAM wCharCode, LPARAM lParam);
+    LRESULT OnSetFont(WPARAM hFont, LPARAM lParam);
+    LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+
+    // Auto-scroll timer id: the value of WM_LBUTTONDOWN.
+    static constexpr UINT_PTR AutoScrollTimer = 0x201;
 
     // Sizes.
     int GetRowHeight(int nRow) const;
@@ -203,12 +248,36 @@ public:
     bool IsCellVisible(int nRow, int nCol);
     bool IsCellVisible(const CCellID& cell) { return IsCellVisible(cell.row, cell.col); }
 
-    int GetScrollPos32(int nBar, bool bGetTrackPos = false) const;
-
-    void Refresh();
+    // Scrolling.
+    int GetScrollPos32(int nBar, bool bGetTrackPos = false);
+    bool SetScrollPos32(int nBar, int nPos, bool bRedraw = true);
+    void EnableScrollBars(int nBar, bool bEnable = true);
     void ResetScrollBars();
-    bool RedrawCell(int nRow, int nCol);
-    bool RedrawCell(const CCellID& cell) { return RedrawCell(cell.row, cell.col); }
+    void EnsureVisible(int nRow, int nCol);
+    void EnsureVisible(const CCellID& cell) { EnsureVisible(cell.row, cell.col); }
+
+    // Sizing to content and to the window.
+    bool AutoSizeColumn(int nCol, UINT nAutoSizeStyle = 0, bool bResetScroll = true);
+    bool AutoSizeRow(int nRow, bool bResetScroll = true);
+    void AutoSizeColumns(UINT nAutoSizeStyle = 0);
+    void AutoSizeRows();
+    void AutoSize(UINT nAutoSizeStyle = 0);
+    void ExpandColumnsToFit(bool bExpandFixed = true);
+    void ExpandRowsToFit(bool bExpandFixed = true);
+    void ExpandToFit(bool bExpandFixed = true);
+    void ExpandLastColumn();
+    void FillWindowWithCells();
+
+    // Painting.
+    virtual void OnDraw(CDC* pDC);
+    void EraseBkgnd(CDC* pDC);
+    void Refresh();
+    void SetRedraw(bool bAllowDraw, bool bResetScrollBars = false);
+    bool RedrawRow(int nRow);
+    bool RedrawColumn(int nCol);
+    bool InvalidateCellRect(const CCellRange& cellRange);
+    bool RedrawCell(int nRow, int nCol, CDC* pDC = nullptr);
+    bool RedrawCell(const CCellID& cell, CDC* pDC = nullptr) { return RedrawCell(cell.row, cell.col, pDC); }
     bool InvalidateCellRect(int nRow, int nCol);
     bool InvalidateCellRect(const CCellID& cell) { return InvalidateCellRect(cell.row, cell.col); }
 
@@ -221,9 +290,15 @@ public:
 protected:
     using CellMap = std::map<DWORD, CCellID>;
 
-    // Window seam: whether the grid has a window to draw into and report from.
-    bool HasWindow() const;
+    bool HasWindow() const { return GetSafeHwnd() != nullptr; }
     CRect ClientRect() const;
+    void InvalidateNonFixedArea(bool bBelowFixedRows);
+    // One line of scrolling by a key's direction, for keyboard moves that leave the view.
+    void SendScroll(UINT message, UINT code) { SendMessage(message, code, 0); }
+    // The key's move of the focus cell; false when the key is not a move.
+    bool NextCellForKey(UINT nChar, CCellID& next, bool& bChangeLine, bool& bHorzScroll, bool& bVertScroll);
+    void StartColumnResize(CPoint point);
+    void StartRowResize(CPoint point);
 
     void ResetTopLeft() { m_idTopLeftCell.col = -1; }
     // Fixed-area state bits of a cell in a row that became or stopped being fixed.
@@ -289,13 +364,15 @@ protected:
     CCellID m_SelectionStartCell;
     CCellID m_idCurrentCell;
     CCellID m_idTopLeftCell;
-    int m_nTimerID = 0;
+    UINT_PTR m_nTimerID = 0;
     int m_nTimerInterval = 25;
     int m_nResizeCaptureRange = 3;
     bool m_bAllowRowResize = true;
     bool m_bAllowColumnResize = true;
     CellMap m_SelectedCellMap;
     CellMap m_PrevSelectedCellMap;
+    CTitleTip m_TitleTip;
+    UINT m_nRowsPerWheelNotch;
 
     bool m_bAscending = true;
     int m_nSortColumn = -1;

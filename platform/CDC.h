@@ -102,6 +102,8 @@ public:
     int DrawText(const QString& text, CRect* rect, UINT format);
     // The 3-D edges of BDR_ and BF_ flags, in the system colours.
     bool DrawEdge(CRect* rect, UINT edge, UINT flags);
+    // A standard control part: DFC_SCROLL with DFCS_SCROLLDOWN is a drop-down button.
+    bool DrawFrameControl(CRect* rect, UINT type, UINT state);
     // A one-pixel frame just inside the rectangle.
     void FrameRect(const CRect* rect, const CBrush* brush);
     // A one-pixel frame just inside the rectangle, its top and left edges in one colour and its

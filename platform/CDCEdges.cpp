@@ -50,3 +50,20 @@ void CDC::FrameRect(const CRect* rect, const CBrush* brush)
     FillRect(CRect(r.left, r.top, r.left + 1, r.bottom), brush);
     FillRect(CRect(r.right - 1, r.top, r.right, r.bottom), brush);
 }
+
+bool CDC::DrawFrameControl(CRect* rect, UINT type, UINT state)
+{
+    if (!rect || type != DFC_SCROLL || state != DFCS_SCROLLDOWN || rect->IsRectEmpty()) return false;
+    const COLORREF bk = m_bkColor;
+    FillSolidRect(*rect, GetSysColor(COLOR_3DFACE));
+    CRect edge = *rect;
+    DrawEdge(&edge, BDR_RAISEDOUTER | BDR_RAISEDINNER, BF_RECT);
+    // A small black triangle pointing down, in the middle of the button.
+    const int side = std::max(1, std::min(rect->Width(), rect->Height()) / 3);
+    const int left = rect->left + (rect->Width() - side) / 2;
+    const int top = rect->top + (rect->Height() - (side + 1) / 2) / 2;
+    for (int row = 0; row < (side + 1) / 2; row++)
+        FillSolidRect(left + row, top + row, side - 2 * row, 1, GetSysColor(COLOR_WINDOWTEXT));
+    m_bkColor = bk;
+    return true;
+}

@@ -60,3 +60,7 @@ constexpr UINT BF_TOP = 0x0002;
 constexpr UINT BF_RIGHT = 0x0004;
 constexpr UINT BF_BOTTOM = 0x0008;
 constexpr UINT BF_RECT = 0x000F;
+
+// DrawFrameControl parts.
+constexpr UINT DFC_SCROLL = 3;
+constexpr UINT DFCS_SCROLLDOWN = 0x0001;

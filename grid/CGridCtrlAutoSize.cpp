@@ -1,0 +1,163 @@
+#include "CClientDC.h"
+#include "CGridCtrl.h"
+
+namespace {
+// Which rows an auto-size style covers: bit 1 the fixed rows, bit 2 the others.
+void StyleRows(UINT style, int fixedRows, int rows, int& first, int& last)
+{
+    first = (style & 1) ? 0 : fixedRows;
+    last = (style & 2) ? rows - 1 : fixedRows - 1;
+}
+}
+
+bool CGridCtrl::AutoSizeColumn(int nCol, UINT nAutoSizeStyle, bool bResetScroll)
+{
+    if (nCol < 0 || nCol >= m_nCols || GetColumnWidth(nCol) <= 0) return false;
+    if (nAutoSizeStyle == 0) nAutoSizeStyle = static_cast<UINT>(m_nAutoSizeColumnStyle);
+    CClientDC dc(this);
+    int first = 0;
+    int last = 0;
+    StyleRows(nAutoSizeStyle, m_nFixedRows, m_nRows, first, last);
+    int width = 0;
+    for (int row = first; row <= last; row++) {
+        if (CGridCellBase* cell = GetCell(row, nCol)) width = std::max(width, cell->GetCellExtent(&dc).cx);
+    }
+    m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(nCol)])] = width;
+    if (bResetScroll) ResetScrollBars();
+    return true;
+}
+
+bool CGridCtrl::AutoSizeRow(int nRow, bool bResetScroll)
+{
+    if (nRow < 0 || nRow >= m_nRows || GetRowHeight(nRow) <= 0) return false;
+    CClientDC dc(this);
+    int height = 0;
+    for (int col = 0; col < m_nCols; col++) {
+        if (CGridCellBase* cell = GetCell(nRow, col)) height = std::max(height, cell->GetCellExtent(&dc).cy);
+    }
+    m_arRowHeights[static_cast<size_t>(nRow)] = height;
+    if (bResetScroll) ResetScrollBars();
+    return true;
+}
+
+void CGridCtrl::AutoSizeColumns(UINT nAutoSizeStyle)
+{
+    for (int col = 0; col < m_nCols; col++) {
+        if (GetColumnWidth(col) > 0) AutoSizeColumn(col, nAutoSizeStyle, false);
+    }
+    ResetScrollBars();
+}
+
+void CGridCtrl::AutoSizeRows()
+{
+    for (int row = 0; row < m_nRows; row++) {
+        if (GetRowHeight(row) > 0) AutoSizeRow(row, false);
+    }
+    ResetScrollBars();
+}
+
+void CGridCtrl::AutoSize(UINT nAutoSizeStyle)
+{
+    if (nAutoSizeStyle == 0) nAutoSizeStyle = static_cast<UINT>(m_nAutoSizeColumnStyle);
+    CClientDC dc(this);
+    int first = 0;
+    int last = 0;
+    StyleRows(nAutoSizeStyle, m_nFixedRows, m_nRows, first, last);
+    for (int row = first; row <= last; row++) {
+        if (GetRowHeight(row) > 0) m_arRowHeights[static_cast<size_t>(row)] = 1;
+    }
+    for (int col = 0; col < m_nCols; col++) {
+        if (GetColumnWidth(col) <= 0) continue;
+        int& width = m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(col)])];
+        width = 0;
+        for (int row = first; row <= last; row++) {
+            if (GetRowHeight(row) <= 0) continue;
+            CGridCellBase* cell = GetCell(row, col);
+            if (!cell) continue;
+            const CSize extent = cell->GetCellExtent(&dc);
+            width = std::max(width, extent.cx);
+            int& height = m_arRowHeights[static_cast<size_t>(row)];
+            height = std::max(height, extent.cy);
+        }
+    }
+    ResetScrollBars();
+    Refresh();
+}
+
+void CGridCtrl::ExpandColumnsToFit(bool bExpandFixed)
+{
+    if (bExpandFixed ? m_nCols <= 0 : m_nCols <= m_nFixedCols) return;
+    EnableScrollBars(SB_HORZ, false);
+    const int firstCol = bExpandFixed ? 0 : m_nFixedCols;
+    int count = 0;
+    for (int col = firstCol; col < m_nCols; col++) count += GetColumnWidth(col) > 0 ? 1 : 0;
+    if (count == 0) return;
+
+    const int difference = ClientRect().Width() - GetVirtualWidth();
+    for (int col = firstCol; col < m_nCols; col++) {
+        if (GetColumnWidth(col) > 0) m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(col)])] += difference / count;
+    }
+    // The remainder goes to the first candidates; hidden ones count but keep their width.
+    const int remainder = difference > 0 ? difference % count : (-difference) % count;
+    for (int i = 0, col = firstCol; i < remainder && col < m_nCols; i++, col++) {
+        if (GetColumnWidth(col) > 0)
+            m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(col)])] += difference > 0 ? 1 : -1;
+    }
+    Refresh();
+    ResetScrollBars();
+}
+
+void CGridCtrl::ExpandRowsToFit(bool bExpandFixed)
+{
+    if (bExpandFixed ? m_nRows <= 0 : m_nRows <= m_nFixedRows) return;
+    EnableScrollBars(SB_VERT, false);
+    const int firstRow = bExpandFixed ? 0 : m_nFixedRows;
+    int count = 0;
+    for (int row = firstRow; row < m_nRows; row++) count += GetRowHeight(row) > 0 ? 1 : 0;
+    if (count == 0) return;
+
+    const int difference = ClientRect().Height() - GetVirtualHeight();
+    for (int row = firstRow; row < m_nRows; row++) {
+        if (GetRowHeight(row) > 0) m_arRowHeights[static_cast<size_t>(row)] += difference / count;
+    }
+    const int remainder = difference > 0 ? difference % count : (-difference) % count;
+    for (int i = 0, row = firstRow; i < remainder && row < m_nRows; i++, row++) {
+        if (GetRowHeight(row) > 0) m_arRowHeights[static_cast<size_t>(row)] += difference > 0 ? 1 : -1;
+    }
+    Refresh();
+    ResetScrollBars();
+}
+
+void CGridCtrl::ExpandToFit(bool bExpandFixed)
+{
+    ExpandColumnsToFit(bExpandFixed);
+    ExpandRowsToFit(bExpandFixed);
+    ExpandColumnsToFit(bExpandFixed);
+    Refresh();
+}
+
+void CGridCtrl::ExpandLastColumn()
+{
+    if (m_nCols <= 0) return;
+    int last = m_nCols - 1;
+    while (last > 0 && GetColumnWidth(last) <= 0) last--;
+    if (last <= 0) return;
+    EnableScrollBars(SB_HORZ, false);
+    const int difference = ClientRect().Width() - GetVirtualWidth();
+    if (difference > 0) {
+        m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(last)])] += difference;
+        Refresh();
+    }
+    ResetScrollBars();
+}
+
+void CGridCtrl::FillWindowWithCells()
+{
+    if (!HasWindow()) return;
+    const CRect rect = ClientRect();
+    SetColumnCount(rect.Width() / std::max(m_cellDefault.GetWidth(), 1) + 1);
+    SetRowCount(rect.Height() / std::max(m_cellDefault.GetHeight(), 1) + 1);
+    SetFixedRowCount(1);
+    SetFixedColumnCount(1);
+    ExpandToFit(true);
+}

@@ -1,0 +1,141 @@
+#include "CInPlaceEdit.h"
+
+#include "CClientDC.h"
+#include "GridNotify.h"
+
+namespace {
+// Guards against ending an edit while another end is being reported or closed.
+bool g_endingEdit = false;
+
+bool IsExitKey(UINT nChar)
+{
+    return nChar == VK_PRIOR || nChar == VK_NEXT || nChar == VK_LEFT || nChar == VK_UP || nChar == VK_RIGHT
+        || nChar == VK_DOWN;
+}
+}
+
+CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn,
+    const QString& sInitText, UINT nFirstChar)
+    : m_nRow(nRow), m_nColumn(nColumn), m_sInitText(sInitText), m_bExitOnArrows(nFirstChar != VK_LBUTTON), m_Rect(rect)
+{
+    if (!Create(dwStyle | WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rect, pParent, nID)) return;
+    SendMessage(WM_SETFONT, static_cast<WPARAM>(pParent->SendMessage(WM_GETFONT)), 1);
+    SetWindowText(sInitText);
+    SetFocus();
+
+    const int length = static_cast<int>(sInitText.size());
+    switch (nFirstChar) {
+    case VK_LBUTTON:
+    case VK_RETURN: SetSel(length, -1); break;
+    case VK_BACK:
+        SetSel(length, -1);
+        PostMessage(WM_CHAR, nFirstChar, 0);
+        break;
+    case VK_TAB:
+    case VK_SPACE:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: SetSel(0, -1); break;
+    default:
+        SetSel(0, -1);
+        PostMessage(nFirstChar < 128 ? WM_CHAR : WM_IME_CHAR, nFirstChar, 0);
+        break;
+    }
+}
+
+bool CInPlaceEdit::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_SYSCHAR) return true;
+    return CEdit::PreTranslateMessage(pMsg);
+}
+
+LRESULT CInPlaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A character beyond the ANSI range types like any other.
+    if (message == WM_IME_CHAR) return SendMessage(WM_CHAR, wParam, lParam);
+    return CEdit::WindowProc(message, wParam, lParam);
+}
+
+void CInPlaceEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (IsExitKey(nChar) && (m_bExitOnArrows || GetKeyState(VK_CONTROL) < 0)) {
+        m_nLastChar = nChar;
+        GetParent()->SetFocus();
+        return;
+    }
+    CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CInPlaceEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_TAB || nChar == VK_RETURN) {
+        m_nLastChar = nChar;
+        GetParent()->SetFocus();
+        return;
+    }
+    if (nChar == VK_ESCAPE) {
+        SetWindowText(m_sInitText);
+        m_nLastChar = nChar;
+        GetParent()->SetFocus();
+        return;
+    }
+    CEdit::OnChar(nChar, nRepCnt, nFlags);
+    Widen();
+}
+
+void CInPlaceEdit::Widen()
+{
+    CClientDC dc(this);
+    dc.SelectObject(GetEditFont());
+    const CSize size = dc.GetTextExtent(GetWindowText() + "  ");
+    if (size.cx <= m_Rect.Width()) return;
+    CRect parentRect;
+    GetParent()->GetClientRect(&parentRect);
+    m_Rect.right = std::min(m_Rect.left + size.cx, parentRect.right);
+    MoveWindow(m_Rect, true);
+}
+
+void CInPlaceEdit::OnKillFocus(CWnd* pNewWnd)
+{
+    CEdit::OnKillFocus(pNewWnd);
+    EndEdit();
+}
+
+UINT CInPlaceEdit::OnGetDlgCode()
+{
+    return DLGC_WANTALLKEYS;
+}
+
+void CInPlaceEdit::EndEdit()
+{
+    if (m_bEnded || g_endingEdit) return;
+    g_endingEdit = true;
+    m_bEnded = true;
+
+    GridDispInfo dispinfo;
+    dispinfo.hdr.hwndFrom = GetSafeHwnd();
+    dispinfo.hdr.idFrom = GetDlgCtrlID();
+    dispinfo.hdr.code = LVN_ENDLABELEDITW;
+    dispinfo.item.mask = GridItemMask::Text | GridItemMask::Data;
+    dispinfo.item.row = m_nRow;
+    dispinfo.item.col = m_nColumn;
+    dispinfo.item.strText = GetWindowText();
+    dispinfo.item.lParam = static_cast<LPARAM>(m_nLastChar);
+
+    CWnd* owner = GetOwner();
+    if (owner && ::IsWindow(owner)) owner->SendMessage(WM_NOTIFY, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&dispinfo));
+    // Closing deletes this object.
+    if (::IsWindow(this)) SendMessage(WM_CLOSE, 0, 0);
+    g_endingEdit = false;
+}
+
+void CInPlaceEdit::PostNcDestroy()
+{
+    CEdit::PostNcDestroy();
+    delete this;
+}

@@ -1,0 +1,137 @@
+#include "CInPlaceList.h"
+
+#include "CClientDC.h"
+#include "GridNotify.h"
+
+namespace {
+bool IsExitKey(UINT nChar)
+{
+    return nChar == VK_PRIOR || nChar == VK_NEXT || nChar == VK_LEFT || nChar == VK_UP || nChar == VK_RIGHT
+        || nChar == VK_DOWN;
+}
+}
+
+CInPlaceList::CInPlaceList(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn,
+    const QStringList& options, const QString& sInitText, UINT nFirstChar)
+    : m_sInitText(sInitText), m_nRow(nRow), m_nCol(nColumn)
+{
+    // The window reaches down over the room of the drop-down list.
+    const int height = rect.Height();
+    CRect dropRect = rect;
+    dropRect.bottom += m_nNumLines * height + GetSystemMetrics(SM_CYHSCROLL);
+    if (!Create(dwStyle | WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | CBS_AUTOHSCROLL, dropRect, pParent, nID))
+        return;
+
+    for (const QString& option : options) AddString(option);
+    SendMessage(WM_SETFONT, static_cast<WPARAM>(pParent->SendMessage(WM_GETFONT)), 1);
+    SetItemHeight(-1, static_cast<UINT>(height));
+    SetDroppedWidth(static_cast<UINT>(GetCorrectDropWidth()));
+    SetHorizontalExtent(0);
+
+    // An option equal to the text wins over one that merely begins with it, so an unchanged
+    // edit never turns "1" into "10".
+    const int exact = FindStringExact(-1, sInitText);
+    if (exact != CB_ERR)
+        SetCurSel(exact);
+    else if (SelectString(-1, sInitText) == CB_ERR)
+        SetWindowText(sInitText);
+
+    ShowDropDown(true);
+    SetFocus();
+    if ((dwStyle & 0x3) == CBS_DROPDOWNLIST) return;
+
+    const int length = static_cast<int>(GetWindowText().size());
+    if (nFirstChar == VK_LBUTTON || nFirstChar == VK_RETURN) {
+        SetEditSel(length, -1);
+    } else if (nFirstChar == VK_BACK) {
+        SetEditSel(length, -1);
+        SendMessage(WM_CHAR, nFirstChar, 0);
+    } else if (nFirstChar >= VK_PRIOR && nFirstChar <= VK_DOWN) {
+        SetEditSel(0, -1);
+    } else {
+        SetEditSel(0, -1);
+        SendMessage(WM_CHAR, nFirstChar, 0);
+    }
+}
+
+int CInPlaceList::GetCorrectDropWidth()
+{
+    constexpr int maxWidth = 200;
+    CClientDC dc(this);
+    dc.SelectObject(GetComboFont());
+    int width = 0;
+    for (int i = 0; i < GetCount(); i++)
+        width = std::max(width, dc.GetTextExtent(GetLBText(i)).cx + GetSystemMetrics(SM_CXVSCROLL));
+    width += dc.GetTextExtent("0").cx;
+    return std::min(width, maxWidth);
+}
+
+bool CInPlaceList::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_SYSCHAR && (GetStyle() & 0x3) == CBS_DROPDOWN) return true;
+    // Keys typed into the edit field are the field's own: no accelerator sees them.
+    if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP) && pMsg->hwnd == this
+        && (GetStyle() & 0x3) == CBS_DROPDOWN) {
+        SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
+        return true;
+    }
+    return CComboBox::PreTranslateMessage(pMsg);
+}
+
+void CInPlaceList::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (IsExitKey(nChar) && (m_bExitOnArrows || GetKeyState(VK_CONTROL) < 0)) {
+        m_nLastChar = nChar;
+        GetParent()->SetFocus();
+        return;
+    }
+    CComboBox::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CInPlaceList::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_ESCAPE) SetWindowText(m_sInitText);
+    if (nChar == VK_TAB || nChar == VK_RETURN || nChar == VK_ESCAPE) {
+        m_nLastChar = nChar;
+        GetParent()->SetFocus();
+        return;
+    }
+    CComboBox::OnKeyUp(nChar, nRepCnt, nFlags);
+}
+
+void CInPlaceList::OnKillFocus(CWnd* pNewWnd)
+{
+    CComboBox::OnKillFocus(pNewWnd);
+    if (pNewWnd != this) EndEdit();
+}
+
+UINT CInPlaceList::OnGetDlgCode()
+{
+    return DLGC_WANTALLKEYS;
+}
+
+void CInPlaceList::EndEdit()
+{
+    if (m_bEnded) return;
+    m_bEnded = true;
+
+    GridDispInfo dispinfo;
+    dispinfo.hdr.hwndFrom = GetSafeHwnd();
+    dispinfo.hdr.idFrom = GetDlgCtrlID();
+    dispinfo.hdr.code = LVN_ENDLABELEDITW;
+    dispinfo.item.mask = GridItemMask::Text | GridItemMask::Data;
+    dispinfo.item.row = m_nRow;
+    dispinfo.item.col = m_nCol;
+    dispinfo.item.strText = ::IsWindow(this) ? GetWindowText() : QString();
+    dispinfo.item.lParam = static_cast<LPARAM>(m_nLastChar);
+
+    CWnd* owner = GetOwner();
+    if (owner && ::IsWindow(owner)) owner->SendMessage(WM_NOTIFY, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&dispinfo));
+    if (::IsWindow(this)) PostMessage(WM_CLOSE, 0, 0);
+}
+
+void CInPlaceList::PostNcDestroy()
+{
+    CComboBox::PostNcDestroy();
+    delete this;
+}

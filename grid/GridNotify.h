@@ -1,0 +1,32 @@
+#pragma once
+
+#include "GridItem.h"
+#include "NMHDR.h"
+
+// What the grid tells its owner; the codes have the values of the list-view notifications.
+constexpr UINT NM_CLICK = static_cast<UINT>(-2);
+constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
+constexpr UINT NM_RCLICK = static_cast<UINT>(-5);
+constexpr UINT LVN_ITEMCHANGING = static_cast<UINT>(-100);
+constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
+constexpr UINT LVN_BEGINDRAG = static_cast<UINT>(-109);
+constexpr UINT LVN_BEGINLABELEDITW = static_cast<UINT>(-175);
+constexpr UINT LVN_ENDLABELEDITW = static_cast<UINT>(-176);
+
+// The control id of every in-place editor the grid opens.
+constexpr UINT IDC_INPLACE_CONTROL = 8;
+
+// The block of most notifications: the header, then the cell.
+struct GridNotify
+{
+    NMHDR hdr;
+    int iRow = -1;
+    int iColumn = -1;
+};
+
+// The header followed by a cell's content; the in-place editors end their edit with it.
+struct GridDispInfo
+{
+    NMHDR hdr;
+    GridItem item;
+};

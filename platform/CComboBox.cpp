@@ -1,0 +1,229 @@
+#include "CComboBox.h"
+
+#include "FontMapping.h"
+#include "WndBridge.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace {
+
+class ComboClient : public WndClient<QComboBox>
+{
+public:
+    ComboClient(QWidget* parent, DWORD style) : WndClient<QComboBox>(parent, true)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setInsertPolicy(QComboBox::NoInsert);
+        const bool editable = (style & 0x3) == CBS_DROPDOWN;
+        setEditable(editable);
+        if (editable) lineEdit()->installEventFilter(this);
+    }
+    QString NativeText() const override { return currentText(); }
+    void SetNativeText(const QString& value) override
+    {
+        if (isEditable())
+            setEditText(value);
+        else
+            setCurrentIndex(findText(value, Qt::MatchFixedString));
+    }
+    void NativeKey(QKeyEvent* event) override
+    {
+        // Typing belongs to the edit field; the box itself moves its selection.
+        if (isEditable()) {
+            m_passing = true;
+            QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
+            QCoreApplication::sendEvent(lineEdit(), &copy);
+            m_passing = false;
+            return;
+        }
+        WndClient<QComboBox>::NativeKey(event);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Keys typed into the edit field go through the window's handlers first.
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!m_passing && key && watched == lineEdit()) return Forward(event);
+        return WndClient<QComboBox>::eventFilter(watched, event);
+    }
+
+private:
+    bool m_passing = false;
+};
+
+QComboBox* Combo(const CWnd* wnd)
+{
+    return qobject_cast<QComboBox*>(wnd->ClientWidget());
+}
+
+} // namespace
+
+bool CComboBox::Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID)
+{
+    m_createRect = rect;
+    // WS_VSCROLL belongs to the dropped list, not to the box's window.
+    return CWnd::Create("COMBOBOX", QString(), dwStyle & ~(WS_VSCROLL | WS_HSCROLL), rect, pParentWnd, nID);
+}
+
+void CComboBox::GetDroppedControlRect(CRect* rect) const
+{
+    if (!rect) return;
+    *rect = m_createRect;
+    if (CWnd* parent = GetParent()) parent->ClientToScreen(rect);
+}
+
+WndClientHost* CComboBox::CreateClient(QWidget* parent)
+{
+    return new ComboClient(parent, GetStyle());
+}
+
+int CComboBox::AddString(const QString& text)
+{
+    QComboBox* combo = Combo(this);
+    if (!combo) return CB_ERR;
+    // Adding must not pick an item or change the edit field.
+    const QString edit = combo->isEditable() ? combo->currentText() : QString();
+    const int current = combo->currentIndex();
+    combo->addItem(text);
+    combo->setCurrentIndex(current);
+    if (combo->isEditable()) combo->setEditText(edit);
+    return combo->count() - 1;
+}
+
+int CComboBox::GetCount() const
+{
+    const QComboBox* combo = Combo(this);
+    return combo ? combo->count() : 0;
+}
+
+QString CComboBox::GetLBText(int nIndex) const
+{
+    const QComboBox* combo = Combo(this);
+    return combo ? combo->itemText(nIndex) : QString();
+}
+
+int CComboBox::GetCurSel() const
+{
+    const QComboBox* combo = Combo(this);
+    return combo ? combo->currentIndex() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int nSelect)
+{
+    QComboBox* combo = Combo(this);
+    if (!combo || nSelect < -1 || nSelect >= combo->count()) return CB_ERR;
+    combo->setCurrentIndex(nSelect);
+    return nSelect;
+}
+
+int CComboBox::FindString(int nStartAfter, const QString& text) const
+{
+    const int count = GetCount();
+    for (int i = std::max(nStartAfter + 1, 0); i < count; i++) {
+        if (GetLBText(i).startsWith(text, Qt::CaseInsensitive)) return i;
+    }
+    return CB_ERR;
+}
+
+int CComboBox::FindStringExact(int nIndexStart, const QString& text) const
+{
+    const int count = GetCount();
+    for (int i = std::max(nIndexStart + 1, 0); i < count; i++) {
+        if (GetLBText(i).compare(text, Qt::CaseInsensitive) == 0) return i;
+    }
+    return CB_ERR;
+}
+
+int CComboBox::SelectString(int nStartAfter, const QString& text)
+{
+    const int found = FindString(nStartAfter, text);
+    if (found != CB_ERR) SetCurSel(found);
+    return found;
+}
+
+int CComboBox::SetItemHeight(int nIndex, UINT cyItemHeight)
+{
+    QComboBox* combo = Combo(this);
+    if (!combo) return CB_ERR;
+    // The selection field's height is the box's own height; list items keep theirs.
+    if (nIndex == -1) {
+        const int border = (GetStyle() & WS_BORDER) ? 2 * GetSystemMetrics(SM_CYBORDER) : 0;
+        MoveWindow(m_createRect.left, m_createRect.top, m_createRect.Width(), static_cast<int>(cyItemHeight) + border);
+    }
+    return 0;
+}
+
+int CComboBox::SetDroppedWidth(UINT nWidth)
+{
+    m_droppedWidth = static_cast<int>(nWidth);
+    if (QComboBox* combo = Combo(this)) combo->view()->setMinimumWidth(m_droppedWidth);
+    return GetDroppedWidth();
+}
+
+int CComboBox::GetDroppedWidth() const
+{
+    CRect rect;
+    GetWindowRect(&rect);
+    return std::max(m_droppedWidth, rect.Width());
+}
+
+void CComboBox::ShowDropDown(bool bShowIt)
+{
+    QComboBox* combo = Combo(this);
+    if (!combo) return;
+    if (bShowIt)
+        combo->showPopup();
+    else
+        combo->hidePopup();
+}
+
+bool CComboBox::GetDroppedState() const
+{
+    const QComboBox* combo = Combo(this);
+    return combo && combo->view()->isVisible();
+}
+
+void CComboBox::SetEditSel(int nStartChar, int nEndChar)
+{
+    QComboBox* combo = Combo(this);
+    if (!combo || !combo->lineEdit()) return;
+    QLineEdit* edit = combo->lineEdit();
+    const int length = static_cast<int>(edit->text().size());
+    if (nStartChar < 0) {
+        edit->deselect();
+        return;
+    }
+    const int end = nEndChar < 0 ? length : std::min(nEndChar, length);
+    const int start = std::min(nStartChar, length);
+    if (start == end)
+        edit->setCursorPosition(end);
+    else
+        edit->setSelection(start, end - start);
+}
+
+void CComboBox::GetEditSel(int& nStartChar, int& nEndChar) const
+{
+    nStartChar = nEndChar = 0;
+    const QComboBox* combo = Combo(this);
+    if (!combo || !combo->lineEdit()) return;
+    const QLineEdit* edit = combo->lineEdit();
+    nStartChar = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    nEndChar = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
+}
+
+LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETFONT) {
+        if (const auto* font = reinterpret_cast<const CFont*>(wParam)) {
+            m_font = *font;
+            if (QWidget* widget = ClientWidget()) widget->setFont(MapLogFont(m_font.LogFont()).font);
+        }
+        return 0;
+    }
+    if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(&m_font);
+    return CWnd::WindowProc(message, wParam, lParam);
+}
