@@ -27,6 +27,9 @@ extern std::vector<QString> g_dateFormats;
 class CDravixDoc : public CDocument, public ObjectRecords
 {
 public:
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
     CDravixDoc();
     ~CDravixDoc() override;
 

@@ -1,0 +1,148 @@
+#include "EditorApp.h"
+
+#include "CIni.h"
+#include "CommandIds.h"
+#include "MsgObjectType.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString FixturePath(const char* name)
+{
+    return QStringLiteral(DRAVIX_FIXTURES "/") + QString::fromLatin1(name);
+}
+
+struct TreeItemView
+{
+    QString text;
+    DWORD_PTR data;
+    bool operator==(const TreeItemView&) const = default;
+};
+
+std::vector<TreeItemView> Children(CObjectView& view)
+{
+    CTreeCtrl& tree = view.GetTreeCtrl();
+    std::vector<TreeItemView> children;
+    for (HTREEITEM item = tree.GetChildItem(view.RootItem()); item; item = tree.GetNextSiblingItem(item))
+        children.push_back({ tree.GetItemText(item), tree.GetItemData(item) });
+    return children;
+}
+
+} // namespace
+
+TEST(Startup, OneMaximisedWindowWithThePanesInPlace)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CMainFrame* frame = editor.Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->ClientWidget()->window()->isMaximized());
+
+    // Canvas on top, the property view and the tree below it, side by side.
+    ASSERT_NE(editor.Canvas(), nullptr);
+    ASSERT_NE(editor.Properties(), nullptr);
+    ASSERT_NE(editor.Tree(), nullptr);
+    CRect canvas;
+    CRect properties;
+    CRect tree;
+    editor.Canvas()->GetWindowRect(&canvas);
+    editor.Properties()->GetWindowRect(&properties);
+    editor.Tree()->GetWindowRect(&tree);
+    EXPECT_LT(canvas.bottom, properties.top);
+    EXPECT_EQ(properties.top, tree.top);
+    EXPECT_LT(properties.right, tree.left);
+    // The frame's proportions: the canvas row a third of the frame's height, the property column
+    // two thirds of its width, less the splitter's borders.
+    CRect client;
+    frame->GetClientRect(&client);
+    EXPECT_NEAR(canvas.Height(), client.Height() / 3, 8);
+    EXPECT_NEAR(properties.Width(), client.Width() * 2 / 3, 8);
+}
+
+TEST(Startup, FirstClockTickSelectsTheRootAndListsItInTheTree)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CDravixDoc* doc = editor.Doc();
+    CObjectView* tree = editor.Tree();
+    EXPECT_TRUE(tree->IsInitialised());
+    EXPECT_FALSE(editor.Canvas()->FirstSelectionDone());
+    EXPECT_TRUE(Children(*tree).empty());
+    EXPECT_EQ(tree->GetTreeCtrl().GetItemText(tree->RootItem()), doc->GetObjectName(0));
+
+    editor.Tick();
+    EXPECT_TRUE(editor.Canvas()->FirstSelectionDone());
+    EXPECT_EQ(doc->SelectedId(), 0);
+    EXPECT_EQ(doc->CurrentObject().type, OBJ_MESSAGE);
+    EXPECT_EQ(Children(*tree), (std::vector<TreeItemView> { { doc->GetObjectName(OBJ_MESSAGE), 0 } }));
+    EXPECT_EQ(tree->GetTreeCtrl().GetSelectedItem(), tree->FindItemById(0));
+    // The clock keeps the time and the day of the year; later ticks select nothing again.
+    EXPECT_GE(editor.Canvas()->DayOfYear(), 1);
+    editor.Tick();
+    EXPECT_EQ(Children(*tree).size(), 1u);
+}
+
+TEST(Startup, FileNewLeavesTheRootAloneInTheTree)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    editor.Tick();
+    MsgObject text;
+    text.id = editor.Doc()->TakeNextId();
+    text.type = OBJ_TEXT;
+    text.name = QStringLiteral("a text");
+    editor.Doc()->AddMsgObject(text);
+    editor.Doc()->SetCurrentObject(text);
+    editor.Tree()->AddObjectItem();
+    ASSERT_EQ(Children(*editor.Tree()).size(), 2u);
+
+    editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    CDravixDoc* doc = editor.Doc();
+    EXPECT_EQ(doc->Objects().size(), 1u);
+    EXPECT_EQ(Children(*editor.Tree()), (std::vector<TreeItemView> { { doc->GetObjectName(OBJ_MESSAGE), 0 } }));
+    EXPECT_EQ(doc->SelectedId(), 0);
+}
+
+TEST(MenuTexts, EachCaptionComesFromItsSectionAndKey)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CMainFrame* frame = editor.Frame();
+    frame->SetMenuTexts(CIni(FixturePath("self_naming_texts.ini")));
+    CMenu* menu = frame->GetMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->GetMenuItemCount(), 4);
+    const std::vector<std::vector<UINT>> commands = {
+        { 32839, 57600, 57601, 57603, 32842, 57665 },
+        { 57643, 57635, 57634, 57637 },
+        { 59392, 59393 },
+        { 57664 },
+    };
+    for (int p = 0; p < 4; ++p) {
+        const QString section = QStringLiteral("Item%1").arg(13 + p);
+        EXPECT_EQ(menu->GetMenuString(static_cast<UINT>(p), MF_BYPOSITION), section + QStringLiteral(".menu00"));
+        CMenu* popup = menu->GetSubMenu(p);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->GetMenuItemCount(), static_cast<int>(commands[static_cast<std::size_t>(p)].size()));
+        for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+            const UINT id = commands[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)];
+            EXPECT_EQ(popup->GetMenuItemID(i), id);
+            EXPECT_EQ(popup->GetMenuString(id, MF_BYCOMMAND), section + QStringLiteral(".menu%1").arg(i + 1, 2, 10, QChar(u'0')));
+        }
+    }
+
+    // Without the file every caption is empty and every item keeps its command.
+    frame->SetMenuTexts(CIni(FixturePath("no_such_file.ini")));
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(menu->GetMenuString(static_cast<UINT>(p), MF_BYPOSITION), QString());
+        CMenu* popup = menu->GetSubMenu(p);
+        ASSERT_NE(popup, nullptr);
+        for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+            EXPECT_EQ(popup->GetMenuItemID(i), commands[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)]);
+            EXPECT_EQ(popup->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION), QString());
+        }
+    }
+}
