@@ -32,6 +32,7 @@ class CountingGrid : public CGridCtrl
 {
 public:
     std::map<std::pair<int, int>, int> endedEdits;
+    int Ended(int row, int col) { return endedEdits[{ row, col }]; }
     void OnEndEditCell(int nRow, int nCol, QString str) override
     {
         endedEdits[{ nRow, nCol }]++;
