@@ -28,8 +28,9 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
     case VK_LBUTTON:
     case VK_RETURN: SetSel(length, -1); break;
     case VK_BACK:
+        // The key, not its character, deletes in this edit control.
         SetSel(length, -1);
-        PostMessage(WM_CHAR, nFirstChar, 0);
+        PostMessage(WM_KEYDOWN, VK_BACK, 0);
         break;
     case VK_TAB:
     case VK_SPACE:

@@ -44,8 +44,9 @@ CInPlaceList::CInPlaceList(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
     if (nFirstChar == VK_LBUTTON || nFirstChar == VK_RETURN) {
         SetEditSel(length, -1);
     } else if (nFirstChar == VK_BACK) {
+        // The key, not its character, deletes in this edit field.
         SetEditSel(length, -1);
-        SendMessage(WM_CHAR, nFirstChar, 0);
+        SendMessage(WM_KEYDOWN, VK_BACK, 0);
     } else if (nFirstChar >= VK_PRIOR && nFirstChar <= VK_DOWN) {
         SetEditSel(0, -1);
     } else {

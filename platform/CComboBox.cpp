@@ -5,10 +5,24 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
+
+// The edit field of an editable box; it types the keys the window hands it, and nothing it
+// leaves unhandled travels on to the box.
+class ComboLineEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+    void Key(QKeyEvent* event)
+    {
+        if (event->type() == QEvent::KeyPress)
+            keyPressEvent(event);
+        else
+            keyReleaseEvent(event);
+    }
+};
 
 class ComboClient : public WndClient<QComboBox>
 {
@@ -19,7 +33,10 @@ public:
         setInsertPolicy(QComboBox::NoInsert);
         const bool editable = (style & 0x3) == CBS_DROPDOWN;
         setEditable(editable);
-        if (editable) lineEdit()->installEventFilter(this);
+        if (editable) {
+            setLineEdit(new ComboLineEdit(this));
+            lineEdit()->installEventFilter(this);
+        }
     }
     QString NativeText() const override { return currentText(); }
     void SetNativeText(const QString& value) override
@@ -32,12 +49,10 @@ public:
     void NativeKey(QKeyEvent* event) override
     {
         // Typing belongs to the edit field; the box itself moves its selection.
-        if (isEditable()) {
-            m_passing = true;
-            QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
-            QCoreApplication::sendEvent(lineEdit(), &copy);
-            m_passing = false;
-            return;
+        if (auto* edit = dynamic_cast<ComboLineEdit*>(lineEdit())) {
+            event->setAccepted(false);
+            edit->Key(event);
+            if (event->isAccepted()) return;
         }
         WndClient<QComboBox>::NativeKey(event);
     }
@@ -47,12 +62,9 @@ protected:
     {
         // Keys typed into the edit field go through the window's handlers first.
         const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-        if (!m_passing && key && watched == lineEdit()) return Forward(event);
+        if (key && watched == lineEdit()) return Forward(event);
         return WndClient<QComboBox>::eventFilter(watched, event);
     }
-
-private:
-    bool m_passing = false;
 };
 
 QComboBox* Combo(const CWnd* wnd)

@@ -1,0 +1,254 @@
+#include "CClientDC.h"
+#include "CComboBox.h"
+#include "CEdit.h"
+#include "CGridCellCombo.h"
+#include "CInPlaceList.h"
+#include "GridFixture.h"
+#include "SysColors.h"
+#include "WindowImage.h"
+
+namespace {
+
+constexpr int kEnd = static_cast<int>(LVN_ENDLABELEDITW);
+
+struct FirstCharCase
+{
+    const char* name;
+    UINT firstChar;
+    QString text;
+    int selStart;
+    int selEnd;
+};
+
+class TextEditorFirstChar : public PropertyGridTest, public ::testing::WithParamInterface<FirstCharCase>
+{
+};
+
+TEST_P(TextEditorFirstChar, FirstCharacterPlacesCaretOrReplacesText)
+{
+    const FirstCharCase& c = GetParam();
+    grid->SetFocusCell(5, 1);
+    grid->OnEditCell(5, 1, CPoint(-1, -1), c.firstChar);
+    PumpMessages();
+    auto* editor = dynamic_cast<CEdit*>(Editor(5, 1));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetWindowText(), c.text);
+    int start = -1;
+    int end = -1;
+    editor->GetSel(start, end);
+    EXPECT_EQ(start, c.selStart);
+    EXPECT_EQ(end, c.selEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextEditor, TextEditorFirstChar,
+    ::testing::Values(FirstCharCase { "Mouse", VK_LBUTTON, "v5", 2, 2 }, FirstCharCase { "Enter", VK_RETURN, "v5", 2, 2 },
+        FirstCharCase { "Backspace", VK_BACK, "v", 1, 1 }, FirstCharCase { "Space", VK_SPACE, "v5", 0, 2 },
+        FirstCharCase { "Arrow", VK_DOWN, "v5", 0, 2 }, FirstCharCase { "Letter", 'k', "k", 1, 1 },
+        FirstCharCase { "BeyondAnsi", 0x4E2D, QString(QChar(0x4E2D)), 1, 1 }),
+    [](const ::testing::TestParamInfo<FirstCharCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PropertyGridTest, ArrowsEndTypedEditsButMoveTheCaretAfterF2)
+{
+    grid->SetFocusCell(5, 1);
+    SimulateText(u"7");
+    PumpMessages();
+    SimulateKey(VK_DOWN);
+    EXPECT_EQ(grid->GetItemText(5, 1), "7");
+    EXPECT_EQ(grid->GetFocusCell(), CCellID(6, 1));
+    ASSERT_NE(Editor(6, 1), nullptr) << "the new focus cell's editor opens";
+
+    SimulateKey(VK_ESCAPE);
+    SimulateKey(VK_F2);
+    SimulateKey(VK_LEFT);
+    SimulateKey(VK_UP);
+    EXPECT_NE(Editor(6, 1), nullptr) << "opened by F2, arrows stay inside";
+    SimulateKey(VK_UP, kModControl);
+    EXPECT_EQ(Editor(6, 1), nullptr);
+    EXPECT_EQ(grid->GetFocusCell(), CCellID(5, 1));
+}
+
+TEST_F(PropertyGridTest, EscapeRestoresTheTextAndTellsNothing)
+{
+    grid->SetFocusCell(5, 1);
+    SimulateKey(VK_F2);
+    SimulateText(u"zzz");
+    SimulateKey(VK_ESCAPE);
+    EXPECT_EQ(Editor(5, 1), nullptr);
+    EXPECT_EQ(grid->GetItemText(5, 1), "v5");
+    EXPECT_TRUE(owner.Take({ kEnd }).empty());
+    EXPECT_EQ(grid->Ended(5, 1), 1);
+}
+
+TEST_F(PropertyGridTest, TextEditorWidensUpToTheGridEdgeAndNeverNarrows)
+{
+    grid->SetColumnWidth(1, 60);
+    grid->SetFocusCell(5, 1);
+    SimulateKey(VK_F2);
+    CWnd* editor = Editor(5, 1);
+    ASSERT_NE(editor, nullptr);
+    CRect start;
+    editor->GetWindowRect(&start);
+    SimulateText(u"WWWW");
+    CRect wider;
+    editor->GetWindowRect(&wider);
+    EXPECT_GT(wider.Width(), start.Width());
+    EXPECT_EQ(wider.left, start.left);
+
+    SimulateText(u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    CRect capped;
+    editor->GetWindowRect(&capped);
+    CRect client;
+    grid->GetClientRect(&client);
+    grid->ClientToScreen(&client);
+    EXPECT_EQ(capped.right, client.right);
+
+    for (int i = 0; i < 40; i++) SimulateKey(VK_BACK);
+    CRect after;
+    editor->GetWindowRect(&after);
+    EXPECT_EQ(after, capped);
+}
+
+TEST_F(PropertyGridTest, NumericEditorTakesDigitsOnly)
+{
+    grid->SetCellType(3, 1, RUNTIME_CLASS(CGridCellNumeric));
+    grid->SetItemText(3, 1, "12");
+    grid->SetFocusCell(3, 1);
+    SimulateText(u"a");
+    PumpMessages();
+    ASSERT_NE(Editor(3, 1), nullptr);
+    EXPECT_EQ(Editor(3, 1)->GetWindowText(), "12") << "a refused first character leaves the text";
+    SimulateText(u"7b8");
+    SimulateKey(VK_RETURN);
+    EXPECT_EQ(grid->GetItemText(3, 1), "78");
+}
+
+class ChoiceEditorTest : public PropertyGridTest
+{
+protected:
+    CGridCellCombo* MakeCombo(int row, const QStringList& options, const QString& text, DWORD style = CBS_DROPDOWN)
+    {
+        grid->SetCellType(row, 1, RUNTIME_CLASS(CGridCellCombo));
+        auto* cell = static_cast<CGridCellCombo*>(grid->GetCell(row, 1));
+        cell->SetOptions(options);
+        cell->SetStyle(style);
+        cell->SetText(text);
+        return cell;
+    }
+    CInPlaceList* List() { return dynamic_cast<CInPlaceList*>(CWnd::GetFocus()); }
+};
+
+TEST_F(ChoiceEditorTest, ListOpensDroppedWithItsWidthCapped)
+{
+    grid->SetColumnWidth(1, 120);
+    MakeCombo(7, { "a", "an option whose text is far too long to fit into two hundred pixels" }, "a");
+    grid->SetFocusCell(7, 1);
+    SimulateKey(VK_F2);
+    CInPlaceList* list = List();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->GetDroppedState());
+    EXPECT_EQ(list->GetDroppedWidth(), 200);
+    CRect cell;
+    grid->GetCellRect(7, 1, &cell);
+    CRect dropped;
+    list->GetDroppedControlRect(&dropped);
+    EXPECT_EQ(dropped.Height(), 5 * cell.Height() + GetSystemMetrics(SM_CYHSCROLL));
+
+    SimulateKey(VK_ESCAPE);
+    PumpMessages();
+    MakeCombo(8, { "ab", "c" }, "c");
+    grid->SetFocusCell(8, 1);
+    SimulateKey(VK_F2);
+    ASSERT_NE(List(), nullptr);
+    CClientDC dc(List());
+    dc.SelectObject(List()->GetComboFont());
+    const int expected = dc.GetTextExtent("ab").cx + GetSystemMetrics(SM_CXVSCROLL) + dc.GetTextExtent("0").cx;
+    EXPECT_EQ(List()->GetCorrectDropWidth(), expected);
+    EXPECT_GE(List()->GetDroppedWidth(), 120 - 1) << "never narrower than the box";
+}
+
+TEST_F(ChoiceEditorTest, ExactMatchWinsOverPrefixMatch)
+{
+    struct Case
+    {
+        QStringList options;
+        QString text;
+        int selected;
+        QString shown;
+    };
+    const Case cases[] = {
+        { { "10", "1" }, "1", 1, "1" },
+        { { "abc", "abd" }, "ab", 0, "abc" },
+        { { "Arial", "ARIAL BLACK" }, "arial black", 1, "ARIAL BLACK" },
+        { { "x", "y" }, "zz", -1, "zz" },
+    };
+    for (const Case& c : cases) {
+        MakeCombo(7, c.options, c.text);
+        grid->SetFocusCell(7, 1);
+        SimulateKey(VK_F2);
+        ASSERT_NE(List(), nullptr);
+        EXPECT_EQ(List()->GetCurSel(), c.selected) << c.text.toStdString();
+        EXPECT_EQ(List()->GetWindowText(), c.shown) << c.text.toStdString();
+        SimulateKey(VK_ESCAPE);
+        PumpMessages();
+        EXPECT_EQ(grid->GetItemText(7, 1), c.text) << "Esc leaves the cell alone";
+    }
+}
+
+TEST_F(ChoiceEditorTest, KeysEndTheListOnReleaseAndSpaceReplacesTheText)
+{
+    MakeCombo(7, { "one", "two" }, "one");
+    grid->SetFocusCell(7, 1);
+    SimulateKey(VK_SPACE);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_EQ(List()->GetWindowText(), " ") << "Space types, unlike in the text editor";
+    SimulateText(u"x");
+    SimulateKey(VK_RETURN, 0, true);
+    EXPECT_NE(List(), nullptr) << "the press alone does not end it";
+    SimulateKey(VK_RETURN);
+    PumpMessages();
+    EXPECT_EQ(grid->GetItemText(7, 1), " x");
+    EXPECT_EQ(grid->Ended(7, 1), 1);
+}
+
+TEST_F(ChoiceEditorTest, PickOnlyListIgnoresTheTypedLetter)
+{
+    MakeCombo(7, { "EAN8", "EAN13", "CODE39" }, "EAN13", CBS_DROPDOWNLIST);
+    grid->SetFocusCell(7, 1);
+    SimulateText(u"q");
+    ASSERT_NE(List(), nullptr);
+    EXPECT_EQ(List()->GetWindowText(), "EAN13");
+    SimulateKey(VK_RETURN);
+    PumpMessages();
+    EXPECT_EQ(grid->GetItemText(7, 1), "EAN13");
+}
+
+TEST_F(ChoiceEditorTest, ListReportsItsEndOnceHoweverOftenItLosesTheFocus)
+{
+    MakeCombo(7, { "one", "two" }, "one");
+    grid->SetFocusCell(7, 1);
+    SimulateKey(VK_F2);
+    CInPlaceList* list = List();
+    ASSERT_NE(list, nullptr);
+    grid->SetFocus();
+    // The list closes later; it may get the focus and lose it again meanwhile.
+    list->SetFocus();
+    grid->SetFocus();
+    PumpMessages();
+    EXPECT_EQ(grid->Ended(7, 1), 1);
+    EXPECT_FALSE(grid->GetCell(7, 1)->IsEditing());
+}
+
+TEST_F(ChoiceEditorTest, EditableChoiceCellShowsADropDownButton)
+{
+    MakeCombo(7, { "one" }, "one");
+    CRect cell;
+    grid->GetCellRect(7, 1, &cell);
+    const WindowImage image(*grid);
+    const int x = cell.right - GetSystemMetrics(SM_CXVSCROLL) / 2;
+    EXPECT_EQ(image.GetPixel(x, cell.top + 1 + GetSystemMetrics(SM_CYHSCROLL) / 2 - 4), GetSysColor(COLOR_3DFACE));
+    grid->SetItemState(7, 1, grid->GetItemState(7, 1) | GridCellState::ReadOnly);
+    const WindowImage readOnly(*grid);
+    EXPECT_EQ(readOnly.GetPixel(x, cell.top + 1 + GetSystemMetrics(SM_CYHSCROLL) / 2 - 4), RGB(255, 255, 255));
+}
+
+} // namespace
