@@ -1,0 +1,158 @@
+#include "EditorApp.h"
+
+#include "CommandIds.h"
+#include "EditorCommandIds.h"
+#include "FrameworkIds.h"
+#include "MsgObjectType.h"
+#include "ScriptedPrompts.h"
+#include "SyntheticInput.h"
+#include "WorkFolder.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every command of the editor that some handler takes, whichever pane has the focus.
+constexpr UINT kHandled[] = {
+    // Tools, zoom, sizes and nudges: the document hands them to the canvas.
+    ID_TOOL_TEXT, ID_TOOL_DATETIME, ID_TOOL_MONTH, ID_TOOL_DAY, ID_TOOL_HOUR, ID_TOOL_MINUTE,
+    ID_TOOL_EXPIRY_YEAR, ID_TOOL_EXPIRY_MONTH, ID_TOOL_EXPIRY_DAY, ID_TOOL_DAY_OF_YEAR, ID_TOOL_COUNTER8,
+    ID_TOOL_COUNTER4, ID_TOOL_IMAGE, ID_TOOL_BARCODE, ID_ZOOM_CYCLE, ID_TOOL_COUNTER, ID_TOOL_SELECT, ID_TOOL_LINE,
+    ID_TOOL_RECTANGLE, ID_TOOL_ELLIPSE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_HEIGHT_INCREASE, ID_HEIGHT_DECREASE,
+    ID_WIDTH_INCREASE, ID_WIDTH_DECREASE, ID_MOVE_UP, ID_MOVE_DOWN, ID_MOVE_LEFT, ID_MOVE_RIGHT,
+    // The document's own.
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_DELETE_SELECTED, ID_LOCK_SELECTED, ID_SET_FONT,
+    // The main frame's and the framework's.
+    ID_SET_WORK_PATH, ID_EDIT_UNDO, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_NEXT_PANE, ID_PREV_PANE,
+    // The application's.
+    ID_APP_EXIT,
+};
+
+// Commands that no handler takes: their buttons and items are disabled.
+constexpr UINT kDisabled[] = {
+    ID_BLANK_BUTTON, ID_BLANK_BUTTON2, ID_BLANK_BUTTON3, ID_FILE_TRANSFER, ID_FILE_FIRST_ITEM, ID_EDIT_COPY,
+    ID_EDIT_CUT, ID_EDIT_PASTE,
+};
+
+std::vector<CView*> Panes(const EditorApp& editor)
+{
+    return { editor.Canvas(), editor.Properties(), editor.Tree() };
+}
+
+// A text object after the root, selected, as the tools leave a new object.
+int AddSelectedText(CDravixDoc& doc)
+{
+    MsgObject text;
+    text.id = doc.TakeNextId();
+    text.type = OBJ_TEXT;
+    text.drag = 1;
+    doc.AddMsgObject(text);
+    doc.SetCurrentObject(text);
+    doc.SetSelectedId(text.id);
+    return text.id;
+}
+
+bool Holds(const CDravixDoc& doc, int id)
+{
+    for (const MsgObject& object : doc.Objects())
+        if (object.id == id) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(CommandRouting, EveryCommandFindsItsHandlerWhicheverPaneHasTheFocus)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CMainFrame* frame = editor.Frame();
+    for (CView* pane : Panes(editor)) {
+        pane->SetFocus();
+        ASSERT_EQ(frame->GetActiveView(), pane);
+        for (const UINT id : kHandled)
+            EXPECT_TRUE(frame->IsCommandHandled(id)) << id;
+        for (const UINT id : kDisabled) {
+            EXPECT_FALSE(frame->IsCommandHandled(id)) << id;
+            CCmdUI ui(id);
+            ui.DoUpdate(frame, true);
+            EXPECT_FALSE(ui.IsEnabled()) << id;
+        }
+    }
+    // The buttons show it too; the tools' check marks are the canvas's, shown while it is active.
+    editor.Canvas()->SetFocus();
+    frame->UpdateControlBars();
+    CToolBar& bar = frame->StandardToolBar();
+    EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(ID_FILE_TRANSFER)));
+    EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(ID_BLANK_BUTTON)));
+    EXPECT_TRUE(bar.IsButtonEnabled(bar.CommandToIndex(ID_DELETE_SELECTED)));
+    EXPECT_TRUE(bar.IsButtonChecked(bar.CommandToIndex(ID_TOOL_SELECT)));
+}
+
+TEST(CommandRouting, DocumentAndFrameCommandsActFromEveryPane)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    editor.Tick();
+    CMainFrame* frame = editor.Frame();
+    CDravixDoc& doc = *editor.Doc();
+    for (CView* pane : Panes(editor)) {
+        pane->SetFocus();
+        // Movable toggles the selected object's flag; delete and 57643 remove it.
+        const int first = AddSelectedText(doc);
+        frame->SendMessage(WM_COMMAND, ID_LOCK_SELECTED);
+        EXPECT_EQ(doc.GetMsgObject(first).drag, 0);
+        frame->SendMessage(WM_COMMAND, ID_DELETE_SELECTED);
+        EXPECT_FALSE(Holds(doc, first));
+        const int second = AddSelectedText(doc);
+        frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO);
+        EXPECT_FALSE(Holds(doc, second));
+    }
+}
+
+TEST(CommandRouting, CtrlZAndAltBackspaceDeleteTheSelectedObject)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    editor.Tick();
+    CDravixDoc& doc = *editor.Doc();
+    const struct {
+        UINT key;
+        UINT modifiers;
+    } keys[] = { { 'Z', kModControl }, { VK_BACK, kModAlt } };
+    for (CView* pane : Panes(editor))
+        for (const auto& k : keys) {
+            pane->SetFocus();
+            const int id = AddSelectedText(doc);
+            SimulateKey(k.key, k.modifiers);
+            EXPECT_FALSE(Holds(doc, id)) << k.key;
+        }
+    // With nothing selected the keys delete nothing.
+    doc.SetSelectedId(-1);
+    const std::size_t count = doc.Objects().size();
+    SimulateKey('Z', kModControl);
+    EXPECT_EQ(doc.Objects().size(), count);
+}
+
+TEST(CommandRouting, WorkFolderPickerKeepsTheOldFolderWhenTheNewOneCannotBeEntered)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CMainFrame* frame = editor.Frame();
+    ScriptedPrompts prompts;
+    QTemporaryDir folder;
+    prompts.folderAnswers = { folder.path() + u'/', folder.filePath(QStringLiteral("gone")), std::nullopt };
+    frame->SendMessage(WM_COMMAND, ID_SET_WORK_PATH);
+    EXPECT_EQ(frame->WorkFolder(), folder.path());
+    EXPECT_TRUE(prompts.messages.empty());
+    frame->SendMessage(WM_COMMAND, ID_SET_WORK_PATH);
+    EXPECT_EQ(frame->WorkFolder(), folder.path());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("gone")));
+    // A cancelled picker changes nothing.
+    frame->SendMessage(WM_COMMAND, ID_SET_WORK_PATH);
+    EXPECT_EQ(frame->WorkFolder(), folder.path());
+    EXPECT_TRUE(frame->IsReady());
+    WorkFolder::Enter(editor.Frame()->WorkFolder());
+}
