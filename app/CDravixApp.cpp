@@ -12,12 +12,17 @@ CDravixApp::~CDravixApp() = default;
 
 bool CDravixApp::InitInstance()
 {
+    CCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    return Start(commandLine);
+}
+
+bool CDravixApp::Start(const CCommandLineInfo& commandLine)
+{
     RegisterEditorResources();
     AddDocTemplate(new CSingleDocTemplate(
         IDR_MAINFRAME, CDravixDoc::GetThisClass(), CMainFrame::GetThisClass(), CDravixView::GetThisClass()));
-
-    CCommandLineInfo commandLine;
-    ParseCommandLine(commandLine);
+    // A file that cannot be opened has been reported; the program then ends.
     if (!ProcessShellCommand(commandLine)) return false;
 
     m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);

@@ -11,4 +11,7 @@ public:
     ~CDravixApp() override;
 
     bool InitInstance() override;
+    // Carries out the command line: a new message, or the file it names. False when that
+    // fails; the program then ends with a failure status.
+    bool Start(const CCommandLineInfo& commandLine);
 };

@@ -21,7 +21,7 @@ bool CDocument::OnOpenDocument(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        AfxMessageBox(QStringLiteral("Failed to open document."), MB_OK | MB_ICONERROR);
+        AfxMessageBox(QStringLiteral("Cannot open \"%1\": %2.").arg(path, file.errorString()), MB_OK | MB_ICONERROR);
         return false;
     }
     m_modified = false;

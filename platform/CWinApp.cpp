@@ -113,10 +113,14 @@ void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate)
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
 {
-    const QStringList arguments = QCoreApplication::arguments();
+    ParseArguments(QCoreApplication::arguments(), info);
+}
+
+void CWinApp::ParseArguments(const QStringList& arguments, CCommandLineInfo& info)
+{
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument.startsWith('-') || argument.startsWith('/')) continue;
+        if (argument.startsWith('-')) continue;
         info.m_nShellCommand = CCommandLineInfo::FileOpen;
         info.m_strFileName = argument;
         return;

@@ -4,6 +4,7 @@
 #include "Cursors.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -67,6 +68,9 @@ public:
     void AddDocTemplate(CSingleDocTemplate* docTemplate);
     CSingleDocTemplate* GetDocTemplate() const { return m_template.get(); }
     void ParseCommandLine(CCommandLineInfo& info) const;
+    // The first argument after the program's name that is not an option ("-...") names the file
+    // to open; a path may start with '/'.
+    static void ParseArguments(const QStringList& arguments, CCommandLineInfo& info);
     bool ProcessShellCommand(const CCommandLineInfo& info);
     void OnFileNew();
     void OnAppExit();
