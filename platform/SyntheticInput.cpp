@@ -3,6 +3,7 @@
 #include "CWnd.h"
 #include "KeyMapping.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -48,8 +49,15 @@ void SimulateMouse(CWnd* wnd, UINT message, CPoint point, UINT modifiers)
     }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) g_buttons |= button;
     if (type == QEvent::MouseButtonRelease) g_buttons &= ~button;
-    QMouseEvent event(type, QPointF(local.x, local.y), QPointF(screen.x, screen.y), button, g_buttons, Modifiers(modifiers));
-    QApplication::sendEvent(target->ClientWidget(), &event);
+    // A native list or tree takes its clicks in its viewport, as a real click would reach it.
+    QWidget* receiver = target->ClientWidget();
+    QPointF at(local.x, local.y);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(receiver)) {
+        at = area->viewport()->mapFrom(area, at.toPoint());
+        receiver = area->viewport();
+    }
+    QMouseEvent event(type, at, QPointF(screen.x, screen.y), button, g_buttons, Modifiers(modifiers));
+    QApplication::sendEvent(receiver, &event);
 }
 
 void SimulateWheel(CWnd* wnd, CPoint point, int delta, UINT modifiers)

@@ -1,0 +1,125 @@
+#include "EditorApp.h"
+
+#include "CIni.h"
+#include "CMenu.h"
+#include "CommandIds.h"
+#include "MsgObjectType.h"
+#include "SyntheticInput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString FixturePath(const char* name)
+{
+    return QStringLiteral(DRAVIX_FIXTURES "/") + QString::fromLatin1(name);
+}
+
+// The root, then two texts of the same name, each with its tree item, the second selected.
+class ObjectTree : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(editor.started);
+        editor.Tick();
+        for (int i = 0; i < 2; ++i) {
+            MsgObject text;
+            text.id = doc().TakeNextId();
+            text.type = OBJ_TEXT;
+            text.name = doc().GetObjectName(OBJ_TEXT);
+            text.drag = 1;
+            doc().AddMsgObject(text);
+            doc().SetCurrentObject(text);
+            doc().SetSelectedId(text.id);
+            view().AddObjectItem();
+        }
+        doc().UpdateAllViews(nullptr);
+    }
+    void TearDown() override { SetPopupMenuChooser({}); }
+
+    CDravixDoc& doc() { return *editor.Doc(); }
+    CObjectView& view() { return *editor.Tree(); }
+    CTreeCtrl& tree() { return editor.Tree()->GetTreeCtrl(); }
+    CPoint CentreOf(HTREEITEM item)
+    {
+        CRect rect;
+        tree().GetItemRect(item, &rect);
+        return rect.CenterPoint();
+    }
+
+    EditorApp editor;
+};
+
+} // namespace
+
+TEST_F(ObjectTree, SelectionGoesBothWays)
+{
+    // The document's selection shows in the tree.
+    EXPECT_EQ(tree().GetSelectedItem(), view().FindItemById(2));
+    doc().SetSelectedId(1);
+    doc().UpdateAllViews(nullptr);
+    EXPECT_EQ(tree().GetSelectedItem(), view().FindItemById(1));
+    // Choosing an item selects its object; two objects of one name differ by their item data.
+    EXPECT_EQ(tree().GetItemText(view().FindItemById(1)), tree().GetItemText(view().FindItemById(2)));
+    SimulateMouse(&view(), WM_LBUTTONDOWN, CentreOf(view().FindItemById(2)));
+    SimulateMouse(&view(), WM_LBUTTONUP, CentreOf(view().FindItemById(2)));
+    EXPECT_EQ(doc().SelectedId(), 2);
+    EXPECT_EQ(doc().CurrentObject().id, 2);
+    // Choosing the root item changes nothing.
+    tree().SelectItem(view().RootItem());
+    EXPECT_EQ(doc().SelectedId(), 2);
+    EXPECT_EQ(view().FindItemById(-1), nullptr);
+    EXPECT_EQ(view().FindItemById(7), nullptr);
+}
+
+TEST_F(ObjectTree, DeleteKeyDeletesTheSelectedObjectAndItsItem)
+{
+    view().SetFocus();
+    SimulateKey(VK_DELETE);
+    ASSERT_EQ(doc().Objects().size(), 2u);
+    EXPECT_EQ(view().FindItemById(2), nullptr);
+    // The object before it is selected now, in the document and in the tree.
+    EXPECT_EQ(doc().SelectedId(), 1);
+    EXPECT_EQ(tree().GetSelectedItem(), view().FindItemById(1));
+
+    // With the root item chosen, Delete still deletes the document's selected object, and
+    // that object's item stays until the tree is rebuilt.
+    tree().SelectItem(view().RootItem());
+    SimulateKey(VK_DELETE);
+    EXPECT_EQ(doc().Objects().size(), 1u);
+    EXPECT_NE(view().FindItemById(1), nullptr);
+    view().RebuildFromDocument();
+    EXPECT_EQ(view().FindItemById(1), nullptr);
+    EXPECT_NE(view().FindItemById(0), nullptr);
+}
+
+TEST_F(ObjectTree, RightButtonSelectsTheItemAndShowsTheObjectMenu)
+{
+    doc().Ini().SetPathName(FixturePath("self_naming_texts.ini"));
+    std::vector<std::vector<std::pair<UINT, QString>>> shown;
+    SetPopupMenuChooser([&shown](const CMenu& menu, CPoint) -> UINT {
+        std::vector<std::pair<UINT, QString>> items;
+        for (const CMenu::Item& item : menu.Items())
+            items.emplace_back(item.id, item.text);
+        shown.push_back(items);
+        return ID_LOCK_SELECTED;
+    });
+
+    SimulateMouse(&view(), WM_RBUTTONDOWN, CentreOf(view().FindItemById(1)));
+    EXPECT_EQ(doc().SelectedId(), 1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0],
+        (std::vector<std::pair<UINT, QString>> { { ID_DELETE_SELECTED, "Item12.menu01" },
+            { ID_LOCK_SELECTED, "Item12.menu02" }, { ID_SET_FONT, "Item12.menu03" } }));
+    // The chosen command acts on the object the press selected.
+    EXPECT_EQ(doc().GetMsgObject(1).drag, 0);
+
+    // The root item and empty space show no menu.
+    SimulateMouse(&view(), WM_RBUTTONDOWN, CentreOf(view().RootItem()));
+    CRect client;
+    view().GetClientRect(&client);
+    SimulateMouse(&view(), WM_RBUTTONDOWN, CPoint(client.right - 5, client.bottom - 5));
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(doc().SelectedId(), 1);
+}
