@@ -1,0 +1,77 @@
+#include "EditorApp.h"
+
+#include "CanvasPainting.h"
+#include "MsgObjectType.h"
+#include "WindowImage.h"
+
+#include <gtest/gtest.h>
+
+TEST(CanvasView, ShowsTheStripBesideTheRulersAtTheScaleAndScrollPosition)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CDravixView* canvas = editor.Canvas();
+    CDravixDoc* doc = editor.Doc();
+    MsgObject box;
+    box.id = doc->TakeNextId();
+    box.type = OBJ_RECTANGLE;
+    box.tracker.m_rect = CRect(600, 60, 1200, 240);
+    doc->AddMsgObject(box);
+    doc->AddDrawInfo({ box.id, 1, 0 });
+
+    CRect client;
+    canvas->GetClientRect(&client);
+    ASSERT_GT(client.Width(), 700);
+    ASSERT_GT(client.Height(), 100);
+    {
+        const WindowImage image(*canvas);
+        // The rulers cover the bands along the top and the left.
+        EXPECT_EQ(image.GetPixel(200, 5), RGB(215, 215, 215));
+        EXPECT_EQ(image.GetPixel(5, 60), RGB(215, 215, 215));
+        // The strip starts 30 pixels in; the rectangle at units (600, 60) is at pixels (330, 60).
+        EXPECT_EQ(image.GetPixel(30 + 6, 30 + 2), kStripColor);
+        EXPECT_EQ(image.GetPixel(330, 65), RGB(0, 0, 0));
+        EXPECT_EQ(image.GetPixel(329, 65), kStripColor);
+    }
+    canvas->SetScale(6.0);
+    {
+        const WindowImage image(*canvas);
+        // 304 units make 50 pixels; the rectangle is now at (130, 40).
+        EXPECT_EQ(image.GetPixel(30 + 6, 30 + 49), kStripColor);
+        EXPECT_NE(image.GetPixel(30 + 6, 30 + 51), kStripColor);
+        EXPECT_EQ(image.GetPixel(130, 45), RGB(0, 0, 0));
+    }
+    // One step of the scroll arrow moves the canvas 100 pixels; the rulers stay.
+    canvas->SendMessage(WM_HSCROLL, SB_LINEDOWN);
+    EXPECT_EQ(canvas->GetHScrollPos(), 100);
+    {
+        const WindowImage image(*canvas);
+        EXPECT_EQ(image.GetPixel(30, 45), RGB(0, 0, 0));
+        EXPECT_EQ(image.GetPixel(200, 5), RGB(215, 215, 215));
+    }
+    canvas->SendMessage(WM_HSCROLL, SB_LINEUP);
+    canvas->SendMessage(WM_HSCROLL, SB_LINEUP);
+    EXPECT_EQ(canvas->GetHScrollPos(), 0);
+    canvas->SendMessage(WM_HSCROLL, SB_BOTTOM);
+    EXPECT_EQ(canvas->GetHScrollPos(), 6000 - client.Width());
+}
+
+TEST(CanvasView, StartUpFillsTheFontNamesAndTheStatusBarHasItsPanes)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    EXPECT_TRUE(g_fontNames.contains(QStringLiteral("DejaVu Sans")));
+    EXPECT_FALSE(g_fontNames.contains(QString()));
+
+    CStatusBar& bar = editor.Frame()->StatusBar();
+    ASSERT_EQ(bar.GetCount(), 5);
+    for (int i = 0; i < 4; ++i) {
+        UINT id = 0;
+        UINT style = 0;
+        int width = 0;
+        bar.GetPaneInfo(i, id, style, width);
+        EXPECT_EQ(id, 2025u + static_cast<UINT>(i));
+        EXPECT_EQ(width, 150);
+    }
+    EXPECT_EQ(bar.GetItemID(4), ID_INDICATOR_SCRL);
+}
