@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -761,6 +762,9 @@ bool CWnd::ShowWindow(int cmdShow)
         m_style &= ~WS_VISIBLE;
         break;
     case SW_SHOWMAXIMIZED:
+        // Without a window manager nothing maximises the window, so it is given the screen first.
+        if (!(m_style & WS_CHILD))
+            if (QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
         m_frame->showMaximized();
         m_style |= WS_VISIBLE;
         break;
