@@ -8,7 +8,11 @@ public:
     int col = -1;
 
     constexpr CCellID() = default;
-    constexpr CCellID(int nRow, int nCol) : row(nRow), col(nCol) { }
+    constexpr CCellID(int nRow, int nCol)
+        : row(nRow)
+        , col(nCol)
+    {
+    }
 
     // Valid in itself; whether the grid holds it is the grid's question.
     constexpr bool IsValid() const { return row >= 0 && col >= 0; }

@@ -15,7 +15,10 @@ public:
 
     constexpr CCellRange() = default;
     constexpr CCellRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol)
-        : minRow(nMinRow), minCol(nMinCol), maxRow(nMaxRow), maxCol(nMaxCol)
+        : minRow(nMinRow)
+        , minCol(nMinCol)
+        , maxRow(nMaxRow)
+        , maxCol(nMaxCol)
     {
     }
 

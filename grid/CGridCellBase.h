@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CObject.h"
 #include "COLORREF.h"
+#include "CObject.h"
 #include "CPoint.h"
 #include "CRect.h"
 #include "CSize.h"

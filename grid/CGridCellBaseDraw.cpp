@@ -139,7 +139,8 @@ CSize CGridCellBase::GetTextExtent(const QString& text, CDC* pDC)
     CSize size;
     if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
         int widest = 0;
-        for (const QString& line : text.split('\n')) widest = std::max(widest, pDC->GetTextExtent(line).cx);
+        for (const QString& line : text.split('\n'))
+            widest = std::max(widest, pDC->GetTextExtent(line).cx);
         CRect rect(0, 0, widest + 1, 0);
         pDC->DrawText(text, &rect, format | DT_CALCRECT);
         size = CSize(rect.Width(), rect.Height());

@@ -5,7 +5,6 @@
 
 #include <QStringList>
 
-
 // A cell edited by choosing from a list of options.
 class CGridCellCombo : public CGridCell
 {

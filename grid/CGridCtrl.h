@@ -16,8 +16,7 @@
 #include <vector>
 
 // The mouse state machine of the grid.
-enum GridMouseMode
-{
+enum GridMouseMode {
     MouseNothing = 0,
     MouseSelectAll = 1,
     MouseSelectCol = 2,
@@ -152,8 +151,8 @@ public:
     CCellID GetFocusCell() const { return m_idCurrentCell; }
     CCellID SetFocusCell(int nRow, int nCol);
     CCellID SetFocusCell(CCellID cell) { return SetFocusCell(cell.row, cell.col); }
-    void SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, bool bForceRepaint = false,
-        bool bSelectCells = true);
+    void SetSelectedRange(
+        int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, bool bForceRepaint = false, bool bSelectCells = true);
     void SetSelectedRange(const CCellRange& range, bool bForceRepaint = false, bool bSelectCells = true)
     {
         SetSelectedRange(range.minRow, range.minCol, range.maxRow, range.maxCol, bForceRepaint, bSelectCells);

@@ -90,12 +90,14 @@ void CGridCtrl::ExpandColumnsToFit(bool bExpandFixed)
     EnableScrollBars(SB_HORZ, false);
     const int firstCol = bExpandFixed ? 0 : m_nFixedCols;
     int count = 0;
-    for (int col = firstCol; col < m_nCols; col++) count += GetColumnWidth(col) > 0 ? 1 : 0;
+    for (int col = firstCol; col < m_nCols; col++)
+        count += GetColumnWidth(col) > 0 ? 1 : 0;
     if (count == 0) return;
 
     const int difference = ClientRect().Width() - GetVirtualWidth();
     for (int col = firstCol; col < m_nCols; col++) {
-        if (GetColumnWidth(col) > 0) m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(col)])] += difference / count;
+        if (GetColumnWidth(col) > 0)
+            m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(col)])] += difference / count;
     }
     // The remainder goes to the first candidates; hidden ones count but keep their width.
     const int remainder = difference > 0 ? difference % count : (-difference) % count;
@@ -113,7 +115,8 @@ void CGridCtrl::ExpandRowsToFit(bool bExpandFixed)
     EnableScrollBars(SB_VERT, false);
     const int firstRow = bExpandFixed ? 0 : m_nFixedRows;
     int count = 0;
-    for (int row = firstRow; row < m_nRows; row++) count += GetRowHeight(row) > 0 ? 1 : 0;
+    for (int row = firstRow; row < m_nRows; row++)
+        count += GetRowHeight(row) > 0 ? 1 : 0;
     if (count == 0) return;
 
     const int difference = ClientRect().Height() - GetVirtualHeight();
@@ -140,7 +143,8 @@ void CGridCtrl::ExpandLastColumn()
 {
     if (m_nCols <= 0) return;
     int last = m_nCols - 1;
-    while (last > 0 && GetColumnWidth(last) <= 0) last--;
+    while (last > 0 && GetColumnWidth(last) <= 0)
+        last--;
     if (last <= 0) return;
     EnableScrollBars(SB_HORZ, false);
     const int difference = ClientRect().Width() - GetVirtualWidth();

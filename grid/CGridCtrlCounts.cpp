@@ -11,7 +11,8 @@ bool CGridCtrl::SetRowCount(int nRows)
 
     if (nRows < m_nRows) {
         for (int row = nRows; row < m_nRows; row++) {
-            for (int col = 0; col < m_nCols; col++) DestroyCell(row, col);
+            for (int col = 0; col < m_nCols; col++)
+                DestroyCell(row, col);
         }
         m_RowData.resize(static_cast<size_t>(nRows));
         m_nRows = nRows;
@@ -46,11 +47,13 @@ bool CGridCtrl::SetColumnCount(int nCols)
     const int oldCols = m_nCols;
     if (nCols < oldCols) {
         for (int row = 0; row < m_nRows; row++) {
-            for (int col = nCols; col < oldCols; col++) DestroyCell(row, col);
+            for (int col = nCols; col < oldCols; col++)
+                DestroyCell(row, col);
         }
     }
     m_arColWidths.resize(static_cast<size_t>(nCols));
-    for (auto& rowCells : m_RowData) rowCells.resize(static_cast<size_t>(nCols), nullptr);
+    for (auto& rowCells : m_RowData)
+        rowCells.resize(static_cast<size_t>(nCols), nullptr);
     const int width = m_cellFixedColDef.GetWidth();
     for (int col = oldCols; col < nCols; col++) {
         m_arColWidths[static_cast<size_t>(col)] = width;
@@ -58,7 +61,8 @@ bool CGridCtrl::SetColumnCount(int nCols)
             m_RowData[static_cast<size_t>(row)][static_cast<size_t>(col)] = CreateCell(row, col);
     }
     m_arColOrder.resize(static_cast<size_t>(nCols));
-    for (int col = 0; col < nCols; col++) m_arColOrder[static_cast<size_t>(col)] = col;
+    for (int col = 0; col < nCols; col++)
+        m_arColOrder[static_cast<size_t>(col)] = col;
     m_nCols = nCols;
 
     SetModified(true, -1, -1);

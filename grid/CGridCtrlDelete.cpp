@@ -4,7 +4,8 @@ bool CGridCtrl::DeleteRow(int nRow)
 {
     if (nRow < 0 || nRow >= m_nRows) return false;
     ResetSelectedRange();
-    for (int col = 0; col < m_nCols; col++) DestroyCell(nRow, col);
+    for (int col = 0; col < m_nCols; col++)
+        DestroyCell(nRow, col);
     m_RowData.erase(m_RowData.begin() + nRow);
     m_arRowHeights.erase(m_arRowHeights.begin() + nRow);
     m_nRows--;
@@ -32,7 +33,8 @@ bool CGridCtrl::DeleteColumn(int nColumn)
     m_nCols--;
     // The remaining physical columns close up, so the order is the identity again.
     m_arColOrder.resize(static_cast<size_t>(m_nCols));
-    for (int col = 0; col < m_nCols; col++) m_arColOrder[static_cast<size_t>(col)] = col;
+    for (int col = 0; col < m_nCols; col++)
+        m_arColOrder[static_cast<size_t>(col)] = col;
     if (nColumn < m_nFixedCols) m_nFixedCols--;
     if (m_idCurrentCell.col == nColumn)
         m_idCurrentCell = CCellID();
@@ -46,7 +48,8 @@ bool CGridCtrl::DeleteColumn(int nColumn)
 bool CGridCtrl::DeleteNonFixedRows()
 {
     ResetSelectedRange();
-    for (int row = m_nRows; row >= m_nFixedRows; row--) DeleteRow(row);
+    for (int row = m_nRows; row >= m_nFixedRows; row--)
+        DeleteRow(row);
     return true;
 }
 
@@ -56,7 +59,8 @@ bool CGridCtrl::DeleteAllItems()
     m_arColWidths.clear();
     m_arRowHeights.clear();
     for (int row = 0; row < m_nRows; row++) {
-        for (int col = 0; col < m_nCols; col++) DestroyCell(row, col);
+        for (int col = 0; col < m_nCols; col++)
+            DestroyCell(row, col);
     }
     m_RowData.clear();
     m_idCurrentCell = CCellID();

@@ -68,7 +68,8 @@ void CGridCtrl::OnEndEditCell(int nRow, int nCol, QString str)
     if (str != old) {
         SetItemText(nRow, nCol, str);
         // The owner sees the new text in the cell and may replace the cell while it looks.
-        if (ValidateEdit(nRow, nCol, str) && SendMessageToParent(nRow, nCol, static_cast<int>(LVN_ENDLABELEDITW)) >= 0) {
+        if (ValidateEdit(nRow, nCol, str)
+            && SendMessageToParent(nRow, nCol, static_cast<int>(LVN_ENDLABELEDITW)) >= 0) {
             SetModified(true, nRow, nCol);
             RedrawCell(nRow, nCol);
         } else {
@@ -109,7 +110,8 @@ void CGridCtrl::CutSelectedText()
     if (!IsEditable()) return;
     // A snapshot: the owner may rebuild cells, and with them the selection, inside each notification.
     const CellMap selected = m_SelectedCellMap;
-    for (const auto& [key, cell] : selected) SetItemTextNotify(cell.row, cell.col, "");
+    for (const auto& [key, cell] : selected)
+        SetItemTextNotify(cell.row, cell.col, "");
 }
 
 void CGridCtrl::OnEditSelectAll()

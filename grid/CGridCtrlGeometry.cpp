@@ -9,17 +9,21 @@ bool CGridCtrl::GetCellOrigin(int nRow, int nCol, CPoint* p)
 
     p->x = 0;
     if (nCol < m_nFixedCols) {
-        for (int col = 0; col < nCol; col++) p->x += GetColumnWidth(col);
+        for (int col = 0; col < nCol; col++)
+            p->x += GetColumnWidth(col);
     } else {
         p->x = GetFixedColumnWidth();
-        for (int col = topLeft.col; col < nCol; col++) p->x += GetColumnWidth(col);
+        for (int col = topLeft.col; col < nCol; col++)
+            p->x += GetColumnWidth(col);
     }
     p->y = 0;
     if (nRow < m_nFixedRows) {
-        for (int row = 0; row < nRow; row++) p->y += GetRowHeight(row);
+        for (int row = 0; row < nRow; row++)
+            p->y += GetRowHeight(row);
     } else {
         p->y = GetFixedRowHeight();
-        for (int row = topLeft.row; row < nRow; row++) p->y += GetRowHeight(row);
+        for (int row = topLeft.row; row < nRow; row++)
+            p->y += GetRowHeight(row);
     }
     return true;
 }
@@ -117,10 +121,12 @@ CCellID CGridCtrl::GetTopleftNonFixedCell(bool bForceRecalculation)
     const int h = GetScrollPos32(SB_HORZ);
     m_idTopLeftCell.col = m_nFixedCols;
     int right = 0;
-    while (right < h && m_idTopLeftCell.col < m_nCols - 1) right += GetColumnWidth(m_idTopLeftCell.col++);
+    while (right < h && m_idTopLeftCell.col < m_nCols - 1)
+        right += GetColumnWidth(m_idTopLeftCell.col++);
     m_idTopLeftCell.row = m_nFixedRows;
     int top = 0;
-    while (top < v && m_idTopLeftCell.row < m_nRows - 1) top += GetRowHeight(m_idTopLeftCell.row++);
+    while (top < v && m_idTopLeftCell.row < m_nRows - 1)
+        top += GetRowHeight(m_idTopLeftCell.row++);
     return m_idTopLeftCell;
 }
 
@@ -212,17 +218,21 @@ bool CGridCtrl::IsCellVisible(int nRow, int nCol)
     const CRect client = ClientRect();
     int x = 0;
     if (nCol < m_nFixedCols) {
-        for (int col = 0; col < nCol; col++) x += GetColumnWidth(col);
+        for (int col = 0; col < nCol; col++)
+            x += GetColumnWidth(col);
     } else {
         x = GetFixedColumnWidth();
-        for (int col = topLeft.col; col < nCol; col++) x += GetColumnWidth(col);
+        for (int col = topLeft.col; col < nCol; col++)
+            x += GetColumnWidth(col);
     }
     int y = 0;
     if (nRow < m_nFixedRows) {
-        for (int row = 0; row < nRow; row++) y += GetRowHeight(row);
+        for (int row = 0; row < nRow; row++)
+            y += GetRowHeight(row);
     } else {
         y = GetFixedRowHeight();
-        for (int row = topLeft.row; row < nRow; row++) y += GetRowHeight(row);
+        for (int row = topLeft.row; row < nRow; row++)
+            y += GetRowHeight(row);
     }
     return x < client.right && y < client.bottom;
 }

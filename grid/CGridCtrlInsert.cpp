@@ -50,10 +50,12 @@ int CGridCtrl::InsertColumn(const QString& strHeading, UINT nFormat, int nColumn
     }
     m_nCols++;
     m_arColOrder.resize(static_cast<size_t>(m_nCols));
-    for (int col = 0; col < m_nCols; col++) m_arColOrder[static_cast<size_t>(col)] = col;
+    for (int col = 0; col < m_nCols; col++)
+        m_arColOrder[static_cast<size_t>(col)] = col;
 
     SetItemText(0, nColumn, strHeading);
-    for (int row = 0; row < m_nRows; row++) SetItemFormat(row, nColumn, nFormat);
+    for (int row = 0; row < m_nRows; row++)
+        SetItemFormat(row, nColumn, nFormat);
     m_arColWidths[static_cast<size_t>(nColumn)] = GetTextExtent(0, nColumn, strHeading).cx;
     if (m_idCurrentCell.IsValid() && nColumn < m_idCurrentCell.col) m_idCurrentCell.col++;
 

@@ -16,11 +16,13 @@ bool CGridCtrl::NextCellForKey(UINT nChar, CCellID& next, bool& bChangeLine, boo
     const int oldCol = next.col;
     if (nChar == VK_DOWN) {
         int row = next.row + 1;
-        while (row < m_nRows && GetRowHeight(row) <= 0) row++;
+        while (row < m_nRows && GetRowHeight(row) <= 0)
+            row++;
         if (row < m_nRows) next.row = row;
     } else if (nChar == VK_UP) {
         int row = next.row - 1;
-        while (row >= m_nFixedRows && GetRowHeight(row) <= 0) row--;
+        while (row >= m_nFixedRows && GetRowHeight(row) <= 0)
+            row--;
         if (row >= m_nFixedRows) next.row = row;
     } else if (nChar == VK_RIGHT || (nChar == VK_TAB && !shift)) {
         if (nChar == VK_TAB && m_QuitFocusOnTab) {
@@ -30,7 +32,8 @@ bool CGridCtrl::NextCellForKey(UINT nChar, CCellID& next, bool& bChangeLine, boo
         if (nChar == VK_TAB && next.col == m_nCols - 1) {
             if (next.row == m_nRows - 1) return false;
             int row = next.row + 1;
-            while (row < m_nRows && GetRowHeight(row) <= 0) row++;
+            while (row < m_nRows && GetRowHeight(row) <= 0)
+                row++;
             if (row >= m_nRows) return true;
             next.row = row;
             next.col = m_nFixedCols;
@@ -38,20 +41,23 @@ bool CGridCtrl::NextCellForKey(UINT nChar, CCellID& next, bool& bChangeLine, boo
         } else {
             next.col++;
         }
-        while (next.col < m_nCols && GetColumnWidth(next.col) <= 0) next.col++;
+        while (next.col < m_nCols && GetColumnWidth(next.col) <= 0)
+            next.col++;
         if (next.col >= m_nCols) next.col = oldCol;
     } else if (nChar == VK_LEFT || nChar == VK_TAB) {
         if (nChar == VK_TAB && next.col == m_nFixedCols) {
             if (next.row <= m_nFixedRows) return false;
             int row = next.row - 1;
-            while (row > m_nFixedRows && GetRowHeight(row) <= 0) row--;
+            while (row > m_nFixedRows && GetRowHeight(row) <= 0)
+                row--;
             next.row = row;
             next.col = m_nCols - 1;
             bChangeLine = true;
         } else {
             next.col--;
         }
-        while (next.col >= m_nFixedCols && GetColumnWidth(next.col) <= 0) next.col--;
+        while (next.col >= m_nFixedCols && GetColumnWidth(next.col) <= 0)
+            next.col--;
         if (next.col < m_nFixedCols) next.col = oldCol;
     } else if (nChar == VK_NEXT || nChar == VK_PRIOR) {
         const CCellID before = GetTopleftNonFixedCell();
@@ -74,8 +80,10 @@ bool CGridCtrl::NextCellForKey(UINT nChar, CCellID& next, bool& bChangeLine, boo
         }
         next.col = m_nFixedCols;
         bHorzScroll = true;
-        while (next.col < m_nCols - 1 && GetColumnWidth(next.col) <= 0) next.col++;
-        while (next.row < m_nRows - 1 && GetRowHeight(next.row) <= 0) next.row++;
+        while (next.col < m_nCols - 1 && GetColumnWidth(next.col) <= 0)
+            next.col++;
+        while (next.row < m_nRows - 1 && GetRowHeight(next.row) <= 0)
+            next.row++;
     } else if (nChar == VK_END) {
         if (ctrl) {
             SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
@@ -87,8 +95,10 @@ bool CGridCtrl::NextCellForKey(UINT nChar, CCellID& next, bool& bChangeLine, boo
         }
         next.col = m_nCols - 1;
         bHorzScroll = true;
-        while (next.col > m_nFixedCols + 1 && GetColumnWidth(next.col) <= 0) next.col--;
-        while (next.row > m_nFixedRows + 1 && GetRowHeight(next.row) <= 0) next.row--;
+        while (next.col > m_nFixedCols + 1 && GetColumnWidth(next.col) <= 0)
+            next.col--;
+        while (next.row > m_nFixedRows + 1 && GetRowHeight(next.row) <= 0)
+            next.row--;
     } else {
         return false;
     }
@@ -137,10 +147,18 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
     if (!IsCellVisible(next)) {
         switch (nChar) {
-        case VK_LEFT: SendMessage(WM_HSCROLL, SB_LINELEFT, 0); break;
-        case VK_RIGHT: SendMessage(WM_HSCROLL, SB_LINERIGHT, 0); break;
-        case VK_UP: SendMessage(WM_VSCROLL, SB_LINEUP, 0); break;
-        case VK_DOWN: SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); break;
+        case VK_LEFT:
+            SendMessage(WM_HSCROLL, SB_LINELEFT, 0);
+            break;
+        case VK_RIGHT:
+            SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
+            break;
+        case VK_UP:
+            SendMessage(WM_VSCROLL, SB_LINEUP, 0);
+            break;
+        case VK_DOWN:
+            SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+            break;
         case VK_TAB:
             if (shift) {
                 if (bChangeLine) {
@@ -156,7 +174,8 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
                 SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
             }
             break;
-        default: break;
+        default:
+            break;
         }
         EnsureVisible(next);
         Invalidate();

@@ -40,7 +40,8 @@ void CGridCtrl::StartColumnResize(CPoint point)
     m_MouseMode = MouseSizingCol;
     CRect visible;
     GetVisibleNonFixedCellRange(&visible);
-    if (GetColumnWidth(m_nCols - 1) < m_nResizeCaptureRange && std::abs(point.x - visible.right) < m_nResizeCaptureRange)
+    if (GetColumnWidth(m_nCols - 1) < m_nResizeCaptureRange
+        && std::abs(point.x - visible.right) < m_nResizeCaptureRange)
         m_LeftClickDownCell.col = m_nCols - 1;
     CPoint start;
     if (!GetCellOrigin(0, m_LeftClickDownCell.col, &start)) return;
@@ -48,7 +49,8 @@ void CGridCtrl::StartColumnResize(CPoint point)
     if (!m_bHiddenColUnhide && !(!leftBorder && m_LeftClickDownCell.col == m_nCols - 1)) {
         // Hidden columns stay hidden: the border belongs to the nearest visible column on its left.
         int col = leftBorder ? m_LeftClickDownCell.col - 1 : m_LeftClickDownCell.col;
-        while (col >= 0 && GetColumnWidth(col) <= 0) col--;
+        while (col >= 0 && GetColumnWidth(col) <= 0)
+            col--;
         if (col < 0) return;
         m_LeftClickDownCell.col = leftBorder ? col + 1 : col;
     }
@@ -75,12 +77,12 @@ void CGridCtrl::StartRowResize(CPoint point)
     const bool topBorder = point.y - start.y < m_nResizeCaptureRange;
     if (!m_bHiddenRowUnhide && !(!topBorder && m_LeftClickDownCell.row == m_nRows - 1)) {
         int row = topBorder ? m_LeftClickDownCell.row - 1 : m_LeftClickDownCell.row;
-        while (row >= 0 && GetRowHeight(row) <= 0) row--;
+        while (row >= 0 && GetRowHeight(row) <= 0)
+            row--;
         if (row < 0) return;
         m_LeftClickDownCell.row = topBorder ? row + 1 : row;
     }
-    if (topBorder
-        && !(m_LeftClickDownCell.row == m_nRows - 1 && GetRowHeight(m_nRows - 1) < m_nResizeCaptureRange)) {
+    if (topBorder && !(m_LeftClickDownCell.row == m_nRows - 1 && GetRowHeight(m_nRows - 1) < m_nResizeCaptureRange)) {
         m_LeftClickDownCell.row--;
         if (!GetCellOrigin(m_LeftClickDownCell.row, 0, &start)) return;
     }
@@ -304,10 +306,12 @@ bool CGridCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
     if (m_nRowsPerWheelNotch != WHEEL_PAGESCROLL) {
         const int lines = zDelta * static_cast<int>(m_nRowsPerWheelNotch) / WHEEL_DELTA;
-        for (int i = 0; i < std::abs(lines); i++) PostMessage(WM_VSCROLL, lines > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+        for (int i = 0; i < std::abs(lines); i++)
+            PostMessage(WM_VSCROLL, lines > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
     } else {
         const int pages = zDelta / WHEEL_DELTA;
-        for (int i = 0; i < std::abs(pages); i++) PostMessage(WM_VSCROLL, pages > 0 ? SB_PAGEUP : SB_PAGEDOWN, 0);
+        for (int i = 0; i < std::abs(pages); i++)
+            PostMessage(WM_VSCROLL, pages > 0 ? SB_PAGEUP : SB_PAGEDOWN, 0);
     }
     return CWnd::OnMouseWheel(nFlags, zDelta, pt);
 }

@@ -41,8 +41,8 @@ void CGridCtrl::EraseBkgnd(CDC* pDC)
         pDC->FillRect(CRect(fixedWidth - 1, clip.top, visible.right, fixedHeight), &fixedRow);
     CRect cells;
     if (cells.IntersectRect(visible, clip)) {
-        pDC->FillRect(CRect(std::max(fixedWidth, cells.left), std::max(fixedHeight, cells.top), cells.right,
-                          cells.bottom),
+        pDC->FillRect(
+            CRect(std::max(fixedWidth, cells.left), std::max(fixedHeight, cells.top), cells.right, cells.bottom),
             &normal);
     }
     if (visible.right < clip.right) pDC->FillRect(CRect(visible.right, clip.top, clip.right, clip.bottom), &background);

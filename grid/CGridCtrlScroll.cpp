@@ -11,7 +11,8 @@ void CGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
     case SB_LINERIGHT:
         if (scrollPos < m_nHScrollMax) {
             int col = topLeft.col;
-            while (col < m_nCols - 1 && GetColumnWidth(col) == 0) col++;
+            while (col < m_nCols - 1 && GetColumnWidth(col) == 0)
+                col++;
             SetScrollPos32(SB_HORZ, scrollPos + GetColumnWidth(col));
             if (GetScrollPos32(SB_HORZ) != scrollPos) InvalidateNonFixedArea(false);
         }
@@ -19,7 +20,8 @@ void CGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
     case SB_LINELEFT:
         if (scrollPos > 0 && topLeft.col > m_nFixedCols) {
             int col = topLeft.col - 1;
-            while (col > m_nFixedCols && GetColumnWidth(col) <= 0) col--;
+            while (col > m_nFixedCols && GetColumnWidth(col) <= 0)
+                col--;
             SetScrollPos32(SB_HORZ, std::max(0, scrollPos - GetColumnWidth(col)));
             InvalidateNonFixedArea(false);
         }
@@ -56,7 +58,8 @@ void CGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
             Invalidate();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -71,7 +74,8 @@ void CGridCtrl::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
     case SB_LINEDOWN:
         if (scrollPos < m_nVScrollMax) {
             int row = topLeft.row;
-            while (row < m_nRows - 1 && GetRowHeight(row) == 0) row++;
+            while (row < m_nRows - 1 && GetRowHeight(row) == 0)
+                row++;
             SetScrollPos32(SB_VERT, scrollPos + GetRowHeight(row));
             if (GetScrollPos32(SB_VERT) != scrollPos) InvalidateNonFixedArea(true);
         }
@@ -79,7 +83,8 @@ void CGridCtrl::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
     case SB_LINEUP:
         if (scrollPos > 0 && topLeft.row > m_nFixedRows) {
             int row = topLeft.row - 1;
-            while (row > m_nFixedRows && GetRowHeight(row) <= 0) row--;
+            while (row > m_nFixedRows && GetRowHeight(row) <= 0)
+                row--;
             SetScrollPos32(SB_VERT, std::max(0, scrollPos - GetRowHeight(row)));
             InvalidateNonFixedArea(true);
         }
@@ -116,7 +121,8 @@ void CGridCtrl::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*
             Invalidate();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -15,10 +15,12 @@ CCellID CGridCtrl::SetFocusCell(int nRow, int nCol)
         RedrawCell(previous);
         if (m_bTrackFocusCell) {
             if (previous.col != next.col) {
-                for (int row = 0; row < m_nFixedRows; row++) RedrawCell(row, previous.col);
+                for (int row = 0; row < m_nFixedRows; row++)
+                    RedrawCell(row, previous.col);
             }
             if (previous.row != next.row) {
-                for (int col = 0; col < m_nFixedCols; col++) RedrawCell(previous.row, col);
+                for (int col = 0; col < m_nFixedCols; col++)
+                    RedrawCell(previous.row, col);
             }
         }
     }
@@ -27,10 +29,12 @@ CCellID CGridCtrl::SetFocusCell(int nRow, int nCol)
         RedrawCell(next);
         if (m_bTrackFocusCell) {
             if (previous.col != next.col) {
-                for (int row = 0; row < m_nFixedRows; row++) RedrawCell(row, next.col);
+                for (int row = 0; row < m_nFixedRows; row++)
+                    RedrawCell(row, next.col);
             }
             if (previous.row != next.row) {
-                for (int col = 0; col < m_nFixedCols; col++) RedrawCell(next.row, col);
+                for (int col = 0; col < m_nFixedCols; col++)
+                    RedrawCell(next.row, col);
             }
         }
     }
@@ -105,8 +109,8 @@ void CGridCtrl::SetSelectedRange(
             for (int col = nMinCol; col <= nMaxCol; col++) {
                 if (IsCellSelected(row, col) == bSelectCells) continue;
                 const UINT state = GetItemState(row, col);
-                SetItemState(row, col,
-                    bSelectCells ? state | GridCellState::Selected : state & ~GridCellState::Selected);
+                SetItemState(
+                    row, col, bSelectCells ? state | GridCellState::Selected : state & ~GridCellState::Selected);
                 paint(row, col);
             }
         }
@@ -158,11 +162,20 @@ void CGridCtrl::OnSelecting(const CCellID& currentCell)
 {
     if (!m_bEnableSelection) return;
     switch (m_MouseMode) {
-    case MouseSelectAll: SelectAllCells(); break;
-    case MouseSelectCol: SelectColumns(currentCell); break;
-    case MouseSelectRow: SelectRows(currentCell); break;
-    case MouseSelectCells: SelectCells(currentCell); break;
-    default: break;
+    case MouseSelectAll:
+        SelectAllCells();
+        break;
+    case MouseSelectCol:
+        SelectColumns(currentCell);
+        break;
+    case MouseSelectRow:
+        SelectRows(currentCell);
+        break;
+    case MouseSelectCells:
+        SelectCells(currentCell);
+        break;
+    default:
+        break;
     }
 }
 

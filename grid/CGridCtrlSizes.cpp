@@ -33,14 +33,16 @@ bool CGridCtrl::SetColumnWidth(int nCol, int nWidth)
 int CGridCtrl::GetFixedRowHeight() const
 {
     int height = 0;
-    for (int row = 0; row < m_nFixedRows; row++) height += GetRowHeight(row);
+    for (int row = 0; row < m_nFixedRows; row++)
+        height += GetRowHeight(row);
     return height;
 }
 
 int CGridCtrl::GetFixedColumnWidth() const
 {
     int width = 0;
-    for (int col = 0; col < m_nFixedCols; col++) width += GetColumnWidth(col);
+    for (int col = 0; col < m_nFixedCols; col++)
+        width += GetColumnWidth(col);
     return width;
 }
 

@@ -141,14 +141,16 @@ bool CGridCtrl::RedrawCell(int nRow, int nCol, CDC* pDC)
 bool CGridCtrl::RedrawRow(int nRow)
 {
     bool result = true;
-    for (int col = 0; col < m_nCols; col++) result = RedrawCell(nRow, col) && result;
+    for (int col = 0; col < m_nCols; col++)
+        result = RedrawCell(nRow, col) && result;
     return result;
 }
 
 bool CGridCtrl::RedrawColumn(int nCol)
 {
     bool result = true;
-    for (int row = 0; row < m_nRows; row++) result = RedrawCell(row, nCol) && result;
+    for (int row = 0; row < m_nRows; row++)
+        result = RedrawCell(row, nCol) && result;
     return result;
 }
 
@@ -203,10 +205,14 @@ void CGridCtrl::OnSysColorChange()
 LRESULT CGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_IME_CHAR: return OnImeChar(wParam, lParam);
-    case WM_SETFONT: return OnSetFont(wParam, lParam);
-    case WM_GETFONT: return OnGetFont(wParam, lParam);
-    default: return CWnd::WindowProc(message, wParam, lParam);
+    case WM_IME_CHAR:
+        return OnImeChar(wParam, lParam);
+    case WM_SETFONT:
+        return OnSetFont(wParam, lParam);
+    case WM_GETFONT:
+        return OnGetFont(wParam, lParam);
+    default:
+        return CWnd::WindowProc(message, wParam, lParam);
     }
 }
 

@@ -16,7 +16,11 @@ bool IsExitKey(UINT nChar)
 
 CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn,
     const QString& sInitText, UINT nFirstChar)
-    : m_nRow(nRow), m_nColumn(nColumn), m_sInitText(sInitText), m_bExitOnArrows(nFirstChar != VK_LBUTTON), m_Rect(rect)
+    : m_nRow(nRow)
+    , m_nColumn(nColumn)
+    , m_sInitText(sInitText)
+    , m_bExitOnArrows(nFirstChar != VK_LBUTTON)
+    , m_Rect(rect)
 {
     if (!Create(dwStyle | WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rect, pParent, nID)) return;
     SendMessage(WM_SETFONT, static_cast<WPARAM>(pParent->SendMessage(WM_GETFONT)), 1);
@@ -26,7 +30,9 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
     const int length = static_cast<int>(sInitText.size());
     switch (nFirstChar) {
     case VK_LBUTTON:
-    case VK_RETURN: SetSel(length, -1); break;
+    case VK_RETURN:
+        SetSel(length, -1);
+        break;
     case VK_BACK:
         // The key, not its character, deletes in this edit control.
         SetSel(length, -1);
@@ -41,7 +47,9 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
     case VK_LEFT:
     case VK_UP:
     case VK_RIGHT:
-    case VK_DOWN: SetSel(0, -1); break;
+    case VK_DOWN:
+        SetSel(0, -1);
+        break;
     default:
         SetSel(0, -1);
         PostMessage(nFirstChar < 128 ? WM_CHAR : WM_IME_CHAR, nFirstChar, 0);

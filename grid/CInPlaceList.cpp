@@ -13,7 +13,9 @@ bool IsExitKey(UINT nChar)
 
 CInPlaceList::CInPlaceList(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn,
     const QStringList& options, const QString& sInitText, UINT nFirstChar)
-    : m_sInitText(sInitText), m_nRow(nRow), m_nCol(nColumn)
+    : m_sInitText(sInitText)
+    , m_nRow(nRow)
+    , m_nCol(nColumn)
 {
     // The window reaches down over the room of the drop-down list.
     const int height = rect.Height();
@@ -22,7 +24,8 @@ CInPlaceList::CInPlaceList(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
     if (!Create(dwStyle | WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | CBS_AUTOHSCROLL, dropRect, pParent, nID))
         return;
 
-    for (const QString& option : options) AddString(option);
+    for (const QString& option : options)
+        AddString(option);
     SendMessage(WM_SETFONT, static_cast<WPARAM>(pParent->SendMessage(WM_GETFONT)), 1);
     SetItemHeight(-1, static_cast<UINT>(height));
     SetDroppedWidth(static_cast<UINT>(GetCorrectDropWidth()));

@@ -1,6 +1,7 @@
 #include "CMemDC.h"
 
-CMemDC::CMemDC(CDC* pDC) : m_pDC(pDC)
+CMemDC::CMemDC(CDC* pDC)
+    : m_pDC(pDC)
 {
     if (!pDC || pDC->GetClipBox(&m_rect) != SIMPLEREGION) return;
     if (!CreateCompatibleDC(pDC) || !m_bitmap.CreateCompatibleBitmap(pDC, m_rect.Width(), m_rect.Height())) return;

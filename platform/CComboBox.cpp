@@ -27,7 +27,8 @@ public:
 class ComboClient : public WndClient<QComboBox>
 {
 public:
-    ComboClient(QWidget* parent, DWORD style) : WndClient<QComboBox>(parent, true)
+    ComboClient(QWidget* parent, DWORD style)
+        : WndClient<QComboBox>(parent, true)
     {
         setFocusPolicy(Qt::StrongFocus);
         setInsertPolicy(QComboBox::NoInsert);

@@ -60,7 +60,8 @@ int CDC::DrawText(const QString& text, CRect* rect, UINT format)
 
     if (format & DT_CALCRECT) {
         int widest = 0;
-        for (const QString& line : lines) widest = std::max(widest, Advance(metrics, line));
+        for (const QString& line : lines)
+            widest = std::max(widest, Advance(metrics, line));
         rect->right = rect->left + widest;
         rect->bottom = rect->top + height;
         return height;
@@ -89,7 +90,9 @@ int CDC::DrawText(const QString& text, CRect* rect, UINT format)
             x = rect->left + (rect->Width() - width) / 2;
         else if (format & DT_RIGHT)
             x = rect->right - width;
-        if (m_bkMode == OPAQUE) painter->fillRect(QRect(x, y, width, lineHeight), QColor(GetRValue(m_bkColor), GetGValue(m_bkColor), GetBValue(m_bkColor)));
+        if (m_bkMode == OPAQUE)
+            painter->fillRect(QRect(x, y, width, lineHeight),
+                QColor(GetRValue(m_bkColor), GetGValue(m_bkColor), GetBValue(m_bkColor)));
         painter->setPen(QColor(GetRValue(m_textColor), GetGValue(m_textColor), GetBValue(m_textColor)));
         painter->drawText(QPointF(x, y + mapped.ascent), line);
         y += lineHeight;

@@ -11,7 +11,8 @@ namespace {
 class EditClient : public WndClient<QLineEdit>
 {
 public:
-    EditClient(QWidget* parent, DWORD style) : WndClient<QLineEdit>(parent, true)
+    EditClient(QWidget* parent, DWORD style)
+        : WndClient<QLineEdit>(parent, true)
     {
         setFrame(false);
         setFocusPolicy(Qt::StrongFocus);

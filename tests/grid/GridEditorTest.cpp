@@ -41,9 +41,10 @@ TEST_P(TextEditorFirstChar, FirstCharacterPlacesCaretOrReplacesText)
 }
 
 INSTANTIATE_TEST_SUITE_P(TextEditor, TextEditorFirstChar,
-    ::testing::Values(FirstCharCase { "Mouse", VK_LBUTTON, "v5", 2, 2 }, FirstCharCase { "Enter", VK_RETURN, "v5", 2, 2 },
-        FirstCharCase { "Backspace", VK_BACK, "v", 1, 1 }, FirstCharCase { "Space", VK_SPACE, "v5", 0, 2 },
-        FirstCharCase { "Arrow", VK_DOWN, "v5", 0, 2 }, FirstCharCase { "Letter", 'k', "k", 1, 1 },
+    ::testing::Values(FirstCharCase { "Mouse", VK_LBUTTON, "v5", 2, 2 },
+        FirstCharCase { "Enter", VK_RETURN, "v5", 2, 2 }, FirstCharCase { "Backspace", VK_BACK, "v", 1, 1 },
+        FirstCharCase { "Space", VK_SPACE, "v5", 0, 2 }, FirstCharCase { "Arrow", VK_DOWN, "v5", 0, 2 },
+        FirstCharCase { "Letter", 'k', "k", 1, 1 },
         FirstCharCase { "BeyondAnsi", 0x4E2D, QString(QChar(0x4E2D)), 1, 1 }),
     [](const ::testing::TestParamInfo<FirstCharCase>& info) { return std::string(info.param.name); });
 
@@ -102,7 +103,8 @@ TEST_F(PropertyGridTest, TextEditorWidensUpToTheGridEdgeAndNeverNarrows)
     grid->ClientToScreen(&client);
     EXPECT_EQ(capped.right, client.right);
 
-    for (int i = 0; i < 40; i++) SimulateKey(VK_BACK);
+    for (int i = 0; i < 40; i++)
+        SimulateKey(VK_BACK);
     CRect after;
     editor->GetWindowRect(&after);
     EXPECT_EQ(after, capped);

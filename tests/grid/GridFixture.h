@@ -50,6 +50,8 @@ public:
     LRESULT beginAnswer = 0;
     LRESULT endAnswer = 0;
     bool rebuildOnEnd = true;
+    // Rebuilding the rows also drops the selection, as a refill of the whole grid does.
+    bool clearSelectionOnEnd = false;
     // The edited cell's text while the owner handled -176.
     QString seenText;
 
@@ -70,6 +72,7 @@ public:
                 grid->SetItemState(notify->iRow, notify->iColumn,
                     grid->GetItemState(notify->iRow, notify->iColumn) & ~GridCellState::ReadOnly);
             }
+            if (clearSelectionOnEnd) grid->SetSelectedRange(-1, -1, -1, -1);
         }
         return true;
     }
@@ -118,7 +121,8 @@ protected:
         grid->SetColumnWidth(1, clientWidth - 100 - GetSystemMetrics(SM_CXVSCROLL));
         grid->SetFixedColumnCount(1);
         grid->SetFixedRowCount(1);
-        for (int row = 0; row < 21; row++) grid->SetRowHeight(row, 30);
+        for (int row = 0; row < 21; row++)
+            grid->SetRowHeight(row, 30);
         for (int row = 1; row < 21; row++) {
             grid->SetItemText(row, 0, QString("Row %1").arg(row));
             grid->SetItemText(row, 1, QString("v%1").arg(row));

@@ -109,4 +109,15 @@ TEST_F(PropertyGridTest, CtrlAAndDeleteWorkOnTheSelection)
         (std::vector<Notice> { { begin, 3, 1 }, { end, 3, 1 }, { begin, 5, 1 }, { end, 5, 1 } }));
 }
 
+TEST_F(PropertyGridTest, DeleteEmptiesEverySelectedCellEvenWhenTheOwnerDropsTheSelection)
+{
+    grid->SetFocusCell(3, 1);
+    grid->SetSelectedRange(3, 1, 6, 1);
+    owner.clearSelectionOnEnd = true;
+    SimulateKey(VK_DELETE);
+    for (int row = 3; row <= 6; row++) EXPECT_EQ(grid->GetItemText(row, 1), "") << row;
+    EXPECT_EQ(owner.Take({ static_cast<int>(LVN_ENDLABELEDITW) }).size(), 4u);
+    EXPECT_EQ(grid->GetSelectedCount(), 0);
+}
+
 } // namespace

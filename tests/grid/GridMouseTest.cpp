@@ -56,6 +56,18 @@ TEST_F(PropertyGridTest, SecondClickOnTheFocusCellEditsOnRelease)
     EXPECT_EQ(owner.Take({ static_cast<int>(LVN_ENDLABELEDITW) }).size(), 0u);
 }
 
+TEST_F(PropertyGridTest, DoubleClickEditsTheCell)
+{
+    SimulateMouse(grid.get(), WM_LBUTTONDOWN, CellPoint(4, 1));
+    SimulateMouse(grid.get(), WM_LBUTTONUP, CellPoint(4, 1));
+    owner.Take();
+    SimulateMouse(grid.get(), WM_LBUTTONDBLCLK, CellPoint(4, 1));
+    EXPECT_NE(Editor(4, 1), nullptr);
+    EXPECT_EQ(owner.Take(), (std::vector<Notice> { { kBegin, 4, 1 }, { static_cast<int>(NM_DBLCLK), 4, 1 } }));
+    SimulateMouse(grid.get(), WM_LBUTTONUP, CellPoint(4, 1));
+    EXPECT_NE(Editor(4, 1), nullptr) << "the release after a double click leaves the editor open";
+}
+
 TEST_F(PropertyGridTest, RightClickOnACaptionMovesTheFocusBeside)
 {
     Click(5, 1);
@@ -82,7 +94,8 @@ TEST_F(PropertyGridTest, DraggingAColumnDividerResizesIt)
 TEST_F(PropertyGridTest, WheelPostsLineScrolls)
 {
     grid->SetRowCount(40);
-    for (int row = 0; row < 40; row++) grid->SetRowHeight(row, 30);
+    for (int row = 0; row < 40; row++)
+        grid->SetRowHeight(row, 30);
     SimulateWheel(grid.get(), CellPoint(5, 1), -120);
     EXPECT_EQ(grid->GetScrollPos32(SB_VERT), 0) << "posted, not sent";
     PumpMessages();

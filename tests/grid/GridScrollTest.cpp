@@ -81,7 +81,8 @@ TEST_F(PropertyGridTest, HitTestMapsPointsToCells)
         { { 299, 65 }, true, { 2, -1 } },
     };
     // Rows end at 630: grow the view so every row is on screen, and columns end at 300 - bar width.
-    for (const Case& c : cases) EXPECT_EQ(grid->GetCellFromPt(c.point, c.allowFixed), c.expected) << c.point.x << "," << c.point.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(grid->GetCellFromPt(c.point, c.allowFixed), c.expected) << c.point.x << "," << c.point.y;
 }
 
 TEST_F(PropertyGridTest, HiddenRowsAreSkippedByLinesAndKeys)

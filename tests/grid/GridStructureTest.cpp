@@ -32,7 +32,8 @@ TEST(GridStructure, PropertyGridSetUpGivesStatesAndSizes)
 
     EXPECT_EQ(grid.GetRowCount(), 21);
     EXPECT_EQ(grid.GetColumnCount(), 2);
-    for (int row = 0; row < 21; row++) EXPECT_EQ(grid.GetRowHeight(row), 30) << row;
+    for (int row = 0; row < 21; row++)
+        EXPECT_EQ(grid.GetRowHeight(row), 30) << row;
     EXPECT_EQ(grid.GetFixedRowHeight(), 30);
     EXPECT_EQ(grid.GetFixedColumnWidth(), 100);
     EXPECT_EQ(grid.GetVirtualHeight(), 630);
@@ -125,6 +126,37 @@ TEST(GridStructure, NewRowsAndColumnsTakeTheDefaultSizes)
     EXPECT_EQ(grid.GetColumnWidth(0), static_cast<CGridDefaultCell*>(grid.GetDefaultCell(false, true))->GetWidth());
 }
 
+TEST(GridStructure, InsertingAndDeletingRowsAndColumns)
+{
+    CGridCtrl grid(4, 3, 1, 1);
+    grid.SetFocusCell(2, 2);
+    EXPECT_EQ(grid.InsertRow("", 4), -1);
+    EXPECT_EQ(grid.InsertRow("", 0), -1) << "not among the fixed rows";
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 2));
+    grid.SetFocusCell(2, 2);
+    EXPECT_EQ(grid.InsertRow("", 1), 1);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID()) << "inserting resets the selection and the focus";
+    EXPECT_EQ(grid.InsertRow("new", -1), 5);
+    EXPECT_EQ(grid.GetRowCount(), 6);
+    EXPECT_EQ(grid.GetItemText(5, 0), "new");
+    EXPECT_EQ(grid.GetItemState(5, 0), Fixed | FixedCol | Modified);
+    EXPECT_EQ(grid.InsertColumn("h", 0x1, 3), 3) << "at the count it appends";
+    EXPECT_EQ(grid.GetColumnCount(), 4);
+    EXPECT_EQ(grid.GetItemFormat(4, 3), 0x1u);
+    EXPECT_EQ(grid.InsertColumn("h", 0, 9), -1);
+
+    grid.SetFocusCell(4, 2);
+    EXPECT_TRUE(grid.DeleteRow(2));
+    EXPECT_EQ(grid.GetFocusCell(), CCellID()) << "deleting resets the selection and the focus";
+    EXPECT_TRUE(grid.DeleteColumn(0));
+    EXPECT_EQ(grid.GetFixedColumnCount(), 0);
+    EXPECT_FALSE(grid.DeleteRow(5));
+    EXPECT_TRUE(grid.DeleteNonFixedRows());
+    EXPECT_EQ(grid.GetRowCount(), 1);
+    EXPECT_TRUE(grid.DeleteAllItems());
+    EXPECT_EQ(grid.GetColumnCount(), 0);
+}
+
 TEST(GridStructure, SetCellTypeKeepsAttributesAndRefusesForeignClasses)
 {
     CGridCtrl grid(3, 2, 1, 1);
@@ -192,7 +224,8 @@ TEST(GridStructure, NextItemSearchesInTheAskedDirection)
         { { 1, 4 }, 0x08 | 0x200 | 0x400 | 0x800, { 3, 2 } },
         { { 1, 1 }, 0x08, { -1, -1 } },
     };
-    for (const Case& c : cases) EXPECT_EQ(grid.GetNextItem(c.from, c.flags), c.expected) << c.flags;
+    for (const Case& c : cases)
+        EXPECT_EQ(grid.GetNextItem(c.from, c.flags), c.expected) << c.flags;
 }
 
 TEST(GridStructure, LayoutRoundTripsAndRefusesForeignBlocks)
