@@ -78,6 +78,8 @@ public:
     virtual CSize GetTextExtent(const QString& text, CDC* pDC = nullptr);
     virtual CSize GetCellExtent(CDC* pDC);
 
+    virtual bool PrintCell(CDC* pDC, int nRow, int nCol, CRect rect);
+
     virtual bool Edit(int /*nRow*/, int /*nCol*/, CRect /*rect*/, CPoint /*point*/, UINT /*nID*/, UINT /*nChar*/)
     {
         return false;
@@ -102,6 +104,8 @@ protected:
     // The cell rectangle's right and bottom edges moved out or in by one pixel.
     static void Widen(CRect& rect);
     static void Narrow(CRect& rect);
+    // The raised look of a fixed cell: light top and left, dark right and bottom.
+    static void DrawRaisedEdge(CDC* pDC, const CRect& rect);
     // The sort direction mark of a heading cell; moves the text's right edge left of it.
     void DrawSortMark(CDC* pDC, CRect& rect) const;
 

@@ -64,17 +64,7 @@ bool CGridCellBase::Draw(CDC* pDC, int nRow, int nCol, CRect rect, bool bEraseBk
             Widen(rect);
             pDC->DrawEdge(&rect, BDR_SUNKENINNER, BF_RECT);
         } else {
-            const CPen light(PS_SOLID, 1, GetSysColor(COLOR_3DHIGHLIGHT));
-            const CPen dark(PS_SOLID, 1, GetSysColor(COLOR_3DDKSHADOW));
-            const CPen previous = pDC->SelectObject(light);
-            pDC->MoveTo(rect.right, rect.top);
-            pDC->LineTo(rect.left, rect.top);
-            pDC->LineTo(rect.left, rect.bottom);
-            pDC->SelectObject(dark);
-            pDC->MoveTo(rect.right, rect.top);
-            pDC->LineTo(rect.right, rect.bottom);
-            pDC->LineTo(rect.left, rect.bottom);
-            pDC->SelectObject(previous);
+            DrawRaisedEdge(pDC, rect);
         }
         rect.DeflateRect(1, 1);
     }
@@ -88,6 +78,59 @@ bool CGridCellBase::Draw(CDC* pDC, int nRow, int nCol, CRect rect, bool bEraseBk
 
     GetTextRect(&rect);
     Widen(rect);
+    pDC->DrawText(GetText(), &rect, GetFormat() | DT_NOPREFIX);
+    pDC->RestoreDC(savedDC);
+    return true;
+}
+
+void CGridCellBase::DrawRaisedEdge(CDC* pDC, const CRect& rect)
+{
+    const CPen light(PS_SOLID, 1, GetSysColor(COLOR_3DHIGHLIGHT));
+    const CPen dark(PS_SOLID, 1, GetSysColor(COLOR_3DDKSHADOW));
+    const CPen previous = pDC->SelectObject(light);
+    pDC->MoveTo(rect.right, rect.top);
+    pDC->LineTo(rect.left, rect.top);
+    pDC->LineTo(rect.left, rect.bottom);
+    pDC->SelectObject(dark);
+    pDC->MoveTo(rect.right, rect.top);
+    pDC->LineTo(rect.right, rect.bottom);
+    pDC->LineTo(rect.left, rect.bottom);
+    pDC->SelectObject(previous);
+}
+
+bool CGridCellBase::PrintCell(CDC* pDC, int /*nRow*/, int /*nCol*/, CRect rect)
+{
+    CGridCtrl* grid = GetGrid();
+    if (!grid || !pDC || rect.IsRectEmpty()) return false;
+    const CGridCellBase* def = GetDefaultCell();
+    if (grid->GetShadedPrintOut() && !def) return false;
+    const int savedDC = pDC->SaveDC();
+    pDC->SetBkMode(TRANSPARENT);
+
+    // Shaded print-outs keep the fixed cells' face and the colours a cell was given; this
+    // platform's contexts always print in colour.
+    COLORREF backClr = CLR_DEFAULT;
+    COLORREF textClr = RGB(0, 0, 0);
+    if (grid->GetShadedPrintOut()) {
+        if (IsFixed())
+            backClr = GetBackClr() != CLR_DEFAULT ? GetBackClr() : def->GetBackClr();
+        else if (GetBackClr() != CLR_DEFAULT && GetBackClr() != def->GetBackClr())
+            backClr = GetBackClr();
+        textClr = backClr != CLR_DEFAULT ? GetTextClr() : def->GetTextClr();
+        if (backClr != CLR_DEFAULT) {
+            const CBrush brush(backClr);
+            pDC->FillRect(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1), &brush);
+        }
+    }
+    pDC->SetTextColor(textClr);
+    if (const CFont* font = GetFontObject()) pDC->SelectObject(*font);
+    if (IsFixed() && grid->GetGridLines() != 0) {
+        DrawRaisedEdge(pDC, rect);
+        rect.DeflateRect(1, 1);
+    }
+    const int margin = static_cast<int>(GetMargin());
+    rect.left += margin;
+    rect.right -= margin;
     pDC->DrawText(GetText(), &rect, GetFormat() | DT_NOPREFIX);
     pDC->RestoreDC(savedDC);
     return true;

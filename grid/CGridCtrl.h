@@ -139,6 +139,8 @@ public:
     bool GetHandleTabKey() const { return m_bHandleTabKey; }
     void SetFrameFocusCell(bool bFrame) { m_bFrameFocus = bFrame; }
     bool GetFrameFocusCell() const { return m_bFrameFocus; }
+    void SetShadedPrintOut(bool bEnable = true) { m_bShadedPrintOut = bEnable; }
+    bool GetShadedPrintOut() const { return m_bShadedPrintOut; }
     void SetTrackFocusCell(bool bTrack) { m_bTrackFocusCell = bTrack; }
     bool GetTrackFocusCell() const { return m_bTrackFocusCell; }
     int GetGridLines() const { return m_nGridLines; }
@@ -334,6 +336,7 @@ protected:
     bool m_bAllowRowHide = true;
     bool m_bTrackFocusCell = true;
     bool m_bFrameFocus = true;
+    bool m_bShadedPrintOut = true;
     int m_nAutoSizeColumnStyle = 3;
 
     int m_nRows = 0;

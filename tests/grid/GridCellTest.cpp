@@ -208,6 +208,24 @@ TEST(GridCell, TextIsDrawnInsideTheMargin)
     EXPECT_LE(firstInk, 18);
 }
 
+TEST(GridCell, PrintingShadesFixedAndColouredCellsOnly)
+{
+    CGridCtrl grid(3, 3, 1, 1);
+    grid.SetItemBkColour(2, 2, RGB(0, 200, 0));
+    Canvas canvas;
+    grid.GetCell(1, 0)->PrintCell(&canvas.dc, 1, 0, CRect(0, 0, 29, 19));
+    grid.GetCell(1, 1)->PrintCell(&canvas.dc, 1, 1, CRect(30, 0, 59, 19));
+    grid.GetCell(2, 2)->PrintCell(&canvas.dc, 2, 2, CRect(60, 0, 89, 19));
+    EXPECT_EQ(canvas.dc.GetPixel(10, 10), GetSysColor(COLOR_3DFACE));
+    EXPECT_EQ(canvas.dc.GetPixel(40, 10), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.dc.GetPixel(89, 19), RGB(0, 200, 0));
+
+    grid.SetShadedPrintOut(false);
+    Canvas plain;
+    grid.GetCell(1, 0)->PrintCell(&plain.dc, 1, 0, CRect(0, 0, 29, 19));
+    EXPECT_EQ(plain.dc.GetPixel(10, 10), RGB(255, 255, 255));
+}
+
 TEST(MemDC, CollectsOnlyTheClipBoxAndCopiesItInPlace)
 {
     Canvas target(100, 80);
