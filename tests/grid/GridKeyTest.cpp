@@ -115,7 +115,8 @@ TEST_F(PropertyGridTest, DeleteEmptiesEverySelectedCellEvenWhenTheOwnerDropsTheS
     grid->SetSelectedRange(3, 1, 6, 1);
     owner.clearSelectionOnEnd = true;
     SimulateKey(VK_DELETE);
-    for (int row = 3; row <= 6; row++) EXPECT_EQ(grid->GetItemText(row, 1), "") << row;
+    for (int row = 3; row <= 6; row++)
+        EXPECT_EQ(grid->GetItemText(row, 1), "") << row;
     EXPECT_EQ(owner.Take({ static_cast<int>(LVN_ENDLABELEDITW) }).size(), 4u);
     EXPECT_EQ(grid->GetSelectedCount(), 0);
 }

@@ -112,3 +112,35 @@ TEST_F(PropertyGridTest, ColumnStretchingSharesTheDifference)
 }
 
 } // namespace
+
+namespace {
+
+class SmallGridTest : public PropertyGridTest
+{
+protected:
+    void SetUp() override { Build(kClientWidth, 100); }
+};
+
+TEST_F(SmallGridTest, KeysAndEditsBringTheirCellIntoView)
+{
+    grid->SetFocusCell(1, 1);
+    for (int i = 0; i < 5; i++)
+        SimulateKey(VK_DOWN);
+    EXPECT_EQ(grid->GetFocusCell(), CCellID(6, 1));
+    EXPECT_TRUE(grid->GetVisibleNonFixedCellRange().InRange(6, 1));
+    EXPECT_GT(grid->GetScrollPos32(SB_VERT), 0);
+
+    grid->OnEditCell(15, 1, CPoint(-1, -1), VK_LBUTTON);
+    EXPECT_TRUE(grid->IsCellVisible(15, 1));
+    CRect cell;
+    ASSERT_TRUE(grid->GetCellRect(15, 1, &cell));
+    EXPECT_LE(cell.bottom, 100);
+    EXPECT_TRUE(grid->IsItemEditing(15, 1));
+
+    // A hidden row cannot be brought into view, so it is not edited.
+    grid->SetRowHeight(18, 0);
+    grid->OnEditCell(18, 1, CPoint(-1, -1), VK_LBUTTON);
+    EXPECT_FALSE(grid->IsItemEditing(18, 1));
+}
+
+} // namespace
