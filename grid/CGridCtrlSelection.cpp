@@ -1,5 +1,22 @@
 #include "CGridCtrl.h"
 
+#include "Cursors.h"
+
+namespace {
+// The wait cursor while a selection changes, the previous one back afterwards.
+class WaitCursor
+{
+public:
+    WaitCursor() : m_previous(SetCursor(LoadStandardCursor(IDC_WAIT))) { }
+    ~WaitCursor() { SetCursor(m_previous); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    HCURSOR m_previous;
+};
+}
+
 CCellID CGridCtrl::SetFocusCell(int nRow, int nCol)
 {
     const CCellID previous = m_idCurrentCell;
@@ -57,6 +74,7 @@ void CGridCtrl::SetSelectedRange(
     int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, bool bForceRepaint, bool bSelectCells)
 {
     if (!m_bEnableSelection) return;
+    const WaitCursor wait;
 
     // Cells that are on screen are repainted; the rest wait until they scroll in.
     CCellRange visible;

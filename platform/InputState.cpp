@@ -12,7 +12,8 @@ namespace {
 
 CWnd* g_focus = nullptr;
 CWnd* g_capture = nullptr;
-QWidget* g_cursorWidget = nullptr;
+// Guarded: the widget under the mouse may be deleted with its window.
+QPointer<QWidget> g_cursorWidget;
 Qt::KeyboardModifiers g_modifiers;
 Qt::MouseButtons g_buttons;
 QPoint g_cursorPos;
@@ -46,7 +47,7 @@ namespace InputState {
 
 CWnd*& Focus() { return g_focus; }
 CWnd*& Capture() { return g_capture; }
-QWidget*& CursorWidget() { return g_cursorWidget; }
+QPointer<QWidget>& CursorWidget() { return g_cursorWidget; }
 
 void RecordModifiers(Qt::KeyboardModifiers modifiers)
 {
@@ -90,7 +91,7 @@ HCURSOR SetCursor(HCURSOR cursor)
     const HCURSOR previous = g_cursor;
     if (!cursor) return previous;
     g_cursor = cursor;
-    QWidget* target = g_capture && IsWindow(g_capture) ? g_capture->ClientWidget() : g_cursorWidget;
+    QWidget* target = g_capture && IsWindow(g_capture) ? g_capture->ClientWidget() : g_cursorWidget.data();
     if (target) {
         for (const auto& entry : kShapes)
             if (&entry.shape == cursor) target->setCursor(entry.qt);

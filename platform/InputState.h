@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
 #include <Qt>
 
 class CWnd;
@@ -13,7 +15,7 @@ namespace InputState {
 CWnd*& Focus();
 CWnd*& Capture();
 // The client widget the mouse was last over, which shows the cursor.
-QWidget*& CursorWidget();
+QPointer<QWidget>& CursorWidget();
 
 void RecordModifiers(Qt::KeyboardModifiers modifiers);
 void RecordMouse(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint globalPos);
