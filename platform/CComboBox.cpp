@@ -38,6 +38,8 @@ public:
             setLineEdit(new ComboLineEdit(this));
             lineEdit()->installEventFilter(this);
         }
+        // While the list is dropped it holds the keyboard; its keys still reach the window.
+        view()->installEventFilter(this);
     }
     QString NativeText() const override { return currentText(); }
     void SetNativeText(const QString& value) override
@@ -61,9 +63,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Keys typed into the edit field go through the window's handlers first.
+        // Keys typed into the edit field or the dropped list go through the window's handlers.
         const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-        if (key && watched == lineEdit()) return Forward(event);
+        if (key && (watched == lineEdit() || watched == view())) return Forward(event);
         return WndClient<QComboBox>::eventFilter(watched, event);
     }
 };
