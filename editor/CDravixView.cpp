@@ -168,7 +168,7 @@ void CDravixView::OnPaint()
     mem.FillSolidRect(CRect(0, 0, CanvasGeometry::kCanvasWidth, client.Height()), dc.GetBkColor());
     mem.SetBkMode(TRANSPARENT);
 
-    PaintCanvas(mem, *m_pDoc, m_scale, { m_now, m_dayOfYear });
+    PaintCanvas(mem, *m_pDoc, m_scale, { m_now, m_dayOfYear }, m_handleSize);
     LayoutRulers();
 
     dc.BitBlt(client.left + m_rulerSize, client.top + m_rulerSize, client.Width(), client.Height(), &mem,

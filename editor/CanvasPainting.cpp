@@ -1,6 +1,7 @@
 #include "CanvasPainting.h"
 
 #include "CDravixDoc.h"
+#include "CRectTracker.h"
 #include "CanvasGeometry.h"
 #include "MsgObjectType.h"
 #include "ObjectDrawing.h"
@@ -64,11 +65,17 @@ void DrawObject(CDC& dc, const CDravixDoc& doc, const ObjectDrawing& drawing, co
 
 } // namespace
 
-void PaintCanvas(CDC& dc, const CDravixDoc& doc, double scale, const CanvasClock& clock)
+void PaintCanvas(CDC& dc, const CDravixDoc& doc, double scale, const CanvasClock& clock, int handleSize)
 {
     DrawStrip(dc, scale);
     const ObjectDrawing drawing(doc, scale);
     for (const MsgObject& object : doc.Objects()) {
         DrawObject(dc, doc, drawing, object, clock);
+        CRectTracker tracker;
+        tracker.m_rect = object.tracker.m_rect;
+        CanvasGeometry::UnitsToScreen(tracker.m_rect, scale);
+        tracker.m_nHandleSize = handleSize;
+        tracker.m_nStyle = object.id == doc.SelectedId() ? CRectTracker::solidLine | CRectTracker::resizeInside : 0;
+        tracker.Draw(&dc);
     }
 }

@@ -14,4 +14,4 @@ constexpr COLORREF kGuideColor = RGB(204, 201, 168);
 // Everything the canvas shows, drawn onto an off-screen picture as wide as the scroll range:
 // the strip, its guide grid and centre line, then every object of the document from the root
 // on, each with a selection frame when it is the selected one.
-void PaintCanvas(CDC& dc, const CDravixDoc& doc, double scale, const CanvasClock& clock);
+void PaintCanvas(CDC& dc, const CDravixDoc& doc, double scale, const CanvasClock& clock, int handleSize);

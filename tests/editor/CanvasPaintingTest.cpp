@@ -22,7 +22,7 @@ public:
         dc.SelectObject(bitmap);
         dc.FillSolidRect(CRect(0, 0, 6000, 400), kWhite);
         dc.SetBkMode(TRANSPARENT);
-        PaintCanvas(dc, doc, scale, CanvasClock());
+        PaintCanvas(dc, doc, scale, CanvasClock(), 6);
     }
     COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
 
@@ -110,4 +110,32 @@ TEST(CanvasPainting, TextLikeObjectsAreDrawnByTheirType)
     EXPECT_EQ(count(CRect(0, 0, 200, 75), red), 0);
     EXPECT_GT(count(CRect(500, 0, 748, 75), red), 100);
     EXPECT_EQ(count(CRect(500, 0, 748, 75), black), 0);
+}
+
+TEST(CanvasPainting, TheSelectedObjectAloneHasAFrameAndHandles)
+{
+    CDravixDoc doc;
+    for (const int id : { 1, 2 }) {
+        MsgObject box;
+        box.id = id;
+        box.type = OBJ_RECTANGLE;
+        box.tracker.m_rect = CRect(600 * id, 60, 600 * id + 400, 260);
+        doc.AddMsgObject(box);
+        doc.AddDrawInfo({ id, 1, 0 });
+    }
+    doc.SetSelectedId(2);
+    const Picture picture(doc, 2.0);
+    // Object 2 is at pixels (600, 30, 800, 130): the frame lies one pixel outside it, the
+    // handles inside, 6 pixels square, at the corners and the middles of the sides.
+    EXPECT_EQ(picture.At(599, 80 + 1), kBlack);
+    EXPECT_EQ(picture.At(800, 80 + 1), kBlack);
+    EXPECT_EQ(picture.At(700 + 1, 29), kBlack);
+    EXPECT_EQ(picture.At(603, 33), kBlack);
+    EXPECT_EQ(picture.At(605, 35), kWhite);
+    EXPECT_EQ(picture.At(796, 126), kBlack);
+    EXPECT_EQ(picture.At(700, 33), kBlack);
+    EXPECT_EQ(picture.At(603, 80), kBlack);
+    // Object 1 at (300, 30, 500, 130) has neither.
+    EXPECT_EQ(picture.At(299, 80 + 1), kStripColor);
+    EXPECT_EQ(picture.At(303, 33), kWhite);
 }
