@@ -4,6 +4,7 @@
 
 #include "InputState.h"
 #include "KeyMapping.h"
+#include "Prompts.h"
 #include "WndBridge.h"
 
 #include <QApplication>
@@ -220,13 +221,64 @@ bool CWnd::DestroyWindow()
     return true;
 }
 
+bool CWnd::AttachEmbedded(WndClientHost* host, CWnd* parent, UINT id)
+{
+    if (m_hWnd || !host || !IsWindow(parent)) return false;
+    m_client = host;
+    m_client->SetOwner(this);
+    m_parent = parent;
+    m_id = id;
+    m_style = WS_CHILD | WS_VISIBLE;
+    m_hWnd = this;
+    LiveWindows().push_back(this);
+    return true;
+}
+
+bool CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+{
+    CWnd* old = IsWindow(parent) ? parent->GetDlgItem(id) : nullptr;
+    if (m_hWnd || !old || old == this) return false;
+    m_frame = old->m_frame;
+    m_client = old->m_client;
+    m_parent = old->m_parent;
+    m_owner = old->m_owner;
+    m_id = old->m_id;
+    m_text = old->m_text;
+    m_style = old->m_style;
+    m_exStyle = old->m_exStyle;
+    m_background = old->m_background;
+    m_hBar = old->m_hBar;
+    m_vBar = old->m_vBar;
+    m_timers = std::move(old->m_timers);
+    m_lastClientSize = old->m_lastClientSize;
+    old->m_timers.clear();
+    old->m_frame = nullptr;
+    old->m_client = nullptr;
+    old->m_hWnd = nullptr;
+    m_client->SetOwner(this);
+    if (m_frame) m_frame->Attach(this);
+    m_hWnd = this;
+    std::replace(LiveWindows().begin(), LiveWindows().end(), old, this);
+    if (InputState::Focus() == old) InputState::Focus() = this;
+    if (InputState::Capture() == old) InputState::Capture() = this;
+    PreSubclassWindow();
+    return true;
+}
+
+int CWnd::MessageBox(const QString& text, const QString& caption, UINT type)
+{
+    return ActivePrompts().MessageBox(text, caption.isEmpty() ? QStringLiteral("Dravix") : caption, type);
+}
+
 void CWnd::DetachWidgets()
 {
     WndFrameWidget* frame = m_frame;
     m_client->SetOwner(nullptr);
-    frame->Detach();
     m_frame = nullptr;
     m_client = nullptr;
+    // An embedded part of a native control belongs to that control.
+    if (!frame) return;
+    frame->Detach();
     if (InDispatch(frame)) {
         frame->hide();
         frame->deleteLater();
@@ -247,7 +299,8 @@ QWidget* CWnd::ClientWidget() const
 
 QWidget* CWnd::Outer() const
 {
-    return m_frame;
+    if (m_frame) return m_frame;
+    return m_client ? m_client->Widget() : nullptr;
 }
 
 // ---- messages ----
@@ -351,7 +404,10 @@ LRESULT CWnd::Default()
 {
     CurrentMessage* current = Current();
     if (!current || current->wnd != this) return 0;
-    if (m_client && m_client->IsNativeControl()) return NativeDefault(current->message, current->wParam, current->lParam, current->native);
+    if (m_client && m_client->IsNativeControl()) {
+        if (ControlDefault(current->message, current->wParam, current->lParam) || !m_hWnd) return 0;
+        return NativeDefault(current->message, current->wParam, current->lParam, current->native);
+    }
     return DefWindowProc(current->message, current->wParam, current->lParam);
 }
 
@@ -365,18 +421,23 @@ LRESULT CWnd::NativeDefault(UINT message, WPARAM wParam, LPARAM lParam, QEvent* 
         const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
         const bool isChar = message == WM_CHAR || message == WM_SYSCHAR;
         const int key = isChar ? Qt::Key_unknown : QtKeyFromVirtualKey(static_cast<UINT>(wParam));
+        bool accepted = true;
         if (native && !isChar) {
             auto* event = static_cast<QKeyEvent*>(native);
             QKeyEvent keyOnly(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                 event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat());
             host->NativeKey(&keyOnly);
-            return 0;
+            accepted = keyOnly.isAccepted();
+        } else {
+            const QString text = isChar && wParam >= 32 && wParam != 127 ? QString(QChar(static_cast<char16_t>(wParam))) : QString();
+            if (isChar) modifiers &= ~Qt::ControlModifier;
+            QKeyEvent event(down || isChar ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, text);
+            if (!isChar || !text.isEmpty()) host->NativeKey(&event);
+            accepted = event.isAccepted();
         }
-        const QString text = isChar && wParam >= 32 && wParam != 127 ? QString(QChar(static_cast<char16_t>(wParam))) : QString();
-        if (isChar) modifiers &= ~Qt::ControlModifier;
-        QKeyEvent event(down || isChar ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, text);
-        if (!isChar || !text.isEmpty()) host->NativeKey(&event);
-        (void)lParam;
+        // The edit field of a combo box leaves the list keys to the box.
+        const bool listKey = wParam == VK_UP || wParam == VK_DOWN || wParam == VK_PRIOR || wParam == VK_NEXT;
+        if (!accepted && listKey && !isChar && !m_frame && IsWindow(m_parent)) m_parent->SendMessage(message, wParam, lParam);
         return 0;
     }
     if (native) return host->NativeEvent(native) ? 1 : 0;
@@ -619,7 +680,7 @@ void CWnd::NotifySize()
     const CSize size(client->width(), client->height());
     if (size == m_lastClientSize) return;
     m_lastClientSize = size;
-    const bool maximized = !(m_style & WS_CHILD) && m_frame->isMaximized();
+    const bool maximized = !(m_style & WS_CHILD) && Outer()->isMaximized();
     SendMessage(WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(size.cx, size.cy));
 }
 
@@ -658,12 +719,12 @@ std::vector<CWnd*> CWnd::GetChildWindows() const
 
 bool CWnd::IsWindowVisible() const
 {
-    return m_frame && m_frame->isVisible();
+    return Outer() && Outer()->isVisible();
 }
 
 bool CWnd::IsWindowEnabled() const
 {
-    return m_frame && m_frame->isEnabled();
+    return Outer() && Outer()->isEnabled();
 }
 
 bool CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
@@ -681,7 +742,7 @@ bool CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT)
 {
     const DWORD old = m_exStyle;
     m_exStyle = (m_exStyle & ~remove) | add;
-    if (m_hWnd) {
+    if (m_hWnd && m_frame) {
         m_frame->Relayout();
         NotifySize();
     }
@@ -700,12 +761,13 @@ void CWnd::GetClientRect(CRect* rect) const
 void CWnd::GetWindowRect(CRect* rect) const
 {
     if (!rect) return;
-    if (!m_frame) {
+    const QWidget* outer = Outer();
+    if (!outer) {
         *rect = CRect();
         return;
     }
-    const QPoint origin = m_frame->mapToGlobal(QPoint(0, 0));
-    *rect = CRect(CPoint(origin.x(), origin.y()), CSize(m_frame->width(), m_frame->height()));
+    const QPoint origin = outer->mapToGlobal(QPoint(0, 0));
+    *rect = CRect(CPoint(origin.x(), origin.y()), CSize(outer->width(), outer->height()));
 }
 
 void CWnd::ClientToScreen(CPoint* point) const
@@ -741,10 +803,10 @@ void CWnd::ScreenToClient(CRect* rect) const
 void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint)
 {
     if (!m_hWnd) return;
-    m_frame->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
-    m_frame->Relayout();
+    Outer()->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+    if (m_frame) m_frame->Relayout();
     NotifySize();
-    if (repaint && m_hWnd) m_frame->update();
+    if (repaint && m_hWnd) Outer()->update();
 }
 
 void CWnd::MoveWindow(const CRect& rect, bool repaint)
@@ -755,21 +817,22 @@ void CWnd::MoveWindow(const CRect& rect, bool repaint)
 bool CWnd::ShowWindow(int cmdShow)
 {
     if (!m_hWnd) return false;
-    const bool wasVisible = m_frame->isVisible();
+    QWidget* outer = Outer();
+    const bool wasVisible = outer->isVisible();
     switch (cmdShow) {
     case SW_HIDE:
-        m_frame->hide();
+        outer->hide();
         m_style &= ~WS_VISIBLE;
         break;
     case SW_SHOWMAXIMIZED:
         // Without a window manager nothing maximises the window, so it is given the screen first.
         if (!(m_style & WS_CHILD))
-            if (QScreen* screen = m_frame->screen()) m_frame->setGeometry(screen->availableGeometry());
-        m_frame->showMaximized();
+            if (QScreen* screen = outer->screen()) outer->setGeometry(screen->availableGeometry());
+        outer->showMaximized();
         m_style |= WS_VISIBLE;
         break;
     default:
-        m_frame->show();
+        outer->show();
         m_style |= WS_VISIBLE;
         break;
     }
@@ -780,8 +843,8 @@ bool CWnd::ShowWindow(int cmdShow)
 bool CWnd::EnableWindow(bool enable)
 {
     if (!m_hWnd) return false;
-    const bool wasDisabled = !m_frame->isEnabled();
-    m_frame->setEnabled(enable);
+    const bool wasDisabled = !Outer()->isEnabled();
+    Outer()->setEnabled(enable);
     if (enable) m_style &= ~WS_DISABLED;
     else m_style |= WS_DISABLED;
     return wasDisabled;
@@ -792,7 +855,7 @@ void CWnd::SetWindowText(const QString& text)
     m_text = text;
     if (!m_hWnd) return;
     if (m_client->IsNativeControl()) m_client->SetNativeText(text);
-    if (!(m_style & WS_CHILD)) m_frame->setWindowTitle(text);
+    if (!(m_style & WS_CHILD)) Outer()->setWindowTitle(text);
 }
 
 QString CWnd::GetWindowText() const
@@ -953,7 +1016,7 @@ void CWnd::EnableScrollBarCtrl(int bar, bool enable)
 
 void CWnd::SyncScrollBars()
 {
-    if (!m_hWnd) return;
+    if (!m_hWnd || !m_frame) return;
     for (int bar : { SB_HORZ, SB_VERT }) {
         const ScrollBarState& state = Bar(bar);
         QScrollBar* widget = m_frame->Bar(bar);

@@ -80,6 +80,13 @@ public:
         CWnd* parent, UINT id);
     bool CreateEx(DWORD exStyle, const QString& className, const QString& windowName, DWORD style,
         const CRect& rect, CWnd* parent, UINT id);
+    // Takes over the window of the parent's child with the given id (made by the framework
+    // or by a control), so that this object's handlers serve it from now on.
+    bool SubclassDlgItem(UINT id, CWnd* parent);
+    virtual void PreSubclassWindow() { }
+    // Makes this the window of a widget that lives inside a native control (the edit field of
+    // a combo box): no frame of its own, and the control deletes the widget.
+    bool AttachEmbedded(WndClientHost* host, CWnd* parent, UINT id);
     // Sends WM_DESTROY to this window and then its children, deletes the widgets and calls
     // PostNcDestroy. False when there is no window.
     virtual bool DestroyWindow();
@@ -224,6 +231,12 @@ protected:
 
     // Makes the client widget of a new window; controls override it with a native widget.
     virtual WndClientHost* CreateClient(QWidget* parent);
+    // A control's own part of the default processing, before the toolkit widget's; true when
+    // the message needs nothing more.
+    virtual bool ControlDefault(UINT, WPARAM, LPARAM) { return false; }
+    WndClientHost* ClientHost() const { return m_client; }
+    // Asks the operator through the program's prompts.
+    int MessageBox(const QString& text, const QString& caption = QString(), UINT type = 0);
 
 private:
     friend class WndClientHost;

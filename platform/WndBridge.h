@@ -68,6 +68,7 @@ public:
     int BorderWidth() const;
     void Relayout();
     void Detach() { m_owner = nullptr; }
+    void Attach(CWnd* owner) { m_owner = owner; }
     // A menu bar above the client area, as a frame window has.
     void SetMenuBar(QWidget* menuBar);
 

@@ -1,0 +1,189 @@
+#include "CDialog.h"
+
+#include "CButton.h"
+#include "CComboBox.h"
+#include "CEdit.h"
+#include "Prompts.h"
+#include "WndBridge.h"
+
+#include <QEventLoop>
+
+#include <map>
+
+namespace {
+
+std::map<UINT, DialogTemplate>& Dialogs()
+{
+    static std::map<UINT, DialogTemplate> dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+void RegisterDialogResource(UINT id, DialogTemplate dialog)
+{
+    Dialogs()[id] = std::move(dialog);
+}
+
+const DialogTemplate* FindDialogResource(UINT id)
+{
+    const auto found = Dialogs().find(id);
+    return found == Dialogs().end() ? nullptr : &found->second;
+}
+
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_templateId(templateId)
+    , m_parentWnd(parent)
+{
+}
+
+CDialog::~CDialog()
+{
+    if (m_hWnd) DestroyWindow();
+}
+
+void CDialog::MapDialogRect(CRect* rect) const
+{
+    if (!rect) return;
+    rect->left = rect->left * kDialogBaseX / 4;
+    rect->right = rect->right * kDialogBaseX / 4;
+    rect->top = rect->top * kDialogBaseY / 8;
+    rect->bottom = rect->bottom * kDialogBaseY / 8;
+}
+
+bool CDialog::CreateFromTemplate(UINT templateId, CWnd* parent)
+{
+    const DialogTemplate* resource = FindDialogResource(templateId);
+    if (!resource) return false;
+    CRect frame(CPoint(0, 0), resource->size);
+    MapDialogRect(&frame);
+    SetBackgroundColor(RGB(212, 208, 200));
+    if (!CreateEx(0, QStringLiteral("#32770"), resource->caption, WS_POPUP | WS_CAPTION | WS_SYSMENU, frame, parent, 0)) return false;
+    m_controls.clear();
+    for (const DialogControlTemplate& control : resource->controls) {
+        CRect rect(control.x, control.y, control.x + control.cx, control.y + control.cy);
+        MapDialogRect(&rect);
+        const DWORD style = control.style | WS_CHILD | WS_VISIBLE;
+        switch (control.kind) {
+        case DialogControlTemplate::Static:
+        case DialogControlTemplate::Icon: {
+            auto label = std::make_unique<CStatic>();
+            label->Create(control.text, style | (control.kind == DialogControlTemplate::Icon ? SS_ICON : 0), rect, this, control.id);
+            m_controls.push_back(std::move(label));
+            break;
+        }
+        case DialogControlTemplate::Button:
+        case DialogControlTemplate::DefaultButton: {
+            auto button = std::make_unique<CButton>();
+            button->Create(control.text, style | (control.kind == DialogControlTemplate::DefaultButton ? BS_DEFPUSHBUTTON : 0), rect, this, control.id);
+            m_controls.push_back(std::move(button));
+            break;
+        }
+        case DialogControlTemplate::Edit: {
+            auto edit = std::make_unique<CEdit>();
+            edit->Create(style | WS_BORDER, rect, this, control.id);
+            edit->SetWindowText(control.text);
+            m_controls.push_back(std::move(edit));
+            break;
+        }
+        case DialogControlTemplate::ComboBox: {
+            auto box = std::make_unique<CComboBox>();
+            box->Create(style, rect, this, control.id);
+            m_controls.push_back(std::move(box));
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+bool CDialog::Create(UINT templateId, CWnd* parent)
+{
+    m_templateId = templateId;
+    m_parentWnd = parent;
+    if (!CreateFromTemplate(templateId, parent)) return false;
+    if (!OnInitDialog()) return true;
+    ShowWindow(SW_SHOW);
+    return true;
+}
+
+int CDialog::DoModal()
+{
+    m_ended = false;
+    m_result = -1;
+    if (!CreateFromTemplate(m_templateId, m_parentWnd)) return -1;
+    if (QWidget* top = ClientWidget() ? ClientWidget()->window() : nullptr) top->setWindowModality(Qt::ApplicationModal);
+    OnInitDialog();
+    if (!m_ended && m_hWnd) {
+        ShowWindow(SW_SHOW);
+        QEventLoop loop;
+        m_loop = &loop;
+        loop.exec();
+        m_loop = nullptr;
+    }
+    if (m_hWnd) DestroyWindow();
+    m_controls.clear();
+    return m_result;
+}
+
+void CDialog::EndDialog(int result)
+{
+    m_result = result;
+    m_ended = true;
+    if (m_loop) m_loop->quit();
+    else if (m_hWnd && !(GetStyle() & WS_CHILD)) ShowWindow(SW_HIDE);
+}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange exchange;
+    exchange.m_bSaveAndValidate = saveAndValidate;
+    DoDataExchange(&exchange);
+    return true;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnClose()
+{
+    OnCancel();
+}
+
+bool CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd::OnCommand(wParam, lParam)) return true;
+    const UINT id = LOWORD(wParam);
+    if (HIWORD(wParam) != BN_CLICKED) return false;
+    if (id == static_cast<UINT>(IDOK)) {
+        OnOK();
+        return true;
+    }
+    if (id == static_cast<UINT>(IDCANCEL)) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+bool CDialog::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message != WM_KEYDOWN || (msg->wParam != VK_RETURN && msg->wParam != VK_ESCAPE)) return false;
+    CWnd* focus = GetFocus();
+    if (IsWindow(focus) && IsChild(focus) && (focus->SendMessage(WM_GETDLGCODE) & DLGC_WANTALLKEYS)) return false;
+    SendMessage(WM_COMMAND, MAKEWPARAM(msg->wParam == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED), 0);
+    return true;
+}

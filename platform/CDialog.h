@@ -1,0 +1,95 @@
+#pragma once
+
+#include "CWnd.h"
+#include "Prompts.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+
+// One control of a dialog resource; its place and size are in dialog units.
+struct DialogControlTemplate
+{
+    enum Kind
+    {
+        Static,
+        Icon,
+        Button,
+        DefaultButton,
+        Edit,
+        ComboBox,
+    };
+    Kind kind = Static;
+    UINT id = 0xFFFF;
+    QString text;
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    DWORD style = 0;
+};
+
+struct DialogTemplate
+{
+    QString caption;
+    // In dialog units.
+    CSize size;
+    std::vector<DialogControlTemplate> controls;
+};
+void RegisterDialogResource(UINT id, DialogTemplate dialog);
+const DialogTemplate* FindDialogResource(UINT id);
+
+// A dialog unit is a quarter of the dialog font's average character width across and an
+// eighth of its height down; the dialog font is taken as 6 by 13 pixels on every machine.
+constexpr int kDialogBaseX = 6;
+constexpr int kDialogBaseY = 13;
+
+// Something that exchanges data between a dialog's controls and its members.
+class CDataExchange
+{
+public:
+    bool m_bSaveAndValidate = false;
+};
+
+// A window made from a dialog resource: its controls are placed from dialog units and owned by
+// the dialog unless the program takes them over with SubclassDlgItem. Enter presses the default
+// button (IDOK) and Esc IDCANCEL, unless the control with the focus wants those keys itself.
+class CDialog : public CWnd
+{
+public:
+    explicit CDialog(UINT templateId = 0, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Shows the dialog and runs a message loop until EndDialog; answers EndDialog's result,
+    // or -1 when the dialog cannot be made.
+    virtual int DoModal();
+    // Makes the dialog without waiting for it.
+    bool Create(UINT templateId, CWnd* parent = nullptr);
+    void EndDialog(int result);
+
+    virtual bool OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void DoDataExchange(CDataExchange*) { }
+    bool UpdateData(bool saveAndValidate = true);
+    // Dialog units to pixels, in place.
+    void MapDialogRect(CRect* rect) const;
+
+    bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    using CCmdTarget::OnCommand;
+    bool PreTranslateMessage(MSG* msg) override;
+    void OnClose() override;
+
+private:
+    bool CreateFromTemplate(UINT templateId, CWnd* parent);
+
+    UINT m_templateId;
+    CWnd* m_parentWnd;
+    std::vector<std::unique_ptr<CWnd>> m_controls;
+    QEventLoop* m_loop = nullptr;
+    int m_result = -1;
+    bool m_ended = false;
+};
