@@ -2,14 +2,12 @@
 
 #include "Asc16Font.h"
 #include "BarCodeData.h"
-#include "CBarCodeBasedClass.h"
-#include "CRectTracker.h"
+#include "CharacterPatternCode.h"
 #include "TextFilePicture.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 class CDC;
@@ -17,7 +15,7 @@ class CDC;
 // Code 39: the data framed by the start/stop character '*', no check character, narrow elements of
 // 6 dots and wide ones of 18, quiet zones of 10 narrow elements; the data is printed between two
 // '*' under the bars. Characters outside the Code 39 set have no bars but stay in the text.
-class C39Code : public CBarCodeBasedClass
+class C39Code : public CharacterPatternCode
 {
 public:
     static constexpr int kPrintTag = 6;
@@ -25,12 +23,7 @@ public:
     C39Code();
     ~C39Code() override;
 
-    void SetBarCodeData(BarCodeData data);
     void GenerateBarCodeBuffer(BarCodeData& data);
-    // Takes a data text as SetBarCodeData does, keeping text height and flag.
-    void SetData(const QString& data);
-    // Takes the text height, the flag and the data text from a packed parameter block.
-    void SetBarCodeData2(std::span<const std::uint8_t> block);
 
     // The ten-letter pattern of a character ('n' narrow, 'w' wide, the gap last); "" outside the set.
     static QString GetCharPattern(QChar c);
@@ -48,22 +41,11 @@ public:
     // operator and answers false when the font or the file cannot be opened.
     bool SaveToTextFile(const QString& fileName, const QString& fontPath = Asc16Font::DefaultPath());
 
-    const QString& Text() const { return m_text; }
-    const QString& ElementString() const { return m_elements; }
-    CRectTracker& Tracker() { return m_tracker; }
-
 private:
+    // '*', the text's characters that have a pattern, and '*': the characters the bars encode.
+    QString EncodedCharacters() const;
     // Bars and text rows into `data`, the text drawn in "Arial" when `drawText`. Answers where the
     // characters go (nothing when the line is hidden or does not fit).
     std::vector<PlacedCharacter> MakePicture(BarCodeData& data, bool drawText);
 
-    CRectTracker m_tracker;
-    int m_wide = 18;
-    int m_narrow = 6;
-    double m_ratio = 3.0;
-    int m_textHeight = 16;
-    int m_drawingOffset = 10;
-    QString m_elements;
-    QString m_text;
-    int m_showText = 1;
 };

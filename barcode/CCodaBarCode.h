@@ -1,13 +1,11 @@
 #pragma once
 
 #include "BarCodeData.h"
-#include "CBarCodeBasedClass.h"
-#include "CRectTracker.h"
+#include "CharacterPatternCode.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 class CDC;
@@ -15,7 +13,7 @@ class CDC;
 // Codabar: each data character as its pattern, narrow elements of 6 dots and wide ones of 15, quiet
 // zones of 10 narrow elements, every data character printed under the bars. The operator types the
 // start and stop characters A to D as part of the data; none are added and no check character.
-class CCodaBarCode : public CBarCodeBasedClass
+class CCodaBarCode : public CharacterPatternCode
 {
 public:
     static constexpr int kPrintTag = 5;
@@ -23,12 +21,9 @@ public:
     CCodaBarCode();
     ~CCodaBarCode() override;
 
+    // Takes the start/stop selector besides what every symbology takes.
     void SetBarCodeData(BarCodeData data);
     void GenerateBarCodeBuffer(BarCodeData& data);
-    // Takes a data text as SetBarCodeData does, keeping text height and flag.
-    void SetData(const QString& data);
-    // Takes the text height, the flag and the data text from a packed parameter block.
-    void SetBarCodeData2(std::span<const std::uint8_t> block);
 
     // The eight-letter pattern of a character ('n' narrow, 'w' wide, the gap last); "" outside the set.
     static QString GetCharPattern(QChar c);
@@ -47,23 +42,11 @@ public:
     // Writes nothing: this symbology has no text file.
     void SaveToTextFile(const QString& path);
 
-    const QString& Text() const { return m_text; }
-    const QString& ElementString() const { return m_elements; }
     int StartStopSelector() const { return m_startStop; }
-    CRectTracker& Tracker() { return m_tracker; }
 
 private:
     // Bars and text rows into `data`.
     void MakePicture(BarCodeData& data);
 
     int m_startStop = 0;
-    int m_wide = 15;
-    int m_narrow = 6;
-    double m_ratio = 2.5;
-    int m_textHeight = 16;
-    int m_drawingOffset = 0;
-    QString m_elements;
-    CRectTracker m_tracker;
-    QString m_text;
-    int m_showText = 1;
 };

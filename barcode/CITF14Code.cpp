@@ -1,15 +1,13 @@
 #include "CITF14Code.h"
 
+#include "BarPainter.h"
 #include "CDC.h"
+#include "CentredLinePicture.h"
 #include "ElementExpansion.h"
 #include "HumanReadableLine.h"
 #include "PackedBarcodeParameters.h"
 #include "PrinterColumns.h"
-#include "Prompts.h"
-#include "TextMatrix.h"
-
-#include <algorithm>
-#include <cmath>
+#include "SelectedArialFont.h"
 
 namespace {
 
@@ -38,10 +36,7 @@ void CITF14Code::SetBarCodeData(BarCodeData data)
 
 void CITF14Code::SetBarCodeData2(std::span<const std::uint8_t> block)
 {
-    const PackedBarcodeParameters parameters = UnpackBarcodeParameters(block);
-    SetData(parameters.text);
-    m_textHeight = ClampTextHeight(parameters.textHeight);
-    m_showText = parameters.showText;
+    SetBarCodeData(UnpackBarCodeData(block));
 }
 
 void CITF14Code::SetData(const QString& data)
@@ -77,26 +72,8 @@ void CITF14Code::BuildBarString()
 std::vector<PlacedCharacter> CITF14Code::MakePicture(BarCodeData& data, const QString& tooWideMessage, bool drawText)
 {
     BuildBarString();
-    const QString bars = ExpandElements(m_elements, m_narrow, m_wide);
-    const int width = static_cast<int>(bars.size());
-    data.width = width;
-    data.pixels = bars;
-
-    std::vector<PlacedCharacter> placed;
-    TextMatrix text(m_textHeight, width);
-    const auto count = static_cast<int>(m_text.size());
-    if (const auto offset = CentreTextBlock(kTextPitch * count, width, m_showText, tooWideMessage);
-        offset && m_showText)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            placed.push_back({m_text[i], *offset + kTextPitch * i});
-            if (drawText)
-                text.PlaceCharacter(QString(m_text[i]), placed.back().column);
-        }
-    }
-    text.AppendTo(data.pixels);
-    return placed;
+    return MakeCentredLinePicture(data, ExpandElements(m_elements, m_narrow, m_wide), CentredLine{m_text, kTextPitch},
+        m_textHeight, m_showText, drawText, tooWideMessage);
 }
 
 void CITF14Code::GenerateBarCodeBuffer(BarCodeData& data)
@@ -114,17 +91,9 @@ void CITF14Code::GenerateBarCodeBuffer2(std::vector<std::uint8_t>& header, std::
 
 bool CITF14Code::SaveToTextFile(const QString& fileName, const QString& fontPath)
 {
-    Asc16Font font;
-    if (!font.Load(fontPath))
-    {
-        AfxMessageBox(QStringLiteral("open ASC16 file failed!"), MB_OK);
-        return false;
-    }
-    BarCodeData picture;
-    const std::vector<PlacedCharacter> placed = MakePicture(picture, TextTooWideMessage(), false);
-    DrawAsc16Text(picture.pixels, picture.width, m_textHeight, font, placed);
-    return WritePictureTextFile(
-        fileName, QStringLiteral("%1\t%2\n").arg(picture.width).arg(m_textHeight), picture.pixels, picture.width);
+    return SavePictureTextFile(fileName, fontPath, QStringLiteral("open ASC16 file failed!"),
+        PictureSizeLine::TabSeparated, m_textHeight,
+        [this](BarCodeData& picture) { return MakePicture(picture, TextTooWideMessage(), false); });
 }
 
 void CITF14Code::Draw(CDC* dc)
@@ -133,37 +102,15 @@ void CITF14Code::Draw(CDC* dc)
         return;
     BuildBarString();
     const CRect& rect = m_tracker.m_rect;
-    const auto wideCount = static_cast<int>(m_elements.count(QLatin1Char('1')));
-    const double units = 2 * kQuietElements + (m_elements.size() - wideCount) + wideCount * m_ratio;
-    const int narrow = std::max(1, static_cast<int>(rect.Width() / units));
-    const int wide = std::max(narrow, static_cast<int>(std::lround(narrow * m_ratio)));
+    const ElementWidths widths = FitElements(m_elements, m_ratio, rect.Width(), kQuietElements);
     const int barHeight = rect.Height() - m_textHeight;
-
-    CBrush black;
-    black.CreateStockObject(BLACK_BRUSH);
-    CBrush white;
-    white.CreateStockObject(WHITE_BRUSH);
-    const int start = rect.left + kQuietElements * narrow;
-    int x = start;
-    for (qsizetype i = 0; i < m_elements.size(); ++i)
-    {
-        const int width = m_elements[i] == QLatin1Char('1') ? wide : narrow;
-        dc->FillRect(CRect(x, rect.top, x + width, rect.top + barHeight), i % 2 == 0 ? &black : &white);
-        x += width;
-    }
+    const int start = rect.left + kQuietElements * widths.narrow;
+    const int end = BarPainter(*dc).PaintElements(m_elements, start, rect.top, barHeight, widths);
     if (!m_showText || m_textHeight <= 0 || m_text.isEmpty())
         return;
 
-    LOGFONTW logFont;
-    logFont.lfHeight = m_textHeight;
-    logFont.SetFaceName(QStringLiteral("Arial"));
-    CFont font;
-    font.CreateFontIndirectW(&logFont);
-    const CFont oldFont = dc->SelectObject(font);
-    const int oldMode = dc->SetBkMode(TRANSPARENT);
-    const int pitch = (x - start) / static_cast<int>(m_text.size());
+    const SelectedArialFont font(*dc, m_textHeight, true);
+    const int pitch = (end - start) / static_cast<int>(m_text.size());
     for (qsizetype i = 0; i < m_text.size(); ++i)
         dc->TextOutW(start + static_cast<int>(i) * pitch, rect.top + barHeight, QString(m_text[i]));
-    dc->SetBkMode(oldMode);
-    dc->SelectObject(oldFont);
 }

@@ -1,15 +1,15 @@
 #include "Code128Symbol.h"
 
+#include "BarPainter.h"
 #include "CDC.h"
+#include "CentredLinePicture.h"
 #include "Code128Patterns.h"
 #include "HumanReadableLine.h"
 #include "PackedBarcodeParameters.h"
 #include "PrinterColumns.h"
-#include "Prompts.h"
-#include "TextMatrix.h"
+#include "SelectedArialFont.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -64,7 +64,7 @@ void Code128Symbol::SetData(const QString& data)
     }
 }
 
-void Code128Symbol::SetBarCodeData(const BarCodeData& data)
+void Code128Symbol::SetBarCodeData(BarCodeData data)
 {
     SetData(data.data);
     m_textHeight = ClampTextHeight(data.textHeight);
@@ -73,10 +73,7 @@ void Code128Symbol::SetBarCodeData(const BarCodeData& data)
 
 void Code128Symbol::SetBarCodeData2(std::span<const std::uint8_t> block)
 {
-    const PackedBarcodeParameters parameters = UnpackBarcodeParameters(block);
-    SetData(parameters.text);
-    m_textHeight = ClampTextHeight(parameters.textHeight);
-    m_showText = parameters.showText;
+    SetBarCodeData(UnpackBarCodeData(block));
 }
 
 void Code128Symbol::SplitCodeSets()
@@ -200,35 +197,30 @@ void Code128Symbol::EncodeAuto()
 
 void Code128Symbol::EncodeCodeA()
 {
-    m_values.clear();
-    m_modules.clear();
-    if (m_input.empty()) return;
-    Begin(kStartA);
-    for (int code : m_input) {
-        // Lower case has no set A value: one character of set B through SHIFT.
-        if (KindOf(code) == KindLower) {
-            Emit(kShift);
-            Emit(ValueInSetB(code));
-        } else {
-            Emit(ValueInSetA(code));
-        }
-    }
-    Finish();
+    EncodeWithShifts(Set::A);
 }
 
 void Code128Symbol::EncodeCodeB()
 {
+    EncodeWithShifts(Set::B);
+}
+
+void Code128Symbol::EncodeWithShifts(Set set)
+{
     m_values.clear();
     m_modules.clear();
     if (m_input.empty()) return;
-    Begin(kStartB);
-    for (int code : m_input) {
-        // Control characters have no set B value: one character of set A through SHIFT.
-        if (KindOf(code) == KindControl) {
+    Begin(set == Set::A ? kStartA : kStartB);
+    // Set A has no lower case and set B no control characters: such a character goes out as one
+    // character of the other set through SHIFT.
+    const int lacking = set == Set::A ? KindLower : KindControl;
+    const Set other = set == Set::A ? Set::B : Set::A;
+    for (std::size_t i = 0; i < m_input.size(); ++i) {
+        if (KindOf(m_input[i]) == lacking) {
             Emit(kShift);
-            Emit(ValueInSetA(code));
+            EmitChars(i, 1, other);
         } else {
-            Emit(ValueInSetB(code));
+            EmitChars(i, 1, set);
         }
     }
     Finish();
@@ -291,30 +283,14 @@ void Code128Symbol::Finish()
 
 std::vector<PlacedCharacter> Code128Symbol::MakePicture(BarCodeData& data, bool drawText)
 {
-    std::vector<PlacedCharacter> placed;
-    if (m_data.isEmpty()) return placed;
+    if (m_data.isEmpty()) return {};
     EncodeAuto();
-    if (m_modules.isEmpty()) return placed;
+    if (m_modules.isEmpty()) return {};
     QString bars(m_modules.size() * kDotsPerModule, Qt::Uninitialized);
     QChar* dot = bars.data();
     for (QChar module : m_modules)
         dot = std::fill_n(dot, kDotsPerModule, module);
-    const int width = static_cast<int>(bars.size());
-    data.width = width;
-    data.pixels = bars;
-
-    TextMatrix text(m_textHeight, width);
-    const long long block = static_cast<long long>(m_data.size()) * m_textHeight;
-    const auto offset = CentreTextBlock(static_cast<int>(std::min<long long>(block, INT_MAX)), width, m_showText);
-    if (offset && m_showText != 0) {
-        placed.reserve(static_cast<std::size_t>(m_data.size()));
-        for (qsizetype i = 0; i < m_data.size(); ++i) {
-            placed.push_back({ m_data[i], *offset + static_cast<int>(i) * m_textHeight });
-            if (drawText) text.PlaceCharacter(QString(m_data[i]), placed.back().column);
-        }
-    }
-    text.AppendTo(data.pixels);
-    return placed;
+    return MakeCentredLinePicture(data, bars, CentredLine{m_data, m_textHeight}, m_textHeight, m_showText, drawText);
 }
 
 void Code128Symbol::GenerateBarCodeBuffer(BarCodeData& data)
@@ -341,38 +317,20 @@ void Code128Symbol::Draw(CDC* dc)
     m_top = rect.top;
     m_right = m_left + m_moduleWidth * static_cast<int>(m_modules.size());
 
-    CBrush black;
-    black.CreateStockObject(BLACK_BRUSH);
-    CBrush white;
-    white.CreateStockObject(WHITE_BRUSH);
+    BarPainter painter(*dc);
     for (qsizetype i = 0; i < m_modules.size(); ++i) {
         const int x = m_left + static_cast<int>(i) * m_moduleWidth;
-        const CRect module(x, m_top, x + m_moduleWidth, m_top + m_barHeight);
-        dc->FillRect(module, m_modules[i] == QLatin1Char('1') ? &black : &white);
+        painter.Fill(CRect(x, m_top, x + m_moduleWidth, m_top + m_barHeight), m_modules[i] == QLatin1Char('1'));
     }
     if (m_showText == 0) return;
-    LOGFONTW logFont;
-    logFont.lfHeight = m_textHeight;
-    logFont.SetFaceName(QStringLiteral("Arial"));
-    CFont font;
-    font.CreateFontIndirectW(&logFont);
-    const CFont previous = dc->SelectObject(font);
+    const SelectedArialFont font(*dc, m_textHeight, false);
     for (qsizetype i = 0; i < m_data.size(); ++i)
         dc->TextOutW(m_left + (10 + 9 * static_cast<int>(i)) * m_moduleWidth, m_top + m_barHeight, QString(m_data[i]));
-    dc->SelectObject(previous);
 }
 
 bool Code128Symbol::SaveToTextFile(const QString& fileName, const QString& fontPath)
 {
-    Asc16Font font;
-    if (!font.Load(fontPath)) {
-        AfxMessageBox(QStringLiteral("open ASC16 font file failed!"), MB_OK);
-        return false;
-    }
-    BarCodeData picture;
-    const std::vector<PlacedCharacter> placed = MakePicture(picture, false);
-    if (picture.width == 0) return false;
-    DrawAsc16Text(picture.pixels, picture.width, m_textHeight, font, placed);
-    return WritePictureTextFile(
-        fileName, QStringLiteral("%1\t%2\n").arg(picture.width).arg(m_textHeight), picture.pixels, picture.width);
+    return SavePictureTextFile(fileName, fontPath, QStringLiteral("open ASC16 font file failed!"),
+        PictureSizeLine::TabSeparated, m_textHeight,
+        [this](BarCodeData& picture) { return MakePicture(picture, false); });
 }

@@ -2,6 +2,7 @@
 
 #include "Asc16Font.h"
 #include "BarCodeData.h"
+#include "CBarCodeBasedClass.h"
 #include "CRectTracker.h"
 #include "TextFilePicture.h"
 
@@ -13,10 +14,11 @@
 
 class CDC;
 
-// The Code 128 encoder that both the plain symbology and its FNC1-led variant are made of: the data cut
-// into runs of one kind, the automatic choice of start and code-set switches, the check value and the
-// module string. The variant differs only in the FNC1 after the start.
-class Code128Symbol
+// The Code 128 symbology that both the plain one and its FNC1-led variant are: the data cut into
+// runs of one kind, the automatic choice of start and code-set switches, the check value, the
+// module string and the picture. The variant differs only in the FNC1 after the start and in the
+// kind number of its printer byte image.
+class Code128Symbol : public CBarCodeBasedClass
 {
 public:
     // Kind of a data character; a run is a stretch of characters of one kind.
@@ -47,10 +49,6 @@ public:
 
     static constexpr int kDotsPerModule = 4;
 
-    // fnc1AfterStart: FNC1 follows the start in every encoding; printTag: third header byte of the
-    // printer byte image.
-    Code128Symbol(bool fnc1AfterStart, std::uint8_t printTag);
-
     static int KindOf(int code);
 
     // Takes the data text. Characters above 127 have no Code 128 value: they stay in the text for the
@@ -60,8 +58,8 @@ public:
     void SplitCodeSets();
     const std::vector<Run>& Runs() const { return m_runs; }
 
-    void SetBarCodeData(const BarCodeData& data);
-    // Text height, flag and data from a packed parameter block.
+    void SetBarCodeData(BarCodeData data);
+    // Takes the text height, the flag and the data text from a packed parameter block.
     void SetBarCodeData2(std::span<const std::uint8_t> block);
 
     // Encoders: each fills the value list and the module string; with no input both stay empty.
@@ -88,17 +86,14 @@ public:
     // Writes "W<tab>T" and then the picture as lines of '0' and '1', the text drawn with the ASC16
     // font. Tells the operator and answers false when the font or the file cannot be opened, or
     // when there is nothing to encode.
-    bool SaveToTextFile(const QString& fileName, const QString& fontPath);
+    bool SaveToTextFile(const QString& fileName, const QString& fontPath = Asc16Font::DefaultPath());
 
-    int m_textHeight = 16;
-    int m_showText = 1;
-    // Geometry of the symbol on a device context, kept by Draw.
-    int m_moduleWidth = 1;
-    int m_barHeight = 0;
-    int m_top = 0;
-    int m_right = 0;
-    int m_left = 0;
-    CRectTracker m_tracker;
+    CRectTracker& Tracker() { return m_tracker; }
+
+protected:
+    // fnc1AfterStart: FNC1 follows the start in every encoding; printTag: third header byte of the
+    // printer byte image.
+    Code128Symbol(bool fnc1AfterStart, std::uint8_t printTag);
 
 private:
     enum class Set {
@@ -111,6 +106,8 @@ private:
     void Emit(int value) { m_values.push_back(value); }
     void EmitChars(std::size_t first, int count, Set set);
     void EmitPairs(std::size_t first, int count);
+    // The fixed encoder of set A or B.
+    void EncodeWithShifts(Set set);
     void Finish();
     // Encodes, then bars and text rows into `data`, the text drawn in "Arial" when `drawText`.
     // Answers where the characters go (nothing when the line is hidden or does not fit); with
@@ -122,6 +119,15 @@ private:
     // lower-case run set B whatever lies ahead; other runs look ahead with the A-test.
     bool PrefersSetA(int kind, std::size_t aTestFrom) const;
 
+    int m_textHeight = 16;
+    int m_showText = 1;
+    // Geometry of the symbol on a device context, kept by Draw.
+    int m_moduleWidth = 1;
+    int m_barHeight = 0;
+    int m_top = 0;
+    int m_right = 0;
+    int m_left = 0;
+    CRectTracker m_tracker;
     bool m_fnc1AfterStart;
     std::uint8_t m_printTag;
     QString m_data;

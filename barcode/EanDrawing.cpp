@@ -1,6 +1,8 @@
 #include "EanDrawing.h"
 
+#include "BarPainter.h"
 #include "CDC.h"
+#include "SelectedArialFont.h"
 
 #include <algorithm>
 
@@ -17,10 +19,7 @@ EanDrawingGeometry DrawEanSymbol(CDC* dc, const CRect& rect, std::span<const int
     if (dc == nullptr)
         return geometry;
 
-    CBrush black;
-    black.CreateStockObject(BLACK_BRUSH);
-    CBrush white;
-    white.CreateStockObject(WHITE_BRUSH);
+    BarPainter painter(*dc);
     const auto isGuard = [&](int module) {
         return std::any_of(guards.begin(), guards.end(),
             [module](const EanGuard& guard) { return module >= guard.firstModule && module <= guard.lastModule; });
@@ -29,22 +28,14 @@ EanDrawingGeometry DrawEanSymbol(CDC* dc, const CRect& rect, std::span<const int
     {
         const int height = geometry.barHeight + (isGuard(module) ? textHeight / 2 : 0);
         const int x = rect.left + module * geometry.moduleWidth;
-        dc->FillRect(CRect(x, rect.top, x + geometry.moduleWidth, rect.top + height), modules[module] ? &black : &white);
+        painter.Fill(CRect(x, rect.top, x + geometry.moduleWidth, rect.top + height), modules[module] != 0);
     }
     if (!showText || textHeight <= 0)
         return geometry;
 
-    LOGFONTW logFont;
-    logFont.lfHeight = textHeight;
-    logFont.SetFaceName(QStringLiteral("Arial"));
-    CFont font;
-    font.CreateFontIndirectW(&logFont);
-    const CFont oldFont = dc->SelectObject(font);
-    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    const SelectedArialFont font(*dc, textHeight, true);
     const std::size_t count = std::min(digits.size(), digitModules.size());
     for (std::size_t i = 0; i < count; ++i)
         dc->TextOutW(rect.left + digitModules[i] * geometry.moduleWidth, geometry.bottom, QString::number(digits[i]));
-    dc->SetBkMode(oldMode);
-    dc->SelectObject(oldFont);
     return geometry;
 }

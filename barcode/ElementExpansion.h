@@ -2,7 +2,23 @@
 
 #include <QString>
 
-// The bar row of a wide/narrow symbology from its element string ('0' narrow, '1' wide; bars and
-// spaces alternate, starting with a bar): a quiet zone of 10 narrow elements, each element's
-// width in dots ('1' for bars, '0' for spaces), and a quiet zone of 10 narrow elements again.
+// Element strings of the wide/narrow symbologies: '0' a narrow and '1' a wide element, bars and
+// spaces alternating, starting with a bar.
+
+// The elements of a character pattern written with 'n' (narrow) and 'w' (wide) letters.
+QString ElementsOfPattern(const char* pattern);
+
+// The bar row of an element string: a quiet zone of 10 narrow elements, each element's width in
+// dots ('1' for bars, '0' for spaces), and a quiet zone of 10 narrow elements again.
 QString ExpandElements(const QString& elements, int narrow, int wide);
+
+// Element widths in pixels for painting.
+struct ElementWidths
+{
+    int narrow = 1;
+    int wide = 1;
+};
+
+// The widths at which the elements, with `quietElements` narrow elements on either side, fit into
+// `width` pixels: narrow as wide as fits (at least 1), wide `ratio` times it.
+ElementWidths FitElements(const QString& elements, double ratio, int width, int quietElements);

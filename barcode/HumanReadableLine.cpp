@@ -14,11 +14,6 @@ QString TextTooWideMessage()
     return QStringLiteral("Char buffer length > Barcode buffer length, Generate Barcode buffer without char");
 }
 
-std::optional<int> CentreTextBlock(int blockWidth, int barWidth, int& showText)
-{
-    return CentreTextBlock(blockWidth, barWidth, showText, TextTooWideMessage());
-}
-
 std::optional<int> CentreTextBlock(int blockWidth, int barWidth, int& showText, const QString& tooWideMessage)
 {
     if (blockWidth > barWidth)

@@ -16,7 +16,6 @@ QString TextTooWideMessage();
 
 // The rule shared by the symbologies that centre their human-readable line under the bars:
 // the first column of a text block `blockWidth` dots wide under `barWidth` dots of bars. When the
-// block is wider than the bars, the operator is told (by default with TextTooWideMessage),
-// `showText` is cleared and nothing is returned; the bars are made all the same.
-std::optional<int> CentreTextBlock(int blockWidth, int barWidth, int& showText);
+// block is wider than the bars, the operator is told `tooWideMessage`, `showText` is cleared and
+// nothing is returned; the bars are made all the same.
 std::optional<int> CentreTextBlock(int blockWidth, int barWidth, int& showText, const QString& tooWideMessage);

@@ -24,3 +24,13 @@ PackedBarcodeParameters UnpackBarcodeParameters(std::span<const std::uint8_t> bl
     }
     return parameters;
 }
+
+BarCodeData UnpackBarCodeData(std::span<const std::uint8_t> block)
+{
+    const PackedBarcodeParameters parameters = UnpackBarcodeParameters(block);
+    BarCodeData data;
+    data.data = parameters.text;
+    data.textHeight = parameters.textHeight;
+    data.showText = parameters.showText;
+    return data;
+}

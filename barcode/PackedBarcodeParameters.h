@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BarCodeData.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,3 +22,7 @@ struct PackedBarcodeParameters
 };
 
 PackedBarcodeParameters UnpackBarcodeParameters(std::span<const std::uint8_t> block);
+
+// The block's fields as the BarCodeData that the symbologies' SetBarCodeData takes, so the two
+// ways of handing over parameters read them alike.
+BarCodeData UnpackBarCodeData(std::span<const std::uint8_t> block);

@@ -5,6 +5,9 @@
 
 #include <fstream>
 
+namespace {
+
+// Rows 1 .. textHeight of the pixel string, each `width` characters, are the text rows.
 void DrawAsc16Text(QString& pixels, int width, int textHeight, const Asc16Font& font,
     const std::vector<PlacedCharacter>& characters)
 {
@@ -39,4 +42,31 @@ bool WritePictureTextFile(const QString& path, const QString& firstLine, const Q
             file << pixels.mid(at, width).toStdString() << '\n';
     file.flush();
     return static_cast<bool>(file);
+}
+
+QString SizeLine(PictureSizeLine sizeLine, int width, int textHeight)
+{
+    if (sizeLine == PictureSizeLine::None)
+        return {};
+    const QString separator = sizeLine == PictureSizeLine::TabSeparated ? QStringLiteral("\t") : QStringLiteral(" ");
+    return QString::number(width) + separator + QString::number(textHeight) + QLatin1Char('\n');
+}
+
+} // namespace
+
+bool SavePictureTextFile(const QString& path, const QString& fontPath, const QString& fontMissingMessage,
+    PictureSizeLine sizeLine, int textHeight, const std::function<std::vector<PlacedCharacter>(BarCodeData&)>& makePicture)
+{
+    Asc16Font font;
+    if (!font.Load(fontPath))
+    {
+        AfxMessageBox(fontMissingMessage, MB_OK);
+        return false;
+    }
+    BarCodeData picture;
+    const std::vector<PlacedCharacter> placed = makePicture(picture);
+    if (picture.width == 0)
+        return false;
+    DrawAsc16Text(picture.pixels, picture.width, textHeight, font, placed);
+    return WritePictureTextFile(path, SizeLine(sizeLine, picture.width, textHeight), picture.pixels, picture.width);
 }

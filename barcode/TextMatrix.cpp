@@ -18,12 +18,12 @@ void TextMatrix::Set(int x, int y, std::uint8_t ink)
     m_ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(x)] = ink;
 }
 
-void TextMatrix::PlaceCell(const GlyphCell& cell, int column)
+void TextMatrix::PlaceCell(const GlyphCell& cell, int column, int cellColumns)
 {
     // Clipped once here rather than per dot: long human-readable lines place many cells.
     const int rows = std::min(cell.Size(), m_rows);
     const int first = std::max(0, -column);
-    const int last = std::min(cell.Size(), m_columns - column);
+    const int last = std::min({cell.Size(), cellColumns, m_columns - column});
     for (int y = 0; y < rows; ++y)
     {
         std::uint8_t* line = m_ink.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns);
@@ -32,11 +32,11 @@ void TextMatrix::PlaceCell(const GlyphCell& cell, int column)
     }
 }
 
-void TextMatrix::PlaceCharacter(const QString& character, int column)
+void TextMatrix::PlaceCharacter(const QString& character, int column, int cellColumns)
 {
     GlyphCell cell(m_rows);
     TextToMatrix(cell, character, m_rows);
-    PlaceCell(cell, column);
+    PlaceCell(cell, column, cellColumns);
 }
 
 void TextMatrix::AppendTo(QString& pixels) const

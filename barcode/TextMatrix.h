@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // The text rows of a pixel string: rows by columns of dots (1 = ink), all blank at first.
@@ -19,11 +20,12 @@ public:
 
     void Set(int x, int y, std::uint8_t ink);
 
-    // Copies the cell whole, blank columns included, with its top-left corner at row 0 and the
-    // given column, so a later cell overwrites what an earlier one left in shared columns.
-    void PlaceCell(const GlyphCell& cell, int column);
+    // Copies the cell's first `cellColumns` columns (the whole cell by default), blank columns
+    // included, with its top-left corner at row 0 and the given column, so a later cell overwrites
+    // what an earlier one left in shared columns.
+    void PlaceCell(const GlyphCell& cell, int column, int cellColumns = std::numeric_limits<int>::max());
     // Rasterises one character in a glyph cell as high as the matrix and places the cell.
-    void PlaceCharacter(const QString& character, int column);
+    void PlaceCharacter(const QString& character, int column, int cellColumns = std::numeric_limits<int>::max());
 
     // Appends the rows, top row first, as '0' and '1' characters.
     void AppendTo(QString& pixels) const;

@@ -8,11 +8,12 @@
 
 namespace {
 
-void RenderDefaultSize(benchmark::State& state)
+// A record as the barcode tool makes it, with the given symbology and data, rendered over and over.
+void RenderRecord(benchmark::State& state, std::int32_t symbology, const QString& data)
 {
     _VRX_BARCODE_INFO record;
-    record.symbology = static_cast<std::int32_t>(state.range(0));
-    record.data = QStringLiteral("123");
+    record.symbology = symbology;
+    record.data = data;
     record.showText = 1;
     record.textHeight = 24;
     record.height = 150;
@@ -21,7 +22,13 @@ void RenderDefaultSize(benchmark::State& state)
         RenderBarcodeDots(&record);
         benchmark::DoNotOptimize(record.rows);
     }
-    state.SetLabel(BarcodeSymbologyNames().value(record.symbology).toStdString());
+}
+
+void RenderDefaultSize(benchmark::State& state)
+{
+    const auto symbology = static_cast<std::int32_t>(state.range(0));
+    RenderRecord(state, symbology, QStringLiteral("123"));
+    state.SetLabel(BarcodeSymbologyNames().value(symbology).toStdString());
 }
 
 BENCHMARK(RenderDefaultSize)->DenseRange(SYMBOLOGY_EAN8, SYMBOLOGY_ITF14)->Unit(benchmark::kMicrosecond);
@@ -30,17 +37,7 @@ BENCHMARK(RenderDefaultSize)->DenseRange(SYMBOLOGY_EAN8, SYMBOLOGY_ITF14)->Unit(
 // human-readable line takes 40 glyphs.
 void RenderLongCode128(benchmark::State& state)
 {
-    _VRX_BARCODE_INFO record;
-    record.symbology = SYMBOLOGY_CODE128;
-    record.data = QStringLiteral("LOT-2026/12 Batch 123456 exp 0414 ab.cd!");
-    record.showText = 1;
-    record.textHeight = 24;
-    record.height = 150;
-    for (auto _ : state)
-    {
-        RenderBarcodeDots(&record);
-        benchmark::DoNotOptimize(record.rows);
-    }
+    RenderRecord(state, SYMBOLOGY_CODE128, QStringLiteral("LOT-2026/12 Batch 123456 exp 0414 ab.cd!"));
 }
 
 BENCHMARK(RenderLongCode128)->Unit(benchmark::kMicrosecond);
