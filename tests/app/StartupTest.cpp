@@ -146,3 +146,26 @@ TEST(MenuTexts, EachCaptionComesFromItsSectionAndKey)
         }
     }
 }
+
+TEST(Startup, ResizingPutsTheSplitterBarsBackToThirds)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CMainFrame* frame = editor.Frame();
+    // As if the operator had dragged both bars.
+    frame->OuterSplitter().SetRowInfo(0, 40, 10);
+    frame->OuterSplitter().RecalcLayout();
+    frame->InnerSplitter().SetColumnInfo(0, 60, 20);
+    frame->InnerSplitter().RecalcLayout();
+    CRect client;
+    frame->GetClientRect(&client);
+    frame->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+    int current = 0;
+    int minimum = 0;
+    frame->OuterSplitter().GetRowInfo(0, current, minimum);
+    EXPECT_NEAR(current, client.Height() / 3, 8);
+    EXPECT_EQ(minimum, 10);
+    frame->InnerSplitter().GetColumnInfo(0, current, minimum);
+    EXPECT_NEAR(current, client.Width() * 2 / 3, 8);
+    EXPECT_EQ(minimum, 20);
+}
