@@ -53,10 +53,6 @@ constexpr ToolBit kToolBits[] = {
     { ID_TOOL_BARCODE, 27 },
 };
 
-} // namespace
-
-namespace {
-
 CObject* CreateCDravixView()
 {
     return new CDravixView;
@@ -200,9 +196,7 @@ void CDravixView::OnSize(UINT type, int cx, int cy)
 
 int CDravixView::GetHScrollPos() const
 {
-    SCROLLINFO info;
-    const_cast<CDravixView*>(this)->GetScrollInfo(SB_HORZ, &info, SIF_ALL);
-    return info.nPos;
+    return GetScrollPos(SB_HORZ);
 }
 
 void CDravixView::OnHScroll(UINT code, UINT, CScrollBar*)

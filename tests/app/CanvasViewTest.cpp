@@ -1,6 +1,7 @@
 #include "EditorApp.h"
 
 #include "CanvasPainting.h"
+#include "Clock.h"
 #include "MsgObjectType.h"
 #include "WindowImage.h"
 
@@ -74,4 +75,25 @@ TEST(CanvasView, StartUpFillsTheFontNamesAndTheStatusBarHasItsPanes)
         EXPECT_EQ(width, 150);
     }
     EXPECT_EQ(bar.GetItemID(4), ID_INDICATOR_SCRL);
+}
+
+TEST(CanvasView, EachClockTickStoresTheTimeAndTheDayOfTheYear)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    const struct {
+        QDateTime now;
+        int day;
+    } cases[] = {
+        { QDateTime(QDate(2025, 1, 1), QTime(0, 30)), 1 },
+        { QDateTime(QDate(2025, 3, 1), QTime(12, 0)), 60 },
+        { QDateTime(QDate(2024, 12, 31), QTime(23, 59)), 366 },
+    };
+    for (const auto& c : cases) {
+        Clock::Override([&c] { return c.now; });
+        editor.Tick();
+        EXPECT_EQ(editor.Canvas()->Now(), c.now);
+        EXPECT_EQ(editor.Canvas()->DayOfYear(), c.day) << c.now.toString().toStdString();
+    }
+    Clock::Restore();
 }
