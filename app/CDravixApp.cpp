@@ -1,12 +1,16 @@
 #include "CDravixApp.h"
 
+#include "CAboutDlg.h"
 #include "CDravixDoc.h"
 #include "CDravixView.h"
 #include "CMainFrame.h"
 #include "EditorResources.h"
 #include "FrameworkIds.h"
 
-CDravixApp::CDravixApp() = default;
+CDravixApp::CDravixApp()
+{
+    OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
 
 CDravixApp::~CDravixApp() = default;
 
@@ -20,6 +24,7 @@ bool CDravixApp::InitInstance()
 bool CDravixApp::Start(const CCommandLineInfo& commandLine)
 {
     RegisterEditorResources();
+    CAboutDlg::RegisterTemplate();
     AddDocTemplate(new CSingleDocTemplate(
         IDR_MAINFRAME, CDravixDoc::GetThisClass(), CMainFrame::GetThisClass(), CDravixView::GetThisClass()));
     // A file that cannot be opened has been reported; the program then ends.
@@ -28,4 +33,10 @@ bool CDravixApp::Start(const CCommandLineInfo& commandLine)
     m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     m_pMainWnd->UpdateWindow();
     return true;
+}
+
+void CDravixApp::OnAppAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
 }

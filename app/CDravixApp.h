@@ -14,4 +14,5 @@ public:
     // Carries out the command line: a new message, or the file it names. False when that
     // fails; the program then ends with a failure status.
     bool Start(const CCommandLineInfo& commandLine);
+    void OnAppAbout();
 };

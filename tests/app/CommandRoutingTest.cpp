@@ -27,7 +27,7 @@ constexpr UINT kHandled[] = {
     // The main frame's and the framework's.
     ID_SET_WORK_PATH, ID_EDIT_UNDO, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_NEXT_PANE, ID_PREV_PANE,
     // The application's.
-    ID_APP_EXIT,
+    ID_APP_ABOUT, ID_APP_EXIT,
 };
 
 // Commands that no handler takes: their buttons and items are disabled.

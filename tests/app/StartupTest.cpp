@@ -4,6 +4,10 @@
 #include "CommandIds.h"
 #include "MsgObjectType.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -168,4 +172,29 @@ TEST(Startup, ResizingPutsTheSplitterBarsBackToThirds)
     frame->InnerSplitter().GetColumnInfo(0, current, minimum);
     EXPECT_NEAR(current, client.Width() * 2 / 3, 8);
     EXPECT_EQ(minimum, 20);
+}
+
+TEST(Startup, AboutBoxShowsTheNameAndVersionAndClosesWithOk)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    QStringList shown;
+    QString caption;
+    // Read and closed from inside the box's own loop, as an operator would.
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->windowTitle() == QStringLiteral(" KORVANE")) box = top;
+        }
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        for (QLabel* label : box->findChildren<QLabel*>())
+            shown << label->text();
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("OK")) button->click();
+    });
+    editor.Frame()->SendMessage(WM_COMMAND, ID_APP_ABOUT);
+    EXPECT_EQ(caption, QStringLiteral(" KORVANE"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("KORVANE 3.1.8"))) << shown.join(u'|').toStdString();
 }
