@@ -9,6 +9,9 @@
 namespace {
 
 CWinApp* g_app = nullptr;
+// Whether Run's message loop is running. A quit asked for outside it would make every later
+// loop, a modal dialog's included, end at once.
+bool g_running = false;
 
 } // namespace
 
@@ -24,7 +27,7 @@ CWnd* AfxGetMainWnd()
 
 void PostQuitMessage(int exitCode)
 {
-    QCoreApplication::exit(exitCode);
+    if (g_running) QCoreApplication::exit(exitCode);
 }
 
 CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CRuntimeClass* frameClass,
@@ -101,7 +104,12 @@ int CWinApp::ExitInstance()
 
 int CWinApp::Run()
 {
-    const int code = m_pMainWnd ? QApplication::exec() : 0;
+    int code = 0;
+    if (m_pMainWnd) {
+        g_running = true;
+        code = QApplication::exec();
+        g_running = false;
+    }
     const int exitCode = ExitInstance();
     return code != 0 ? code : exitCode;
 }

@@ -85,5 +85,5 @@ private:
 CWinApp* AfxGetApp();
 // The application's main window, or null.
 CWnd* AfxGetMainWnd();
-// Ends the message loop once control returns to it.
+// Ends Run's message loop once control returns to it; outside that loop it does nothing.
 void PostQuitMessage(int exitCode);
