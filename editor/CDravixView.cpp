@@ -131,6 +131,7 @@ void CDravixView::OnInitialUpdate()
     m_vRuler.SetBackColor(kRulerColor);
     m_vRuler.SetStyle(RWS_VERTICAL | RWS_TICKS_BOTTOM_RIGHT);
 
+    if (m_pMainFrame) m_pMainFrame->UpdateTitle();
     FillFontNames();
     SetTimer(kClockTimer, 1000);
     m_initialised = 1;
@@ -140,6 +141,13 @@ void CDravixView::FillFontNames()
 {
     for (const QString& face : InstalledFontFaces())
         if (!face.isEmpty()) g_fontNames.insert(face);
+}
+
+void CDravixView::OnUpdate(CView* sender, long hint)
+{
+    // Every change of the document passes here, its title's included.
+    if (m_pMainFrame) m_pMainFrame->UpdateTitle();
+    CScrollView::OnUpdate(sender, hint);
 }
 
 void CDravixView::OnDraw(CDC*) { }

@@ -37,6 +37,7 @@ public:
     CDravixDoc* GetDocument() const;
 
     void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, long hint) override;
     void OnDraw(CDC* dc) override;
 
     // Units and pixels.

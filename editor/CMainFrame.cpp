@@ -9,7 +9,6 @@
 #include "EditorCommandIds.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
-#include "ToolbarPictures.h"
 #include "WorkFolder.h"
 
 namespace {
@@ -18,6 +17,8 @@ constexpr DWORD kStandardBarStyle = 0x50602864;
 constexpr DWORD kObjectBarStyle = 0x50202864;
 constexpr int kPaneWidth = 150;
 constexpr UINT kFirstPaneId = 2025;
+// The program's name in the window title.
+const char* const kAppTitle = "KORVANE";
 // The title of the work-folder picker.
 const char16_t* const kPickerTitle = u"请选择工作路径";
 
@@ -70,7 +71,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs)
     WorkFolder::Enter(m_workFolder);
     m_ready = 1;
 
-    SetMenuTexts(CIni(m_workFolder + QStringLiteral("Language.ini")));
+    // The texts ship beside the program, which need not be the work folder.
+    SetMenuTexts(CIni(ProgramFolder() + QStringLiteral("Language.ini")));
     return 0;
 }
 
@@ -146,6 +148,14 @@ void CMainFrame::OnSize(UINT type, int cx, int cy)
     m_wndSplitter2.SetColumnInfo(0, left, 20);
     m_wndSplitter2.SetColumnInfo(1, right, 20);
     m_wndSplitter2.RecalcLayout();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const QString app = QString::fromLatin1(kAppTitle);
+    const QString document = m_pDoc ? m_pDoc->GetTitle() : QString();
+    const QString title = document.isEmpty() ? app : document + QStringLiteral(" - ") + app;
+    if (GetWindowText() != title) SetWindowText(title);
 }
 
 void CMainFrame::OnSetWorkPath()

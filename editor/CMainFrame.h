@@ -39,6 +39,9 @@ public:
     CExSplitterWnd& OuterSplitter() { return m_wndSplitter; }
     CExSplitterWnd& InnerSplitter() { return m_wndSplitter2; }
 
+    // "KORVANE", after the document's title when it has one.
+    void UpdateTitle();
+
     void OnSetWorkPath();
     void OnEditUndo();
     // Puts the texts of sections [Item13] to [Item16] on the main menu.

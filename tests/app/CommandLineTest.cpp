@@ -47,6 +47,7 @@ TEST(CommandLine, AFileThatOpensGivesTheDefaultMessageUnderItsName)
     auto* doc = dynamic_cast<CDravixDoc*>(frame->CanvasView()->GetDocument());
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetTitle(), QStringLiteral("label.VRX"));
+    EXPECT_EQ(frame->GetWindowText(), QStringLiteral("label.VRX - KORVANE"));
     ASSERT_EQ(doc->Objects().size(), 1u);
     EXPECT_EQ(doc->Objects().front().type, OBJ_MESSAGE);
     EXPECT_EQ(doc->FilePath(), QString());

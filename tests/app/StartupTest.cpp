@@ -44,6 +44,7 @@ TEST(Startup, OneMaximisedWindowWithThePanesInPlace)
     CMainFrame* frame = editor.Frame();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->ClientWidget()->window()->isMaximized());
+    EXPECT_EQ(frame->GetWindowText(), QStringLiteral("KORVANE"));
 
     // Canvas on top, the property view and the tree below it, side by side.
     ASSERT_NE(editor.Canvas(), nullptr);
