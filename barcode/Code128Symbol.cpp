@@ -97,6 +97,16 @@ void Code128Symbol::SplitCodeSets()
     }
 }
 
+int Code128Symbol::KindLackingIn(Set set)
+{
+    return set == Set::A ? KindLower : KindControl;
+}
+
+Code128Symbol::Set Code128Symbol::OtherOf(Set set)
+{
+    return set == Set::A ? Set::B : Set::A;
+}
+
 bool Code128Symbol::ATest(std::size_t j) const
 {
     return j + 1 < m_aTestFrom.size() && m_aTestFrom[j + 1];
@@ -168,24 +178,17 @@ void Code128Symbol::EncodeAuto()
             Emit(kCodeC);
             EmitPairs(at + static_cast<std::size_t>(odd), run.length - odd);
             set = Set::C;
-        } else if (set == Set::A && run.kind == KindLower) {
-            if (run.length == 1 && next && next->kind == KindControl && next->length == 1 && thirdExists
-                && m_runs[r + 2].kind == KindLower) {
+        } else if (run.kind == KindLackingIn(set)) {
+            // A single character that the other set lacks in turn, with a run like this one after
+            // it, is cheaper through SHIFT than through two switches.
+            const Set other = OtherOf(set);
+            if (run.length == 1 && next && next->kind == KindLackingIn(other) && next->length == 1 && thirdExists
+                && m_runs[r + 2].kind == run.kind) {
                 Emit(kShift);
-                EmitChars(at, 1, Set::B);
+                EmitChars(at, 1, other);
             } else {
-                Emit(kCodeB);
-                set = Set::B;
-                EmitChars(at, run.length, set);
-            }
-        } else if (set == Set::B && run.kind == KindControl) {
-            if (run.length == 1 && next && next->kind == KindLower && next->length == 1 && thirdExists
-                && m_runs[r + 2].kind == KindControl) {
-                Emit(kShift);
-                EmitChars(at, 1, Set::A);
-            } else {
-                Emit(kCodeA);
-                set = Set::A;
+                Emit(other == Set::A ? kCodeA : kCodeB);
+                set = other;
                 EmitChars(at, run.length, set);
             }
         } else {
@@ -211,14 +214,11 @@ void Code128Symbol::EncodeWithShifts(Set set)
     m_modules.clear();
     if (m_input.empty()) return;
     Begin(set == Set::A ? kStartA : kStartB);
-    // Set A has no lower case and set B no control characters: such a character goes out as one
-    // character of the other set through SHIFT.
-    const int lacking = set == Set::A ? KindLower : KindControl;
-    const Set other = set == Set::A ? Set::B : Set::A;
+    // A character the set lacks goes out as one character of the other set through SHIFT.
     for (std::size_t i = 0; i < m_input.size(); ++i) {
-        if (KindOf(m_input[i]) == lacking) {
+        if (KindOf(m_input[i]) == KindLackingIn(set)) {
             Emit(kShift);
-            EmitChars(i, 1, other);
+            EmitChars(i, 1, OtherOf(set));
         } else {
             EmitChars(i, 1, set);
         }

@@ -102,6 +102,10 @@ private:
         C,
     };
 
+    // Of sets A and B: set A has no lower case and set B no control characters.
+    static int KindLackingIn(Set set);
+    // Of sets A and B, the one that is not `set`.
+    static Set OtherOf(Set set);
     void Begin(int startValue);
     void Emit(int value) { m_values.push_back(value); }
     void EmitChars(std::size_t first, int count, Set set);
