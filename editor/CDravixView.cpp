@@ -71,7 +71,7 @@ const CRuntimeClass* CDravixView::GetRuntimeClass() const
     return GetThisClass();
 }
 
-CDravixView::CDravixView() : m_stripBrush(kStripColor), m_now(QDateTime::fromSecsSinceEpoch(0))
+CDravixView::CDravixView() : m_now(QDateTime::fromSecsSinceEpoch(0))
 {
     RegisterCommands();
 }
@@ -247,16 +247,6 @@ void CDravixView::OnHScroll(UINT code, UINT, CScrollBar*)
     SetScrollInfo(SB_HORZ, &next, true);
     if (pos != old) ScrollWindow(old - pos, 0);
     UpdateWindow();
-}
-
-void CDravixView::UnitsToScreen(CRect& rect) const
-{
-    CanvasGeometry::UnitsToScreen(rect, m_scale);
-}
-
-void CDravixView::AddRulerOffset(CRect& rect) const
-{
-    CanvasGeometry::AddRulerOffset(rect);
 }
 
 void CDravixView::OnTimer(UINT_PTR)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CBrush.h"
 #include "CRulerWnd.h"
 #include "CScrollView.h"
 #include "CanvasOperations.h"
@@ -20,16 +19,16 @@ extern std::set<QString> g_fontNames;
 
 // The canvas: the printable strip with its guide grid and every object of the message, drawn
 // at the current scale, with rulers along its top and left edges. It owns the editing state:
-// the tool, the scale, the shape being dragged, and the time the date and time objects show.
+// the tool, the scale, and the time the date and time objects show.
 class CDravixView : public CScrollView, public CanvasOperations
 {
 public:
     static constexpr UINT kClockTimer = 1001;
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
-
     static constexpr UINT kHorizontalRulerId = 1100;
     static constexpr UINT kVerticalRulerId = 1101;
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
 
     CDravixView();
     ~CDravixView() override;
@@ -40,9 +39,6 @@ public:
     void OnUpdate(CView* sender, long hint) override;
     void OnDraw(CDC* dc) override;
 
-    // Units and pixels.
-    void UnitsToScreen(CRect& rect) const;
-    void AddRulerOffset(CRect& rect) const;
     int GetHScrollPos() const;
     double Scale() const { return m_scale; }
     void SetScale(double scale) { m_scale = scale; }
@@ -103,11 +99,7 @@ private:
     CDravixDoc* m_pDoc = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
     CObjectView* m_pObjectView = nullptr;
-    CBrush m_stripBrush;
-    int m_shapeDrag = 0;
     std::uint64_t m_toolMask = 1;
-    CPoint m_dragStart;
-    CPoint m_dragEnd;
     int m_rulerSize = 30;
     int m_handleSize = 6;
     double m_scale = 2.0;

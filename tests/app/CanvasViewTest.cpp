@@ -24,6 +24,16 @@ TEST(CanvasView, ShowsTheStripBesideTheRulersAtTheScaleAndScrollPosition)
     canvas->GetClientRect(&client);
     ASSERT_GT(client.Width(), 700);
     ASSERT_GT(client.Height(), 100);
+    // The rulers: along the whole top, and down the left from 2 pixels inside the top one.
+    CRect ruler;
+    canvas->HorizontalRuler().GetWindowRect(&ruler);
+    canvas->ScreenToClient(&ruler);
+    EXPECT_EQ(ruler, CRect(0, 0, client.Width(), 30));
+    EXPECT_EQ(canvas->HorizontalRuler().GetTickCount(), client.Width());
+    canvas->VerticalRuler().GetWindowRect(&ruler);
+    canvas->ScreenToClient(&ruler);
+    EXPECT_EQ(ruler, CRect(0, 28, 30, client.Height()));
+    EXPECT_EQ(canvas->VerticalRuler().GetStyle(), RWS_VERTICAL | RWS_TICKS_BOTTOM_RIGHT);
     {
         const WindowImage image(*canvas);
         // The rulers cover the bands along the top and the left.
