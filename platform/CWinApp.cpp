@@ -149,5 +149,6 @@ void CWinApp::OnFileNew()
 
 void CWinApp::OnAppExit()
 {
-    if (IsWindow(m_pMainWnd)) m_pMainWnd->SendMessage(WM_CLOSE);
+    // Posted: the frame is still carrying out this command and must not go away under it.
+    if (IsWindow(m_pMainWnd)) m_pMainWnd->PostMessage(WM_CLOSE);
 }

@@ -199,3 +199,24 @@ TEST(Startup, AboutBoxShowsTheNameAndVersionAndClosesWithOk)
     EXPECT_EQ(caption, QStringLiteral(" KORVANE"));
     EXPECT_TRUE(shown.contains(QStringLiteral("KORVANE 3.1.8"))) << shown.join(u'|').toStdString();
 }
+
+TEST(Startup, ExitClosesTheMainWindowAndEndsTheMessageLoop)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    // Should the loop not end, this ends it with a code the test does not expect.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(3); });
+    editor.Frame()->PostMessage(WM_COMMAND, ID_APP_EXIT);
+    EXPECT_EQ(editor.app.Run(), 0);
+    EXPECT_FALSE(IsWindow(editor.app.m_pMainWnd));
+}
+
+TEST(Startup, TheCloseBoxEndsTheMessageLoop)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(3); });
+    editor.Frame()->PostMessage(WM_CLOSE);
+    EXPECT_EQ(editor.app.Run(), 0);
+    EXPECT_FALSE(IsWindow(editor.app.m_pMainWnd));
+}
