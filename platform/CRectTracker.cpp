@@ -3,6 +3,9 @@
 #include "CBrush.h"
 #include "CDC.h"
 #include "CPen.h"
+#include "CWnd.h"
+
+#include <QEventLoop>
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,9 +59,19 @@ void CRectTracker::Draw(CDC* dc) const
     dc->RestoreDC(saved);
 }
 
-void CRectTracker::DrawHandles(CDC* dc, const CRect& rect) const
+void CRectTracker::DrawHandles(CDC* dc, const CRect&) const
 {
+    for (int handle = 0; handle < 8; ++handle) {
+        CRect rect;
+        if (GetHandleRect(handle, &rect)) dc->FillSolidRect(rect, kBlack);
+    }
+}
 
+bool CRectTracker::GetHandleRect(int handle, CRect* handleRect) const
+{
+    if (!(m_nStyle & (resizeInside | resizeOutside)) || handle < 0 || handle > 7) return false;
+    CRect rect = m_rect;
+    rect.NormalizeRect();
     CRect outer = rect;
     if (m_nStyle & solidLine) outer.InflateRect(1, 1);
     int size = m_nHandleSize;
@@ -74,6 +87,133 @@ void CRectTracker::DrawHandles(CDC* dc, const CRect& rect) const
     const int apart = m_nHandleSize * 3;
     if (std::abs(m_rect.Width()) - apart > 4) mask |= 0x50;
     if (std::abs(m_rect.Height()) - apart > 4) mask |= 0xA0;
-    for (int handle = 0; handle < 8; ++handle)
-        if (mask & (1u << handle)) dc->FillSolidRect(HandleRect(handle, outer, size), kBlack);
+    if (!(mask & (1u << handle)) || size <= 0) return false;
+    *handleRect = HandleRect(handle, outer, size);
+    return true;
+}
+
+void CRectTracker::GetTrueRect(CRect* trueRect) const
+{
+    if (!trueRect) return;
+    CRect rect = m_rect;
+    rect.NormalizeRect();
+    int inflate = 0;
+    if (m_nStyle & (resizeOutside | hatchedBorder)) inflate += m_nHandleSize - 1;
+    if (m_nStyle & (solidLine | dottedLine)) ++inflate;
+    rect.InflateRect(inflate, inflate);
+    *trueRect = rect;
+}
+
+int CRectTracker::HitTest(CPoint point) const
+{
+    CRect trueRect;
+    GetTrueRect(&trueRect);
+    if (!trueRect.PtInRect(point)) return hitNothing;
+    for (int handle = 0; handle < 8; ++handle) {
+        CRect rect;
+        if (GetHandleRect(handle, &rect) && rect.PtInRect(point)) return handle;
+    }
+    return hitMiddle;
+}
+
+bool CRectTracker::SetCursor(CWnd* wnd, UINT hitTest) const
+{
+    if (hitTest != HTCLIENT || !IsWindow(wnd)) return false;
+    CPoint point;
+    GetCursorPos(&point);
+    wnd->ScreenToClient(&point);
+    const int hit = HitTest(point);
+    if (hit == hitNothing) return false;
+    static const int cursors[] = { IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZENS, IDC_SIZEWE,
+        IDC_SIZENS, IDC_SIZEWE, IDC_SIZEALL };
+    ::SetCursor(LoadStandardCursor(cursors[hit]));
+    return true;
+}
+
+CRect CRectTracker::Moved(const CRect& start, int hit, CPoint delta) const
+{
+    CRect rect = start;
+    if (hit == hitMiddle) {
+        rect.OffsetRect(delta);
+        return rect;
+    }
+    const bool left = hit == hitTopLeft || hit == hitBottomLeft || hit == hitLeft;
+    const bool right = hit == hitTopRight || hit == hitBottomRight || hit == hitRight;
+    const bool top = hit == hitTopLeft || hit == hitTopRight || hit == hitTop;
+    const bool bottom = hit == hitBottomLeft || hit == hitBottomRight || hit == hitBottom;
+    // The handles belong to the normalised rectangle; a rectangle kept inverted moves the edges
+    // that are drawn there.
+    const bool flipX = start.left > start.right;
+    const bool flipY = start.top > start.bottom;
+    if (left) (flipX ? rect.right : rect.left) += delta.x;
+    if (right) (flipX ? rect.left : rect.right) += delta.x;
+    if (top) (flipY ? rect.bottom : rect.top) += delta.y;
+    if (bottom) (flipY ? rect.top : rect.bottom) += delta.y;
+    return rect;
+}
+
+bool CRectTracker::Track(CWnd* wnd, CPoint point, bool allowInvert, CWnd*)
+{
+    const int hit = HitTest(point);
+    if (hit == hitNothing || !IsWindow(wnd) || CWnd::GetCapture()) return false;
+    const CRect saved = m_rect;
+    bool accepted = false;
+    bool finished = false;
+    QEventLoop loop;
+    const auto finish = [&](bool accept) {
+        accepted = accept;
+        finished = true;
+        loop.quit();
+    };
+    const auto show = [&] {
+        CRect frame = m_rect;
+        frame.NormalizeRect();
+        wnd->SetTrackingFrame(&frame);
+    };
+    wnd->SetCapture();
+    show();
+    const MessageFilter previous = SetMessageFilter([&](MSG* msg) {
+        if (finished) return false;
+        if (!IsWindow(wnd) || CWnd::GetCapture() != wnd) {
+            finish(false);
+            return false;
+        }
+        switch (msg->message) {
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONUP: {
+            CPoint at(GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam));
+            if (msg->hwnd != wnd) {
+                msg->hwnd->ClientToScreen(&at);
+                wnd->ScreenToClient(&at);
+            }
+            m_rect = Moved(saved, hit, at - point);
+            if (msg->message == WM_LBUTTONUP) finish(true);
+            else show();
+            return true;
+        }
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (msg->wParam == VK_ESCAPE) finish(false);
+            return true;
+        case WM_RBUTTONDOWN: finish(false); return true;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONUP:
+        case WM_KEYUP:
+        case WM_CHAR: return true;
+        default: return false;
+        }
+    });
+    if (!finished) loop.exec();
+    SetMessageFilter(previous);
+    if (IsWindow(wnd)) {
+        wnd->SetTrackingFrame(nullptr);
+        if (CWnd::GetCapture() == wnd) ReleaseCapture();
+    }
+    if (!accepted) {
+        m_rect = saved;
+        return false;
+    }
+    if (!allowInvert) m_rect.NormalizeRect();
+    return m_rect != saved;
 }

@@ -333,8 +333,30 @@ bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return true;
 }
 
+namespace {
+
+MessageFilter& Filter()
+{
+    static MessageFilter filter;
+    return filter;
+}
+
+} // namespace
+
+MessageFilter SetMessageFilter(MessageFilter filter)
+{
+    MessageFilter previous = std::move(Filter());
+    Filter() = std::move(filter);
+    return previous;
+}
+
 bool CWnd::WalkPreTranslate(MSG* msg)
 {
+    if (Filter()) {
+        // A copy: the filter may replace itself while it runs.
+        const MessageFilter filter = Filter();
+        if (filter(msg)) return true;
+    }
     for (CWnd* w = msg->hwnd; w && IsWindow(w); w = w->m_parent)
         if (w->PreTranslateMessage(msg)) return true;
     return false;
@@ -586,6 +608,14 @@ bool CWnd::TranslateEvent(WndClientHost* host, QEvent* event)
             DispatchFromWidget(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&eraseDC), 0, event);
         }
         if (alive()) DispatchFromWidget(WM_PAINT, 0, 0, event);
+        if (alive() && m_trackingFrame) {
+            const CRect& r = *m_trackingFrame;
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Qt::white, 1));
+            painter.drawRect(r.left, r.top, r.Width() - 1, r.Height() - 1);
+            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter.drawRect(r.left, r.top, r.Width() - 1, r.Height() - 1);
+        }
         if (alive()) m_activePainter = nullptr;
         return true;
     }
@@ -892,6 +922,13 @@ void CWnd::RedrawWindow()
 {
     Invalidate();
     UpdateWindow();
+}
+
+void CWnd::SetTrackingFrame(const CRect* frame)
+{
+    if (frame) m_trackingFrame = *frame;
+    else m_trackingFrame.reset();
+    Invalidate(false);
 }
 
 // ---- focus and capture ----

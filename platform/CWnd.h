@@ -15,9 +15,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 #include <memory>
+#include <optional>
 
 class CDC;
 class CScrollBar;
@@ -219,6 +221,10 @@ public:
 
     // The window's client widget, for the platform's own classes (painting contexts, tests).
     QWidget* ClientWidget() const;
+    // A dotted frame drawn over the client area after each paint (null: none), for feedback
+    // while something is dragged.
+    void SetTrackingFrame(const CRect* frame);
+
     // The painter of the paint in progress in this window, or null.
     QPainter* ActivePainter() const { return m_activePainter; }
     // The client-area rectangle of the paint in progress.
@@ -277,7 +283,14 @@ private:
     CurrentMessage* m_current = nullptr;
     QPainter* m_activePainter = nullptr;
     CRect m_paintRect;
+    std::optional<CRect> m_trackingFrame;
 };
+
+// A look at every message before it is translated or dispatched (a drag in progress takes the
+// mouse this way); true eats the message.
+using MessageFilter = std::function<bool(MSG*)>;
+// Installs a filter and answers the one it replaces.
+MessageFilter SetMessageFilter(MessageFilter filter);
 
 // The window of a handle that is still alive, else null.
 bool IsWindow(HWND hwnd);
