@@ -5,6 +5,8 @@
 #include "FrameworkIds.h"
 #include "Resources.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -89,7 +91,8 @@ private:
 
     CView* m_activeView = nullptr;
     std::unique_ptr<CMenu> m_menu;
-    QMenuBar* m_menuBar = nullptr;
+    // The bar lives in the frame's widget and goes with it.
+    QPointer<QMenuBar> m_menuBar;
     std::vector<ACCEL> m_accelerators;
     std::vector<CControlBar*> m_dockOrder;
     CCreateContext* m_createContext = nullptr;
