@@ -1,4 +1,5 @@
 #include "CDocument.h"
+#include "CEdit.h"
 #include "CFrameWnd.h"
 #include "CSplitterWnd.h"
 #include "CStatusBar.h"
@@ -175,6 +176,16 @@ TEST_F(FrameRoutingTest, AcceleratorsTranslateExactKeysIntoCommandsFromAnyWindow
     SimulateKey(VK_BACK, kModAlt);
     SimulateKey(VK_F6);
     EXPECT_EQ(g_log, (QStringList { "doc", "frame" }));
+
+    // A text field inside the view does not keep the frame's keys from the frame.
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(0, CRect(0, 0, 80, 20), view, 5));
+    edit.SetFocus();
+    g_log.clear();
+    SimulateKey('Z', kModControl);
+    SimulateKey('A');
+    EXPECT_EQ(g_log, QStringList { "doc" });
+    EXPECT_EQ(edit.GetWindowText(), "a");
 }
 
 TEST_F(FrameRoutingTest, MenuPopupUpdateGraysUnhandledAndChecksByHandler)
