@@ -462,7 +462,7 @@ LRESULT CWnd::NativeDefault(UINT message, WPARAM wParam, LPARAM lParam, QEvent* 
         if (!accepted && listKey && !isChar && !m_frame && IsWindow(m_parent)) m_parent->SendMessage(message, wParam, lParam);
         return 0;
     }
-    if (native) return host->NativeEvent(native) ? 1 : 0;
+    if (native) return host->ViewportDefault(native) ? 1 : 0;
     return DefWindowProc(message, wParam, lParam);
 }
 

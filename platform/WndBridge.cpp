@@ -3,13 +3,48 @@
 #include "CWnd.h"
 #include "WindowStyles.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <memory>
 #include <QScrollBar>
 
 bool WndClientHost::Forward(QEvent* event)
 {
     if (!m_owner) return NativeEvent(event);
     return m_owner->HandleClientEvent(event);
+}
+
+bool WndClientHost::ForwardViewport(QEvent* event, QWidget* viewport, const std::function<bool()>& native)
+{
+    if (!m_owner) return native();
+    QWidget* widget = Widget();
+    std::unique_ptr<QEvent> copy;
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        copy = std::make_unique<QWheelEvent>(viewport->mapTo(widget, wheel->position().toPoint()), wheel->globalPosition(),
+            wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted());
+    } else {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        copy = std::make_unique<QMouseEvent>(mouse->type(), QPointF(viewport->mapTo(widget, mouse->position().toPoint())),
+            mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers());
+    }
+    QEvent* previousCopy = m_viewportCopy;
+    const std::function<bool()>* previousNative = m_viewportNative;
+    m_viewportCopy = copy.get();
+    m_viewportNative = &native;
+    const bool result = m_owner->HandleClientEvent(copy.get());
+    m_viewportCopy = previousCopy;
+    m_viewportNative = previousNative;
+    event->setAccepted(copy->isAccepted());
+    return result;
+}
+
+bool WndClientHost::ViewportDefault(QEvent* event)
+{
+    if (event && event == m_viewportCopy && m_viewportNative) return (*m_viewportNative)();
+    return NativeEvent(event);
 }
 
 WndFrameWidget::WndFrameWidget(CWnd* owner, QWidget* parent)

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <functional>
+
 class CWnd;
 class QScrollBar;
 
@@ -26,14 +28,21 @@ public:
     void SetOwner(CWnd* owner) { m_owner = owner; }
     // Native events of a widget whose own handling is wanted for unhandled keys.
     bool IsNativeControl() const { return m_native; }
+    // The widget's own handling of an event that came from its viewport (see WndScrollClient).
+    bool ViewportDefault(QEvent* event);
 
 protected:
     explicit WndClientHost(bool native) : m_native(native) { }
     bool Forward(QEvent* event);
+    // Hands a mouse event of the viewport to the window in client coordinates; native is the
+    // viewport's own handling, run when the window asks for the default processing.
+    bool ForwardViewport(QEvent* event, QWidget* viewport, const std::function<bool()>& native);
 
 private:
     CWnd* m_owner = nullptr;
     bool m_native;
+    QEvent* m_viewportCopy = nullptr;
+    const std::function<bool()>* m_viewportNative = nullptr;
 };
 
 // A client widget of the given widget class; QWidget for the framework's own windows, a native
@@ -54,6 +63,30 @@ public:
 
 protected:
     bool event(QEvent* event) override { return Forward(event); }
+};
+
+// A native control that shows its content in a viewport (a tree, a list): the mouse on the
+// viewport reaches the window's handlers as client-area messages first, and the control acts on
+// it only when a handler asks for the default processing.
+template <class Base>
+class WndScrollClient : public WndClient<Base>
+{
+public:
+    using WndClient<Base>::WndClient;
+
+protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            return this->ForwardViewport(event, this->viewport(), [this, event] { return Base::viewportEvent(event); });
+        default: return Base::viewportEvent(event);
+        }
+    }
 };
 
 // The outer widget of a window: the border, the scroll bars and, inside them, the client.
