@@ -951,9 +951,10 @@ CWnd* CWnd::SetCapture()
 {
     CWnd* old = InputState::Capture();
     if (!m_hWnd || old == this) return old;
-    if (old) ReleaseCapture();
     InputState::Capture() = this;
     if (m_client->Widget()->isVisible()) m_client->Widget()->grabMouse();
+    // The window losing the capture learns which one took it.
+    if (IsWindow(old)) old->SendMessage(WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(this));
     return old;
 }
 

@@ -34,7 +34,7 @@ public:
     void OnSysChar(UINT c, UINT n, UINT f) override { AddKey("SysChar", c, n, f); }
     void OnSetFocus(CWnd* old) override { log << QString("SetFocus %1").arg(old ? old->GetDlgCtrlID() : 0); }
     void OnKillFocus(CWnd* next) override { log << QString("KillFocus %1").arg(next ? next->GetDlgCtrlID() : 0); }
-    void OnCaptureChanged(CWnd*) override { log << "CaptureChanged"; }
+    void OnCaptureChanged(CWnd* to) override { log << QString("CaptureChanged %1").arg(to ? to->GetDlgCtrlID() : 0); }
     void OnTimer(UINT_PTR id) override { log << QString("Timer %1").arg(id); }
     void OnSize(UINT, int cx, int cy) override { log << QString("Size %1 %2").arg(cx).arg(cy); }
     void OnDestroy() override { log << "Destroy"; }
@@ -235,8 +235,10 @@ TEST_F(WindowMessagesTest, CaptureTakesTheMouseUntilReleased)
     EXPECT_TRUE(other.Take().isEmpty());
     EXPECT_EQ(wnd.Take(), QStringList { "Move 0 245,5" });
 
+    other.SetCapture();
+    EXPECT_EQ(wnd.Take(), QStringList { "CaptureChanged 8" });
     ReleaseCapture();
-    EXPECT_EQ(wnd.Take(), QStringList { "CaptureChanged" });
+    EXPECT_EQ(other.Take(), QStringList { "CaptureChanged 0" });
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
     SimulateMouse(&other, WM_MOUSEMOVE, CPoint(5, 5));
     EXPECT_EQ(other.Take(), QStringList { "Move 0 5,5" });
