@@ -1,10 +1,10 @@
 #include "ProfileText.h"
 
 #include "AnsiCodePage.h"
+#include "AtomicFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -87,13 +87,7 @@ bool ProfileText::Save(const QString& path) const
     if (m_endsWithNewline && !m_lines.isEmpty()) text += u'\n';
     const QByteArray bytes = Encode(text, m_encoding);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(path, bytes);
 }
 
 ProfileText::Line ProfileText::Parse(QStringView line)

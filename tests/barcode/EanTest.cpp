@@ -2,6 +2,7 @@
 #include "CEAN13Code.h"
 #include "CEAN8Code.h"
 #include "RenderBarcodeDots.h"
+#include "SymbolPictures.h"
 #include "TextMatrix.h"
 
 #include <gtest/gtest.h>
@@ -15,29 +16,6 @@ QString ModuleString(const std::array<int, N>& modules)
     for (const int module : modules)
         text.append(module ? QLatin1Char('1') : QLatin1Char('0'));
     return text;
-}
-
-template <class Code>
-BarCodeData Generate(const QString& data, int textHeight = 24, int showText = 1)
-{
-    BarCodeData io;
-    io.data = data;
-    io.textHeight = textHeight;
-    io.showText = showText;
-    Code code;
-    code.SetBarCodeData(io);
-    code.GenerateBarCodeBuffer(io);
-    return io;
-}
-
-_VRX_BARCODE_INFO Rendered(std::int32_t symbology, const QString& data, int height = 150)
-{
-    _VRX_BARCODE_INFO record;
-    record.symbology = symbology;
-    record.data = data;
-    record.height = height;
-    RenderBarcodeDots(&record);
-    return record;
 }
 
 } // namespace

@@ -1,35 +1,15 @@
 #include "BarcodeDecoding.h"
+#include "BarcodeSymbology.h"
 #include "CITF14Code.h"
 #include "HumanReadableLine.h"
 #include "RenderBarcodeDots.h"
 #include "ScriptedPrompts.h"
+#include "SymbolPictures.h"
 #include "TextMatrix.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-BarCodeData Generate(const QString& data, int textHeight = 24, int showText = 1)
-{
-    BarCodeData io;
-    io.data = data;
-    io.textHeight = textHeight;
-    io.showText = showText;
-    CITF14Code code;
-    code.SetBarCodeData(io);
-    code.GenerateBarCodeBuffer(io);
-    return io;
-}
-
-_VRX_BARCODE_INFO Rendered(const QString& data, int height = 150)
-{
-    _VRX_BARCODE_INFO record;
-    record.symbology = 6;
-    record.data = data;
-    record.height = height;
-    RenderBarcodeDots(&record);
-    return record;
-}
 
 bool TextRowsBlank(const BarCodeData& io)
 {
@@ -65,7 +45,7 @@ TEST(Itf14, ElementsAndDotsOfAKnownNumber)
     const QString pairOf0 = QStringLiteral("0000111100");
     EXPECT_EQ(code.ElementString(), QStringLiteral("0000" "1001000011") + pairOf0.repeated(6) + "100");
 
-    const BarCodeData io = Generate(QStringLiteral("12"));
+    const BarCodeData io = Generate<CITF14Code>(QStringLiteral("12"));
     ASSERT_EQ(io.width, 843);
     const QString start = QStringLiteral("111111" "000000" "111111" "000000");
     const QString wideBar = QString(15, QLatin1Char('1'));
@@ -91,7 +71,7 @@ TEST(Itf14, WidthsAndTextPlacement)
     {
         ScriptedPrompts prompts;
         const QString data = QStringLiteral("1234567890").repeated(2).left(c.digits);
-        const BarCodeData io = Generate(data);
+        const BarCodeData io = Generate<CITF14Code>(data);
         EXPECT_EQ(io.width, c.width) << c.digits;
         EXPECT_EQ(io.pixels.size(), c.width * 25) << c.digits;
         if (c.offset < 0)
@@ -116,7 +96,7 @@ TEST(Itf14, TooLongLineWarnsEachRenderingAndKeepsTheBars)
 {
     ScriptedPrompts prompts;
     const QString data = QStringLiteral("12345678901234567890");
-    _VRX_BARCODE_INFO record = Rendered(data);
+    _VRX_BARCODE_INFO record = Rendered(SYMBOLOGY_ITF14, data);
     ASSERT_EQ(prompts.messages.size(), 1U);
     EXPECT_EQ(prompts.messages[0].text, TextTooWideMessage());
     EXPECT_EQ(record.width, 1131);
@@ -134,8 +114,8 @@ TEST(Itf14, TooLongLineWarnsEachRenderingAndKeepsTheBars)
 
 TEST(Itf14, BearerBarsFrameTheBars)
 {
-    const _VRX_BARCODE_INFO record = Rendered(QStringLiteral("123"));
-    const BarCodeData io = Generate(QStringLiteral("123"));
+    const _VRX_BARCODE_INFO record = Rendered(SYMBOLOGY_ITF14, QStringLiteral("123"));
+    const BarCodeData io = Generate<CITF14Code>(QStringLiteral("123"));
     const DotRows& rows = *record.rows;
     ASSERT_EQ(record.width, 843);
     const auto rowIs = [&](int y, auto expected) {
@@ -162,8 +142,8 @@ TEST(Itf14, BearerBarsFrameTheBars)
 TEST(Itf14, BarsAppearFrom37Rows)
 {
     // Row 4 is the first bar row; with 36 rows it falls in the gap above the bottom bearer.
-    const _VRX_BARCODE_INFO low = Rendered(QStringLiteral("123"), 36);
-    const _VRX_BARCODE_INFO enough = Rendered(QStringLiteral("123"), 37);
+    const _VRX_BARCODE_INFO low = Rendered(SYMBOLOGY_ITF14, QStringLiteral("123"), 36);
+    const _VRX_BARCODE_INFO enough = Rendered(SYMBOLOGY_ITF14, QStringLiteral("123"), 37);
     for (int x = 0; x < 843; ++x)
         ASSERT_EQ(low.rows->At(x, 4), 0) << x;
     EXPECT_EQ(enough.rows->At(60, 4), 1);
@@ -193,7 +173,7 @@ TEST_P(Itf14Decodes, AsTheFilledUpDigits)
     const ItfCase& c = GetParam();
     ZXing::DecodeHints hints = OnlyFormats(ZXing::BarcodeFormat::ITF);
     hints.setValidateITFCheckSum(c.gtin);
-    const Decoded decoded = DecodeDots(*Rendered(QString::fromLatin1(c.data)).rows, hints);
+    const Decoded decoded = DecodeDots(*Rendered(SYMBOLOGY_ITF14, QString::fromLatin1(c.data)).rows, hints);
     EXPECT_TRUE(decoded.valid);
     EXPECT_EQ(decoded.text, c.decoded);
 }
@@ -208,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Itf14Decodes,
 
 TEST(Itf14, FlippingOneBarMakesTheReaderFail)
 {
-    DotRows rows = *Rendered(QStringLiteral("12345678901231")).rows;
+    DotRows rows = *Rendered(SYMBOLOGY_ITF14, QStringLiteral("12345678901231")).rows;
     ZXing::DecodeHints hints = OnlyFormats(ZXing::BarcodeFormat::ITF);
     hints.setValidateITFCheckSum(true);
     ASSERT_TRUE(DecodeDots(rows, hints).valid);
