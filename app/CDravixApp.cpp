@@ -9,6 +9,7 @@
 
 CDravixApp::CDravixApp()
 {
+    m_pszAppName = QStringLiteral("KORVANE");
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
 }
 
@@ -23,6 +24,8 @@ bool CDravixApp::InitInstance()
 
 bool CDravixApp::Start(const CCommandLineInfo& commandLine)
 {
+    SetRegistryKey(QStringLiteral("Local AppWizard-Generated Applications"));
+    LoadStdProfileSettings(4);
     RegisterEditorResources();
     CAboutDlg::RegisterTemplate();
     AddDocTemplate(new CSingleDocTemplate(

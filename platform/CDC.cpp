@@ -394,6 +394,18 @@ void CDC::FillRect(const CRect& rect, const CBrush* brush)
     painter->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(brush->Color()));
 }
 
+void CDC::InvertRect(const CRect& rect)
+{
+    CRect area = rect;
+    area.NormalizeRect();
+    QPainter* painter = Painter();
+    if (!painter || area.IsRectEmpty()) return;
+    const QPainter::CompositionMode mode = painter->compositionMode();
+    painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter->fillRect(QRect(area.left, area.top, area.Width(), area.Height()), Qt::white);
+    painter->setCompositionMode(mode);
+}
+
 bool CDC::TextOutW(int x, int y, const QString& text)
 {
     QPainter* painter = Painter();

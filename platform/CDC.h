@@ -70,6 +70,8 @@ public:
     void FillSolidRect(const CRect& rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
     void FillRect(const CRect& rect, const CBrush* brush);
+    // Inverts every pixel of the rectangle, so doing it twice restores them.
+    void InvertRect(const CRect& rect);
 
     // Text with the cell's top left corner at (x, y).
     bool TextOutW(int x, int y, const QString& text);

@@ -3,8 +3,11 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "FrameworkIds.h"
+#include "UserConfigFolder.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -75,7 +78,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString* path)
     }
     const bool opened = path ? m_document->OnOpenDocument(*path) : m_document->OnNewDocument();
     if (!opened) return nullptr;
-    if (path) m_document->SetPathName(*path);
+    if (path) {
+        m_document->SetPathName(*path);
+        if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(*path);
+    }
     if (firstFrame) m_frame->InitialUpdateFrame(m_document.get(), false);
     return m_document.get();
 }
@@ -99,7 +105,42 @@ bool CWinApp::InitInstance()
 
 int CWinApp::ExitInstance()
 {
+    // The profile is a convenience: a failure to keep it is not the operator's concern.
+    SaveStdProfileSettings();
     return 0;
+}
+
+void CWinApp::SetRegistryKey(const QString& key)
+{
+    m_registryKey = key;
+}
+
+QString CWinApp::ProfilePath() const
+{
+    const QString folder = UserConfigFolder();
+    if (folder.isEmpty()) return QString();
+    const QString name = (m_pszAppName.isEmpty() ? QStringLiteral("Application") : m_pszAppName) + QStringLiteral(".ini");
+    return m_registryKey.isEmpty() ? folder + u'/' + name : folder + u'/' + m_registryKey + u'/' + name;
+}
+
+void CWinApp::LoadStdProfileSettings(UINT maxMRU)
+{
+    m_recentFiles = std::make_unique<CRecentFileList>(QStringLiteral("Recent File List"), static_cast<int>(maxMRU));
+    const QString profile = ProfilePath();
+    if (!profile.isEmpty()) m_recentFiles->ReadList(profile);
+}
+
+bool CWinApp::SaveStdProfileSettings() const
+{
+    const QString profile = ProfilePath();
+    if (!m_recentFiles || profile.isEmpty()) return false;
+    if (!QDir().mkpath(QFileInfo(profile).absolutePath())) return false;
+    return m_recentFiles->WriteList(profile);
+}
+
+void CWinApp::AddToRecentFileList(const QString& path)
+{
+    if (m_recentFiles) m_recentFiles->Add(path);
 }
 
 int CWinApp::Run()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCmdTarget.h"
+#include "CRecentFileList.h"
 #include "Cursors.h"
 
 #include <QString>
@@ -58,6 +59,8 @@ public:
     ~CWinApp() override;
 
     CWnd* m_pMainWnd = nullptr;
+    // The application's name, under which its profile is kept.
+    QString m_pszAppName;
 
     virtual bool InitInstance();
     virtual int ExitInstance();
@@ -75,10 +78,25 @@ public:
     void OnFileNew();
     void OnAppExit();
 
+    // The profile is kept under this key and the application's name, in a small file in the
+    // user's configuration folder.
+    void SetRegistryKey(const QString& key);
+    // The profile's file; empty when the system has no configuration folder.
+    QString ProfilePath() const;
+    // Reads the recent-file list of maxMRU entries from the profile.
+    void LoadStdProfileSettings(UINT maxMRU = 4);
+    // Writes the recent-file list back; false when the profile cannot be written.
+    bool SaveStdProfileSettings() const;
+    void AddToRecentFileList(const QString& path);
+    // Null until LoadStdProfileSettings.
+    const CRecentFileList* RecentFileList() const { return m_recentFiles.get(); }
+
     HCURSOR LoadStandardCursor(int id) const { return ::LoadStandardCursor(id); }
 
 private:
     std::unique_ptr<CSingleDocTemplate> m_template;
+    QString m_registryKey;
+    std::unique_ptr<CRecentFileList> m_recentFiles;
 };
 
 // The application object (the last one made), or null.

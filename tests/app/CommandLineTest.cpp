@@ -3,6 +3,7 @@
 #include "CDravixView.h"
 #include "CMainFrame.h"
 #include "MsgObjectType.h"
+#include "ProgramFolder.h"
 #include "ScriptedPrompts.h"
 
 #include <QFile>
@@ -65,4 +66,37 @@ TEST(CommandLine, AFileThatCannotBeOpenedIsReportedAndTheStartFails)
         ASSERT_EQ(prompts.messages.size(), 1u);
         EXPECT_TRUE(prompts.messages[0].text.contains(path)) << prompts.messages[0].text.toStdString();
     }
+}
+
+TEST(CommandLine, TheOpenedFileEntersTheRecentListKeptInTheUserProfile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("label.VRX"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    ScriptedPrompts prompts;
+    QString profile;
+    {
+        CDravixApp app;
+        ASSERT_TRUE(app.Start({ CCommandLineInfo::FileNew, QString() }));
+        profile = app.ProfilePath();
+        ASSERT_FALSE(profile.isEmpty());
+        QFile::remove(profile);
+    }
+    EXPECT_TRUE(profile.endsWith(QStringLiteral("/Local AppWizard-Generated Applications/KORVANE.ini")));
+    EXPECT_FALSE(profile.startsWith(ProgramFolder()));
+    {
+        CDravixApp app;
+        ASSERT_TRUE(app.Start({ CCommandLineInfo::FileOpen, path }));
+        ASSERT_NE(app.RecentFileList(), nullptr);
+        EXPECT_EQ(app.RecentFileList()->GetSize(), 4);
+        EXPECT_EQ(app.RecentFileList()->Files(), QStringList { path });
+        app.ExitInstance();
+    }
+    // The next start finds the list where the last one left it.
+    CDravixApp app;
+    ASSERT_TRUE(app.Start({ CCommandLineInfo::FileNew, QString() }));
+    EXPECT_EQ(app.RecentFileList()->Files(), QStringList { path });
 }

@@ -1,0 +1,8 @@
+#include "UserConfigFolder.h"
+
+#include <QStandardPaths>
+
+QString UserConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
