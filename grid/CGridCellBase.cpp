@@ -1,6 +1,7 @@
 #include "CGridCellBase.h"
 
 #include "CGridCtrl.h"
+#include "CImageList.h"
 #include "Cursors.h"
 
 CGridCellBase::CGridCellBase()
@@ -41,10 +42,21 @@ CGridCellBase& CGridCellBase::operator=(const CGridCellBase& source)
     return *this;
 }
 
-bool CGridCellBase::GetTextRect(CRect* /*pRect*/)
+bool CGridCellBase::GetTextRect(CRect* pRect)
 {
-    // The text would move right past an image; the grid has no image list, so the rectangle stays.
+    CSize image;
+    if (pRect && CellImage(&image)) pRect->left += image.cx + 1 + static_cast<int>(GetMargin());
     return true;
+}
+
+const CImageList* CGridCellBase::CellImage(CSize* pSize) const
+{
+    const CGridCtrl* grid = GetGrid();
+    const CImageList* list = grid ? grid->GetImageList() : nullptr;
+    IMAGEINFO info;
+    if (GetImage() < 0 || !list || !list->GetImageInfo(GetImage(), &info)) return nullptr;
+    *pSize = info.rcImage.Size();
+    return list;
 }
 
 LRESULT CGridCellBase::SendMessageToParent(int nRow, int nCol, int nMessage) const

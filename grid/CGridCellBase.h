@@ -14,6 +14,7 @@
 class CDC;
 class CFont;
 class CGridCtrl;
+class CImageList;
 class CWnd;
 
 // CLR_DEFAULT in a cell's colour means "take the default cell's".
@@ -108,6 +109,8 @@ protected:
     static void DrawRaisedEdge(CDC* pDC, const CRect& rect);
     // The sort direction mark of a heading cell; moves the text's right edge left of it.
     void DrawSortMark(CDC* pDC, CRect& rect) const;
+    // The grid's image list when it holds this cell's image, with the image's size; else null.
+    const CImageList* CellImage(CSize* pSize) const;
 
     UINT m_nState = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "CGridCtrl.h"
+#include "CImageList.h"
 #include "SysColors.h"
 
 #include <QStringList>
@@ -74,6 +75,12 @@ bool CGridCellBase::Draw(CDC* pDC, int nRow, int nCol, CRect rect, bool bEraseBk
     rect.DeflateRect(margin, margin);
     Widen(rect);
 
+    CSize image;
+    if (const CImageList* list = CellImage(&image)) {
+        if (rect.left + image.cx <= rect.right && rect.top + image.cy <= rect.bottom)
+            list->Draw(pDC, GetImage(), rect.TopLeft(), ILD_NORMAL);
+    }
+
     if (nRow == 0 && nCol == grid->GetSortColumn()) DrawSortMark(pDC, rect);
 
     GetTextRect(&rect);
@@ -131,6 +138,11 @@ bool CGridCellBase::PrintCell(CDC* pDC, int /*nRow*/, int /*nCol*/, CRect rect)
     const int margin = static_cast<int>(GetMargin());
     rect.left += margin;
     rect.right -= margin;
+    CSize image;
+    if (const CImageList* list = CellImage(&image)) {
+        list->Draw(pDC, GetImage(), rect.TopLeft(), ILD_NORMAL);
+        rect.left += image.cx + margin;
+    }
     pDC->DrawText(GetText(), &rect, GetFormat() | DT_NOPREFIX);
     pDC->RestoreDC(savedDC);
     return true;
@@ -206,8 +218,14 @@ CSize CGridCellBase::GetTextExtent(const QString& text, CDC* pDC)
 CSize CGridCellBase::GetCellExtent(CDC* pDC)
 {
     const CSize text = GetTextExtent(GetText(), pDC);
-    // No image list: the text alone decides, with a pixel for the grid line.
-    CSize size(text.cx + 1, text.cy + 1);
+    CSize image;
+    if (CellImage(&image)) {
+        const int margin = static_cast<int>(GetMargin());
+        if (text.cx > 2 * margin) image.cx += margin;
+        image.cy += 2 * margin;
+    }
+    // A pixel for the grid line.
+    CSize size(text.cx + image.cx + 1, std::max(text.cy, image.cy) + 1);
     if (IsFixed()) {
         size.cx++;
         size.cy++;

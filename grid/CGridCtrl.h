@@ -9,10 +9,12 @@
 #include "CWnd.h"
 #include "GridItem.h"
 #include "GridNotify.h"
+#include "Resources.h"
 
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 // The mouse state machine of the grid.
@@ -32,6 +34,7 @@ enum GridMouseMode {
 };
 
 class CDC;
+class CImageList;
 
 // A window showing a table of cells whose first rows and columns may be fixed captions.
 // The grid owns its cells and reaches them only through their virtual operations.
@@ -89,6 +92,12 @@ public:
     {
         return SetItemText(nRow, nCol, QString::asprintf(format, args...));
     }
+    // The format is the string table's text under nID; false, changing nothing, without one.
+    template <typename... Args> bool SetItemTextFmtID(int nRow, int nCol, UINT nID, Args... args)
+    {
+        const QString* format = FindStringResource(nID);
+        return format && SetItemTextFmt(nRow, nCol, format->toUtf8().constData(), args...);
+    }
     QString GetItemText(int nRow, int nCol) const;
     bool SetItemData(int nRow, int nCol, LPARAM lParam);
     LPARAM GetItemData(int nRow, int nCol) const;
@@ -143,6 +152,9 @@ public:
     bool GetShadedPrintOut() const { return m_bShadedPrintOut; }
     void SetTrackFocusCell(bool bTrack) { m_bTrackFocusCell = bTrack; }
     bool GetTrackFocusCell() const { return m_bTrackFocusCell; }
+    // The images the cells' image indexes refer to; the grid does not own the list.
+    void SetImageList(CImageList* pList) { m_pImageList = pList; }
+    CImageList* GetImageList() const { return m_pImageList; }
     int GetGridLines() const { return m_nGridLines; }
     void SetGridLines(int nWhichLines);
     int GetSortColumn() const { return m_nSortColumn; }
@@ -189,6 +201,8 @@ public:
     bool MouseOverColumnResizeArea(CPoint& point);
     CPoint GetPointClicked(int nRow, int nCol, const CPoint& point);
     static UINT GetMouseScrollLines();
+    // The focus cell's picture for a drag, its hot spot the cell's size; null without a focus cell.
+    virtual std::unique_ptr<CImageList> CreateDragImage(CPoint* pHotSpot);
     virtual void OnFixedRowClick(CCellID& cell);
     virtual void OnFixedColumnClick(CCellID& cell);
     int GetMouseMode() const { return m_MouseMode; }
@@ -353,6 +367,7 @@ protected:
     CGridDefaultCell m_cellFixedColDef;
     CGridDefaultCell m_cellFixedRowDef;
     CGridDefaultCell m_cellFixedRowColDef;
+    CImageList* m_pImageList = nullptr;
 
     // One row per entry; each row holds one owned cell per physical column.
     std::vector<std::vector<CGridCellBase*>> m_RowData;

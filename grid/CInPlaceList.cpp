@@ -109,6 +109,16 @@ void CInPlaceList::OnKillFocus(CWnd* pNewWnd)
     if (pNewWnd != this) EndEdit();
 }
 
+bool CInPlaceList::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    // The options or the font may have changed since the list was opened.
+    if (message == WM_COMMAND && HIWORD(wParam) == CBN_DROPDOWN) {
+        SetDroppedWidth(static_cast<UINT>(GetCorrectDropWidth()));
+        return true;
+    }
+    return CComboBox::OnChildNotify(message, wParam, lParam, pResult);
+}
+
 UINT CInPlaceList::OnGetDlgCode()
 {
     return DLGC_WANTALLKEYS;

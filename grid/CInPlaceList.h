@@ -21,6 +21,7 @@ public:
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnKillFocus(CWnd* pNewWnd) override;
     UINT OnGetDlgCode() override;
+    bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     // The widest option plus a scroll bar and a "0", at most 200 pixels.
     int GetCorrectDropWidth();

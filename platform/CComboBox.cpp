@@ -41,6 +41,16 @@ public:
         // While the list is dropped it holds the keyboard; its keys still reach the window.
         view()->installEventFilter(this);
     }
+    void showPopup() override
+    {
+        // As in Win32, the parent hears of the drop-down before the list shows.
+        CWnd* owner = Owner();
+        if (owner && IsWindow(owner->GetParent()))
+            owner->GetParent()->SendMessage(WM_COMMAND,
+                MAKEWPARAM(static_cast<int>(owner->GetDlgCtrlID()), static_cast<int>(CBN_DROPDOWN)),
+                reinterpret_cast<LPARAM>(owner));
+        WndClient<QComboBox>::showPopup();
+    }
     QString NativeText() const override { return currentText(); }
     void SetNativeText(const QString& value) override
     {

@@ -50,3 +50,13 @@ const std::vector<ACCEL>* FindAcceleratorResource(UINT id)
 {
     return Find<std::vector<ACCEL>>(id);
 }
+
+void RegisterStringResource(UINT id, QString text)
+{
+    Table<QString>()[id] = std::move(text);
+}
+
+const QString* FindStringResource(UINT id)
+{
+    return Find<QString>(id);
+}

@@ -46,3 +46,7 @@ struct ACCEL
 };
 void RegisterAcceleratorResource(UINT id, std::vector<ACCEL> table);
 const std::vector<ACCEL>* FindAcceleratorResource(UINT id);
+
+// The string table: texts loaded by their id.
+void RegisterStringResource(UINT id, QString text);
+const QString* FindStringResource(UINT id);

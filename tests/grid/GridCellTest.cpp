@@ -1,5 +1,6 @@
 #include "CDC.h"
 #include "CGridCtrl.h"
+#include "CImageList.h"
 #include "CMemDC.h"
 #include "SysColors.h"
 
@@ -206,6 +207,57 @@ TEST(GridCell, TextIsDrawnInsideTheMargin)
     }
     EXPECT_GE(firstInk, 15);
     EXPECT_LE(firstInk, 18);
+}
+
+// A list of one red 4 x 3 image.
+struct RedImage
+{
+    CImageList list;
+    RedImage()
+    {
+        Canvas red(4, 3);
+        red.dc.FillSolidRect(0, 0, 4, 3, RGB(255, 0, 0));
+        list.Create(4, 3, ILC_MASK, 1, 1);
+        list.Add(&red.bitmap, RGB(255, 0, 255));
+    }
+};
+
+TEST(GridCell, ImageIsDrawnInTheMarginCornerAndPushesTheTextRight)
+{
+    CGridCtrl grid(2, 2);
+    grid.SetDefCellMargin(2);
+    RedImage image;
+    grid.SetImageList(&image.list);
+    CGridCellBase* cell = grid.GetCell(1, 1);
+    const CSize plainExtent = cell->GetCellExtent(nullptr);
+
+    // An index the list does not hold counts as no image.
+    for (const int index : { -1, 1 }) {
+        grid.SetItemImage(1, 1, index);
+        CRect text(10, 10, 89, 39);
+        cell->GetTextRect(&text);
+        EXPECT_EQ(text.left, 10) << index;
+    }
+
+    grid.SetItemImage(1, 1, 0);
+    CRect text(10, 10, 89, 39);
+    cell->GetTextRect(&text);
+    EXPECT_EQ(text.left, 10 + 4 + 1 + 2);
+    const CSize extent = cell->GetCellExtent(nullptr);
+    EXPECT_EQ(extent.cx, plainExtent.cx + 4 + 2);
+    EXPECT_EQ(extent.cy, std::max(plainExtent.cy, 3 + 2 * 2 + 1));
+
+    Canvas canvas;
+    cell->Draw(&canvas.dc, 1, 1, CRect(10, 10, 49, 29), true);
+    EXPECT_EQ(canvas.dc.GetPixel(12, 12), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.dc.GetPixel(15, 14), RGB(255, 0, 0));
+    EXPECT_NE(canvas.dc.GetPixel(16, 12), RGB(255, 0, 0));
+    Canvas tooSmall;
+    cell->Draw(&tooSmall.dc, 1, 1, CRect(10, 10, 14, 14), true);
+    EXPECT_NE(tooSmall.dc.GetPixel(12, 12), RGB(255, 0, 0)) << "an image that does not fit is left out";
+    Canvas printed;
+    cell->PrintCell(&printed.dc, 1, 1, CRect(10, 10, 49, 29));
+    EXPECT_EQ(printed.dc.GetPixel(12, 10), RGB(255, 0, 0));
 }
 
 TEST(GridCell, PrintingShadesFixedAndColouredCellsOnly)

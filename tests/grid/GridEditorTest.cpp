@@ -253,4 +253,17 @@ TEST_F(ChoiceEditorTest, EditableChoiceCellShowsADropDownButton)
     EXPECT_EQ(readOnly.GetPixel(x, cell.top + 1 + GetSystemMetrics(SM_CYHSCROLL) / 2 - 4), RGB(255, 255, 255));
 }
 
+TEST_F(ChoiceEditorTest, ListWidensToOptionsAddedBeforeItDropsAgain)
+{
+    MakeCombo(7, { "a", "b" }, "a");
+    grid->SetFocusCell(7, 1);
+    SimulateKey(VK_F2);
+    CInPlaceList* list = List();
+    ASSERT_NE(list, nullptr);
+    list->ShowDropDown(false);
+    list->AddString("an option whose text is far too long to fit into two hundred pixels");
+    list->ShowDropDown(true);
+    EXPECT_EQ(list->GetDroppedWidth(), 200);
+}
+
 } // namespace

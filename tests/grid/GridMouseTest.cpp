@@ -1,3 +1,4 @@
+#include "CImageList.h"
 #include "GridFixture.h"
 
 namespace {
@@ -121,6 +122,25 @@ TEST_F(PropertyGridTest, AutoScrollTimerRunsOnlyWhileTheButtonIsHeldOutsideTheCe
     const CCellID stopped = grid->GetFocusCell();
     PumpMessagesFor(60);
     EXPECT_EQ(grid->GetFocusCell(), stopped) << "the timer ends with the button";
+}
+
+TEST_F(PropertyGridTest, DragImageIsTheFocusCellsPicture)
+{
+    grid->SetFocusCell(-1, -1);
+    CPoint hotSpot(-5, -5);
+    EXPECT_EQ(grid->CreateDragImage(&hotSpot), nullptr);
+    EXPECT_EQ(hotSpot, CPoint(-5, -5));
+
+    grid->SetFocusCell(5, 1);
+    const std::unique_ptr<CImageList> image = grid->CreateDragImage(&hotSpot);
+    ASSERT_NE(image, nullptr);
+    CRect cell;
+    grid->GetCellRect(5, 1, &cell);
+    EXPECT_EQ(hotSpot, CPoint(cell.Width(), cell.Height()));
+    ASSERT_EQ(image->GetImageCount(), 1);
+    IMAGEINFO info;
+    ASSERT_TRUE(image->GetImageInfo(0, &info));
+    EXPECT_EQ(info.rcImage.Size(), cell.Size());
 }
 
 } // namespace

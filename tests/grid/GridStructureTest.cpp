@@ -1,6 +1,7 @@
 #include "CGridCellCombo.h"
 #include "CGridCellNumeric.h"
 #include "CGridCtrl.h"
+#include "Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,20 @@ TEST(GridStructure, LayoutRoundTripsAndRefusesForeignBlocks)
     layout[2] = 7;
     EXPECT_FALSE(grid.SetLayout(layout));
     EXPECT_FALSE(grid.SetLayout({ 0x5FD4E64, 2 }));
+}
+
+TEST(GridStructure, FormattedTextTakesItsFormatFromTheStringTable)
+{
+    constexpr UINT kFormatId = 61001;
+    RegisterStringResource(kFormatId, "%d of %s");
+    CGridCtrl grid(2, 2);
+    grid.SetModified(false);
+    EXPECT_TRUE(grid.SetItemTextFmtID(1, 1, kFormatId, 3, "five"));
+    EXPECT_EQ(grid.GetItemText(1, 1), "3 of five");
+    EXPECT_TRUE(grid.GetModified(1, 1));
+    EXPECT_FALSE(grid.SetItemTextFmtID(1, 1, kFormatId + 1, 4));
+    EXPECT_EQ(grid.GetItemText(1, 1), "3 of five");
+    EXPECT_FALSE(grid.SetItemTextFmtID(2, 1, kFormatId, 3, "five"));
 }
 
 } // namespace
