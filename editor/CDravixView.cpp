@@ -96,6 +96,9 @@ void CDravixView::RegisterCommands()
     OnCommand(ID_MOVE_DOWN, [this] { OnMoveDown(); });
     OnCommand(ID_MOVE_LEFT, [this] { OnMoveLeft(); });
     OnCommand(ID_MOVE_RIGHT, [this] { OnMoveRight(); });
+    // The framework prints the canvas; its OnDraw puts nothing on the page.
+    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    OnCommand(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });
     for (const ToolBit& tool : kToolBits)
         OnUpdateCommand(tool.command, [this, tool](CCmdUI* ui) { ui->SetCheck(static_cast<int>((m_toolMask >> tool.bit) & 1)); });
 }

@@ -3,6 +3,9 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "CPaintDC.h"
+#include "CPrintDC.h"
+#include "CPrintInfo.h"
+#include "Prompts.h"
 
 CView::~CView()
 {
@@ -76,4 +79,56 @@ LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return MA_ACTIVATE;
     }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CView::OnFilePrint()
+{
+    Print(false);
+}
+
+void CView::OnFilePrintDirect()
+{
+    Print(true);
+}
+
+void CView::Print(bool direct)
+{
+    CPrintInfo info;
+    info.m_bDirect = direct;
+    if (!OnPreparePrinting(&info) || !info.m_printer) return;
+    CPrintDC dc(info.m_printer.get());
+    if (dc.StartDoc(m_pDocument ? m_pDocument->GetTitle() : QString()) <= 0) {
+        AfxMessageBox(QStringLiteral("The document could not be printed: the printer did not start the job."),
+            MB_OK | MB_ICONWARNING);
+        return;
+    }
+    info.m_rectDraw = dc.PageRect();
+    OnBeginPrinting(&dc, &info);
+    bool printed = true;
+    for (info.m_nCurPage = info.m_nMinPage; printed && info.m_nCurPage <= info.m_nMaxPage; ++info.m_nCurPage) {
+        printed = dc.StartPage() > 0;
+        if (!printed) break;
+        OnPrepareDC(&dc);
+        OnPrint(&dc, &info);
+        printed = dc.EndPage() > 0;
+    }
+    OnEndPrinting(&dc, &info);
+    if (dc.EndDoc() <= 0 || !printed)
+        AfxMessageBox(QStringLiteral("The document could not be printed completely."), MB_OK | MB_ICONWARNING);
+}
+
+bool CView::OnPreparePrinting(CPrintInfo* info)
+{
+    return DoPreparePrinting(info);
+}
+
+bool CView::DoPreparePrinting(CPrintInfo* info)
+{
+    info->m_printer = ActivePrompts().PrintDialog(info->m_bDirect);
+    return info->m_printer != nullptr;
+}
+
+void CView::OnPrint(CDC* dc, CPrintInfo*)
+{
+    OnDraw(dc);
 }

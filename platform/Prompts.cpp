@@ -1,5 +1,7 @@
 #include "Prompts.h"
 
+#include <QPrinter>
+
 namespace {
 
 class SilentPrompts final : public Prompts
@@ -12,6 +14,7 @@ public:
         return std::nullopt;
     }
     std::optional<QString> FolderName(const QString&, const QString&) override { return std::nullopt; }
+    std::unique_ptr<QPrinter> PrintDialog(bool) override { return nullptr; }
 };
 
 Prompts* g_activePrompts = nullptr;

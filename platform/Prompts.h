@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QPrinter;
 
 // Answers of a message box, as Win32 numbers them.
 constexpr int IDOK = 1;
@@ -32,6 +35,9 @@ public:
         const QString& filter, const QString& defaultExtension, const QString& initialFolder)
         = 0;
     virtual std::optional<QString> FolderName(const QString& title, const QString& initialFolder) = 0;
+    // The printer the operator chose and set up in the print dialog, or null when cancelled;
+    // direct skips the dialog and answers the default printer.
+    virtual std::unique_ptr<QPrinter> PrintDialog(bool direct) = 0;
 };
 
 // The prompts in use. With none installed, message boxes answer IDOK and pickers are cancelled.

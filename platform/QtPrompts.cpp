@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -76,4 +78,13 @@ std::optional<QString> QtPrompts::SaveFileName(
 std::optional<QString> QtPrompts::FolderName(const QString& title, const QString& initialFolder)
 {
     return Chosen(QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder));
+}
+
+std::unique_ptr<QPrinter> QtPrompts::PrintDialog(bool direct)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (direct) return printer;
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return printer;
 }

@@ -12,4 +12,5 @@ public:
     std::optional<QString> SaveFileName(
         const QString& filter, const QString& defaultExtension, const QString& initialFolder) override;
     std::optional<QString> FolderName(const QString& title, const QString& initialFolder) override;
+    std::unique_ptr<QPrinter> PrintDialog(bool direct) override;
 };

@@ -1,5 +1,7 @@
 #include "ScriptedPrompts.h"
 
+#include <QPrinter>
+
 namespace {
 
 int TakeAnswer(std::deque<int>& queue)
@@ -51,4 +53,14 @@ std::optional<QString> ScriptedPrompts::SaveFileName(const QString&, const QStri
 std::optional<QString> ScriptedPrompts::FolderName(const QString&, const QString&)
 {
     return TakeAnswer(folderAnswers);
+}
+
+std::unique_ptr<QPrinter> ScriptedPrompts::PrintDialog(bool)
+{
+    const std::optional<QString> file = TakeAnswer(printAnswers);
+    if (!file) return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(*file);
+    return printer;
 }

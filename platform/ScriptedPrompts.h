@@ -23,6 +23,8 @@ public:
     std::deque<int> messageAnswers;
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<QString>> folderAnswers;
+    // Each print dialog takes one: a PDF file that the print goes to, or nothing for Cancel.
+    std::deque<std::optional<QString>> printAnswers;
     std::vector<Message> messages;
 
     int MessageBox(const QString& text, const QString& caption, unsigned style) override;
@@ -30,6 +32,7 @@ public:
     std::optional<QString> SaveFileName(
         const QString& filter, const QString& defaultExtension, const QString& initialFolder) override;
     std::optional<QString> FolderName(const QString& title, const QString& initialFolder) override;
+    std::unique_ptr<QPrinter> PrintDialog(bool direct) override;
 
 private:
     Prompts* m_previous = nullptr;

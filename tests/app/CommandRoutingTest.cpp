@@ -8,6 +8,7 @@
 #include "SyntheticInput.h"
 #include "WorkFolder.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -155,4 +156,25 @@ TEST(CommandRouting, WorkFolderPickerKeepsTheOldFolderWhenTheNewOneCannotBeEnter
     EXPECT_EQ(frame->WorkFolder(), folder.path());
     EXPECT_TRUE(frame->IsReady());
     WorkFolder::Enter(editor.Frame()->WorkFolder());
+}
+
+TEST(CommandRouting, CtrlPPrintsABlankPageFromTheCanvasOnly)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("canvas.pdf"));
+    ScriptedPrompts prompts;
+    prompts.printAnswers = { pdf, folder.filePath(QStringLiteral("tree.pdf")) };
+    // Only the canvas's map has the print command; from another pane it is disabled.
+    editor.Tree()->SetFocus();
+    SimulateKey('P', kModControl);
+    EXPECT_EQ(prompts.printAnswers.size(), 2u);
+    editor.Canvas()->SetFocus();
+    SimulateKey('P', kModControl);
+    EXPECT_EQ(prompts.printAnswers.size(), 1u);
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(prompts.messages.empty());
 }

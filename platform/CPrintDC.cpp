@@ -1,0 +1,45 @@
+#include "CPrintDC.h"
+
+#include <QPrinter>
+
+CPrintDC::CPrintDC(QPrinter* printer) : m_printer(printer) { }
+
+CPrintDC::~CPrintDC()
+{
+    if (m_painter.isActive()) m_painter.end();
+}
+
+int CPrintDC::StartDoc(const QString& documentName)
+{
+    if (!m_printer || m_painter.isActive()) return 0;
+    m_printer->setDocName(documentName);
+    if (!m_painter.begin(m_printer)) return 0;
+    AttachPainter(&m_painter, PageRect());
+    return 1;
+}
+
+int CPrintDC::StartPage()
+{
+    if (!m_painter.isActive()) return 0;
+    // The first sheet comes with the job.
+    if (m_pagesStarted++ > 0 && !m_printer->newPage()) return 0;
+    return 1;
+}
+
+int CPrintDC::EndPage()
+{
+    return m_painter.isActive() ? 1 : 0;
+}
+
+int CPrintDC::EndDoc()
+{
+    if (!m_painter.isActive()) return 0;
+    return m_painter.end() ? 1 : 0;
+}
+
+CRect CPrintDC::PageRect() const
+{
+    if (!m_printer) return CRect();
+    const QRect page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+    return CRect(0, 0, page.width(), page.height());
+}
