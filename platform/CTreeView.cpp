@@ -7,27 +7,23 @@
 
 namespace {
 
-// Right presses on the items reach the view as WM_RBUTTONDOWN, as a tree control's parent
-// sees them; everything else is the tree's own.
-class RightButtonFilter final : public QObject
+// The mouse on the items reaches the view as client-area messages first, as on the tree's own
+// window. A right press left to the tree's default processing changes nothing: the tree
+// selects with the left button only.
+class TreeClient final : public WndScrollClient<QTreeWidget>
 {
 public:
-    RightButtonFilter(CWnd* view, QTreeWidget* tree) : QObject(tree), m_view(view), m_tree(tree) { }
+    using WndScrollClient<QTreeWidget>::WndScrollClient;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    void mousePressEvent(QMouseEvent* event) override
     {
-        if (event->type() != QEvent::MouseButtonPress) return false;
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::RightButton) return false;
-        const QPoint point = m_tree->viewport()->mapTo(m_tree, mouse->position().toPoint());
-        m_view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(point.x(), point.y()));
-        return true;
+        if (event->button() == Qt::RightButton) {
+            event->accept();
+            return;
+        }
+        WndScrollClient<QTreeWidget>::mousePressEvent(event);
     }
-
-private:
-    CWnd* m_view;
-    QTreeWidget* m_tree;
 };
 
 } // namespace
@@ -38,12 +34,11 @@ CTreeView::~CTreeView() = default;
 
 WndClientHost* CTreeView::CreateClient(QWidget* parent)
 {
-    auto* client = new WndClient<QTreeWidget>(parent, true);
+    auto* client = new TreeClient(parent, true);
     client->setHeaderHidden(true);
     client->setColumnCount(1);
     client->setRootIsDecorated(true);
     client->setFocusPolicy(Qt::StrongFocus);
-    client->viewport()->installEventFilter(new RightButtonFilter(this, client));
     QObject::connect(client, &QTreeWidget::currentItemChanged, client,
         [this](QTreeWidgetItem* now, QTreeWidgetItem* before) {
             NotifySelChanged(reinterpret_cast<HTREEITEM>(before), reinterpret_cast<HTREEITEM>(now));
