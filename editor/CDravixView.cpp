@@ -201,6 +201,7 @@ void CDravixView::OnSize(UINT type, int cx, int cy)
     CScrollView::OnSize(type, cx, cy);
     if (!m_initialised) return;
     LayoutRulers();
+    if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout(true);
     // The frame keeps its own one third / two thirds layout, so the canvas never asks it to
     // shrink to the scroll size.
 }

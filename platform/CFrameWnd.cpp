@@ -8,6 +8,7 @@
 #include "MenuWidgets.h"
 #include "WndBridge.h"
 
+#include <QScopedValueRollback>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -171,7 +172,9 @@ void CFrameWnd::ActivateNextPane(bool forward)
 
 void CFrameWnd::RecalcLayout(bool)
 {
-    if (!m_hWnd) return;
+    // Moving the pane resizes the views, which may ask for a layout again.
+    if (!m_hWnd || m_inRecalcLayout) return;
+    const QScopedValueRollback<bool> guard(m_inRecalcLayout, true);
     CRect client;
     GetClientRect(&client);
     int top = client.top;

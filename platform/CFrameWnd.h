@@ -90,6 +90,7 @@ private:
     void RebuildMenuBar();
 
     CView* m_activeView = nullptr;
+    bool m_inRecalcLayout = false;
     std::unique_ptr<CMenu> m_menu;
     // The bar lives in the frame's widget and goes with it.
     QPointer<QMenuBar> m_menuBar;
