@@ -33,6 +33,9 @@ enum GridMouseMode {
     MouseDragging = 12,
 };
 
+// Rows and columns share their geometry: one piece of code serves both directions.
+enum class GridAxis { Rows, Columns };
+
 class CDC;
 class CImageList;
 
@@ -312,8 +315,39 @@ protected:
     void SendScroll(UINT message, UINT code) { SendMessage(message, code, 0); }
     // The key's move of the focus cell; false when the key is not a move.
     bool NextCellForKey(UINT nChar, CCellID& next, bool& bChangeLine, bool& bHorzScroll, bool& bVertScroll);
-    void StartColumnResize(CPoint point);
-    void StartRowResize(CPoint point);
+
+    // Rows or columns alike: their count, fixed count, the size of one and of all fixed ones.
+    int AxisCount(GridAxis axis) const { return axis == GridAxis::Rows ? m_nRows : m_nCols; }
+    int AxisFixedCount(GridAxis axis) const { return axis == GridAxis::Rows ? m_nFixedRows : m_nFixedCols; }
+    int AxisSize(GridAxis axis, int n) const { return axis == GridAxis::Rows ? GetRowHeight(n) : GetColumnWidth(n); }
+    int AxisFixedSize(GridAxis axis) const
+    {
+        return axis == GridAxis::Rows ? GetFixedRowHeight() : GetFixedColumnWidth();
+    }
+    bool HiddenCanReopen(GridAxis axis) const { return axis == GridAxis::Rows ? m_bHiddenRowUnhide : m_bHiddenColUnhide; }
+    bool MayHide(GridAxis axis) const { return axis == GridAxis::Rows ? m_bAllowRowHide : m_bAllowColHide; }
+    static GridAxis Across(GridAxis axis) { return axis == GridAxis::Rows ? GridAxis::Columns : GridAxis::Rows; }
+    static int Along(GridAxis axis, CPoint point) { return axis == GridAxis::Rows ? point.y : point.x; }
+    static int AxisIndex(GridAxis axis, const CCellID& cell) { return axis == GridAxis::Rows ? cell.row : cell.col; }
+    static int& AxisIndex(GridAxis axis, CCellID& cell) { return axis == GridAxis::Rows ? cell.row : cell.col; }
+
+    // Sizes added up from row or column `from`, beginning at pixel start, until their end reaches
+    // limit or the scan reaches `to`: where it stopped and the pixel it got to.
+    struct AxisScan
+    {
+        int stop;
+        int end;
+    };
+    AxisScan ScanAxis(GridAxis axis, int from, int to, int start, int limit) const;
+    // The pixel at which row or column n begins when the scrolled part starts with `first`.
+    int AxisOffset(GridAxis axis, int n, int first) const;
+    // The row or column under a pixel, -1 for none (and for the fixed ones unless allowed).
+    int AxisIndexAt(GridAxis axis, int pos, int first, bool bAllowFixed) const;
+
+    bool MouseOverResizeArea(GridAxis axis, CPoint point);
+    void StartResize(GridAxis axis, CPoint point);
+    // Gives the sized row or column the size the mouse left it at.
+    void EndResize(GridAxis axis, CPoint point);
 
     void ResetTopLeft() { m_idTopLeftCell.col = -1; }
     // Fixed-area state bits of a cell in a row that became or stopped being fixed.

@@ -1,30 +1,40 @@
 #include "CGridCtrl.h"
 
+#include <climits>
+
+int CGridCtrl::AxisOffset(GridAxis axis, int n, int first) const
+{
+    if (n < AxisFixedCount(axis)) return ScanAxis(axis, 0, n, 0, INT_MAX).end;
+    return ScanAxis(axis, first, n, AxisFixedSize(axis), INT_MAX).end;
+}
+
+CGridCtrl::AxisScan CGridCtrl::ScanAxis(GridAxis axis, int from, int to, int start, int limit) const
+{
+    AxisScan scan { from, start };
+    for (; scan.stop < to; scan.stop++) {
+        scan.end += AxisSize(axis, scan.stop);
+        if (scan.end >= limit) break;
+    }
+    return scan;
+}
+
+int CGridCtrl::AxisIndexAt(GridAxis axis, int pos, int first, bool bAllowFixed) const
+{
+    if (pos < 0) return -1;
+    const int fixedSize = AxisFixedSize(axis);
+    if (pos < fixedSize) return bAllowFixed ? ScanAxis(axis, 0, AxisFixedCount(axis), 0, pos + 1).stop : -1;
+    const int n = ScanAxis(axis, first, AxisCount(axis), fixedSize, pos + 1).stop;
+    return n >= AxisCount(axis) ? -1 : n;
+}
+
 bool CGridCtrl::GetCellOrigin(int nRow, int nCol, CPoint* p)
 {
     if (!IsValid(nRow, nCol)) return false;
     CCellID topLeft;
     if (nRow >= m_nFixedRows || nCol >= m_nFixedCols) topLeft = GetTopleftNonFixedCell();
     if ((nRow >= m_nFixedRows && nRow < topLeft.row) || (nCol >= m_nFixedCols && nCol < topLeft.col)) return false;
-
-    p->x = 0;
-    if (nCol < m_nFixedCols) {
-        for (int col = 0; col < nCol; col++)
-            p->x += GetColumnWidth(col);
-    } else {
-        p->x = GetFixedColumnWidth();
-        for (int col = topLeft.col; col < nCol; col++)
-            p->x += GetColumnWidth(col);
-    }
-    p->y = 0;
-    if (nRow < m_nFixedRows) {
-        for (int row = 0; row < nRow; row++)
-            p->y += GetRowHeight(row);
-    } else {
-        p->y = GetFixedRowHeight();
-        for (int row = topLeft.row; row < nRow; row++)
-            p->y += GetRowHeight(row);
-    }
+    p->x = AxisOffset(GridAxis::Columns, nCol, topLeft.col);
+    p->y = AxisOffset(GridAxis::Rows, nRow, topLeft.row);
     return true;
 }
 
@@ -64,52 +74,8 @@ CCellID CGridCtrl::GetCellFromPt(CPoint point, bool bAllowFixedCellCheck)
     const CCellID topLeft = GetTopleftNonFixedCell();
     CCellID cell;
     if (!bAllowFixedCellCheck && !IsValid(topLeft)) return cell;
-
-    const int fixedWidth = GetFixedColumnWidth();
-    if (point.x < 0) {
-        cell.col = -1;
-    } else if (point.x < fixedWidth) {
-        if (bAllowFixedCellCheck) {
-            int x = 0;
-            int col = 0;
-            for (; col < m_nFixedCols; col++) {
-                x += GetColumnWidth(col);
-                if (x > point.x) break;
-            }
-            cell.col = col;
-        }
-    } else {
-        int x = fixedWidth;
-        int col = topLeft.col;
-        for (; col < m_nCols; col++) {
-            x += GetColumnWidth(col);
-            if (x > point.x) break;
-        }
-        cell.col = col >= m_nCols ? -1 : col;
-    }
-
-    const int fixedHeight = GetFixedRowHeight();
-    if (point.y < 0) {
-        cell.row = -1;
-    } else if (point.y < fixedHeight) {
-        if (bAllowFixedCellCheck) {
-            int y = 0;
-            int row = 0;
-            for (; row < m_nFixedRows; row++) {
-                y += GetRowHeight(row);
-                if (y > point.y) break;
-            }
-            cell.row = row;
-        }
-    } else {
-        int y = fixedHeight;
-        int row = topLeft.row;
-        for (; row < m_nRows; row++) {
-            y += GetRowHeight(row);
-            if (y > point.y) break;
-        }
-        cell.row = row >= m_nRows ? -1 : row;
-    }
+    cell.col = AxisIndexAt(GridAxis::Columns, point.x, topLeft.col, bAllowFixedCellCheck);
+    cell.row = AxisIndexAt(GridAxis::Rows, point.y, topLeft.row, bAllowFixedCellCheck);
     return cell;
 }
 
@@ -117,16 +83,17 @@ CCellID CGridCtrl::GetTopleftNonFixedCell(bool bForceRecalculation)
 {
     if (m_idTopLeftCell.IsValid() && !bForceRecalculation) return m_idTopLeftCell;
 
-    const int v = GetScrollPos32(SB_VERT);
-    const int h = GetScrollPos32(SB_HORZ);
-    m_idTopLeftCell.col = m_nFixedCols;
-    int right = 0;
-    while (right < h && m_idTopLeftCell.col < m_nCols - 1)
-        right += GetColumnWidth(m_idTopLeftCell.col++);
-    m_idTopLeftCell.row = m_nFixedRows;
-    int top = 0;
-    while (top < v && m_idTopLeftCell.row < m_nRows - 1)
-        top += GetRowHeight(m_idTopLeftCell.row++);
+    // The first non-fixed row or column whose start the scroll position has not passed, but never
+    // beyond the last one.
+    const auto firstShown = [this](GridAxis axis, int scrollPos) {
+        int n = AxisFixedCount(axis);
+        int end = 0;
+        while (end < scrollPos && n < AxisCount(axis) - 1)
+            end += AxisSize(axis, n++);
+        return n;
+    };
+    m_idTopLeftCell.col = firstShown(GridAxis::Columns, GetScrollPos32(SB_HORZ));
+    m_idTopLeftCell.row = firstShown(GridAxis::Rows, GetScrollPos32(SB_VERT));
     return m_idTopLeftCell;
 }
 
@@ -134,79 +101,34 @@ CCellRange CGridCtrl::GetVisibleNonFixedCellRange(CRect* pRect, bool bForceRecal
 {
     const CRect client = ClientRect();
     const CCellID topLeft = GetTopleftNonFixedCell(bForceRecalculation);
-
-    int bottom = GetFixedRowHeight();
-    int row = topLeft.row;
-    for (; row < m_nRows; row++) {
-        bottom += GetRowHeight(row);
-        if (bottom >= client.bottom) {
-            bottom = client.bottom;
-            break;
-        }
-    }
-    int right = GetFixedColumnWidth();
-    int col = topLeft.col;
-    for (; col < m_nCols; col++) {
-        right += GetColumnWidth(col);
-        if (right >= client.right) {
-            right = client.right;
-            break;
-        }
-    }
-    if (pRect) pRect->SetRect(0, 0, right, bottom);
-    return { topLeft.row, topLeft.col, std::min(row, m_nRows - 1), std::min(col, m_nCols - 1) };
+    const AxisScan rows = ScanAxis(GridAxis::Rows, topLeft.row, m_nRows, GetFixedRowHeight(), client.bottom);
+    const AxisScan cols = ScanAxis(GridAxis::Columns, topLeft.col, m_nCols, GetFixedColumnWidth(), client.right);
+    if (pRect) pRect->SetRect(0, 0, std::min(cols.end, client.right), std::min(rows.end, client.bottom));
+    return { topLeft.row, topLeft.col, std::min(rows.stop, m_nRows - 1), std::min(cols.stop, m_nCols - 1) };
 }
 
 CCellRange CGridCtrl::GetVisibleFixedCellRange(CRect* pRect, bool bForceRecalculation)
 {
     const CRect client = ClientRect();
     const CCellID topLeft = GetTopleftNonFixedCell(bForceRecalculation);
-
-    int bottom = GetFixedRowHeight();
-    int row = topLeft.row;
-    for (; row < m_nRows; row++) {
-        bottom += GetRowHeight(row);
-        if (bottom >= client.bottom) {
-            bottom = client.bottom;
-            break;
-        }
-    }
-    int right = 0;
-    int col = 0;
-    for (; col < m_nFixedCols; col++) {
-        right += GetColumnWidth(col);
-        if (right >= client.right) {
-            right = client.right;
-            break;
-        }
-    }
-    if (pRect) pRect->SetRect(0, 0, right, bottom);
-    return { topLeft.row, 0, std::min(row, m_nRows - 1), std::min(col, m_nCols - 1) };
+    const AxisScan rows = ScanAxis(GridAxis::Rows, topLeft.row, m_nRows, GetFixedRowHeight(), client.bottom);
+    const AxisScan cols = ScanAxis(GridAxis::Columns, 0, m_nFixedCols, 0, client.right);
+    if (pRect) pRect->SetRect(0, 0, std::min(cols.end, client.right), std::min(rows.end, client.bottom));
+    return { topLeft.row, 0, std::min(rows.stop, m_nRows - 1), std::min(cols.stop, m_nCols - 1) };
 }
 
 CCellRange CGridCtrl::GetFullyVisibleNonFixedCellRange(bool bForceRecalculation)
 {
     const CRect client = ClientRect();
     const CCellID topLeft = GetTopleftNonFixedCell(bForceRecalculation);
-
-    int bottom = GetFixedRowHeight();
-    int row = topLeft.row;
-    for (; row < m_nRows; row++) {
-        bottom += GetRowHeight(row);
-        if (bottom >= client.bottom) break;
-    }
-    int maxRow = std::min(row, m_nRows - 1);
-    if (maxRow > 0 && bottom > client.bottom) maxRow--;
-
-    int right = GetFixedColumnWidth();
-    int col = topLeft.col;
-    for (; col < m_nCols; col++) {
-        right += GetColumnWidth(col);
-        if (right >= client.right) break;
-    }
-    int maxCol = std::min(col, m_nCols - 1);
-    if (maxCol > 0 && right > client.right) maxCol--;
-    return { topLeft.row, topLeft.col, maxRow, maxCol };
+    // The last row or column that the window shows whole.
+    const auto lastWhole = [this](GridAxis axis, int first, int start, int limit) {
+        const AxisScan scan = ScanAxis(axis, first, AxisCount(axis), start, limit);
+        const int last = std::min(scan.stop, AxisCount(axis) - 1);
+        return last > 0 && scan.end > limit ? last - 1 : last;
+    };
+    return { topLeft.row, topLeft.col, lastWhole(GridAxis::Rows, topLeft.row, GetFixedRowHeight(), client.bottom),
+        lastWhole(GridAxis::Columns, topLeft.col, GetFixedColumnWidth(), client.right) };
 }
 
 bool CGridCtrl::IsCellVisible(int nRow, int nCol)
@@ -214,25 +136,7 @@ bool CGridCtrl::IsCellVisible(int nRow, int nCol)
     if (!HasWindow()) return false;
     const CCellID topLeft = GetTopleftNonFixedCell();
     if ((nRow >= m_nFixedRows && nRow < topLeft.row) || (nCol >= m_nFixedCols && nCol < topLeft.col)) return false;
-
     const CRect client = ClientRect();
-    int x = 0;
-    if (nCol < m_nFixedCols) {
-        for (int col = 0; col < nCol; col++)
-            x += GetColumnWidth(col);
-    } else {
-        x = GetFixedColumnWidth();
-        for (int col = topLeft.col; col < nCol; col++)
-            x += GetColumnWidth(col);
-    }
-    int y = 0;
-    if (nRow < m_nFixedRows) {
-        for (int row = 0; row < nRow; row++)
-            y += GetRowHeight(row);
-    } else {
-        y = GetFixedRowHeight();
-        for (int row = topLeft.row; row < nRow; row++)
-            y += GetRowHeight(row);
-    }
-    return x < client.right && y < client.bottom;
+    return AxisOffset(GridAxis::Columns, nCol, topLeft.col) < client.right
+        && AxisOffset(GridAxis::Rows, nRow, topLeft.row) < client.bottom;
 }

@@ -75,9 +75,9 @@ void CGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     }
 
     if (m_MouseMode == MouseOverColDivide) {
-        StartColumnResize(point);
+        StartResize(GridAxis::Columns, point);
     } else if (m_MouseMode == MouseOverRowDivide) {
-        StartRowResize(point);
+        StartResize(GridAxis::Rows, point);
     } else if (m_MouseMode != MousePrepareDrag) {
         SendMessageToParent(down.row, down.col, static_cast<int>(LVN_ITEMCHANGING));
         m_PrevSelectedCellMap.clear();
@@ -145,24 +145,10 @@ void CGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         SendMessageToParent(m_idCurrentCell.row, m_idCurrentCell.col, static_cast<int>(LVN_ITEMCHANGED));
         break;
     case MouseSizingCol:
-        if (!(point == m_LeftClickDownPoint) && !(point == CPoint(0, 0))) {
-            CPoint start;
-            if (!GetCellOrigin(m_LeftClickDownCell, &start)) break;
-            const int width = std::max(point.x - start.x, m_bAllowColHide ? 0 : 1);
-            SetColumnWidth(m_LeftClickDownCell.col, width);
-            ResetScrollBars();
-            Invalidate();
-        }
+        EndResize(GridAxis::Columns, point);
         break;
     case MouseSizingRow:
-        if (!(point == m_LeftClickDownPoint) && !(point == CPoint(0, 0))) {
-            CPoint start;
-            if (!GetCellOrigin(m_LeftClickDownCell, &start)) break;
-            const int height = std::max(point.y - start.y, m_bAllowRowHide ? 0 : 1);
-            SetRowHeight(m_LeftClickDownCell.row, height);
-            ResetScrollBars();
-            Invalidate();
-        }
+        EndResize(GridAxis::Rows, point);
         break;
     default:
         SendMessageToParent(m_idCurrentCell.row, m_idCurrentCell.col, static_cast<int>(LVN_ITEMCHANGED));

@@ -4,77 +4,83 @@
 
 bool CGridCtrl::MouseOverColumnResizeArea(CPoint& point)
 {
-    if (point.y < 0 || point.y >= GetFixedRowHeight()) return false;
-    const CCellID cell = GetCellFromPt(point);
-    CPoint start;
-    if (!GetCellOrigin(cell, &start)) return false;
-    const int end = start.x + GetColumnWidth(cell.col);
-    return (point.x - start.x < m_nResizeCaptureRange && cell.col != 0) || end - point.x < m_nResizeCaptureRange;
+    return MouseOverResizeArea(GridAxis::Columns, point);
 }
 
 bool CGridCtrl::MouseOverRowResizeArea(CPoint& point)
 {
-    if (point.x < 0 || point.x >= GetFixedColumnWidth()) return false;
+    return MouseOverResizeArea(GridAxis::Rows, point);
+}
+
+bool CGridCtrl::MouseOverResizeArea(GridAxis axis, CPoint point)
+{
+    // Dividers are grabbed only in the captions across them.
+    const GridAxis across = Across(axis);
+    if (Along(across, point) < 0 || Along(across, point) >= AxisFixedSize(across)) return false;
     const CCellID cell = GetCellFromPt(point);
-    CPoint start;
-    if (!GetCellOrigin(cell, &start)) return false;
-    const int end = start.y + GetRowHeight(cell.row);
-    return (point.y - start.y < m_nResizeCaptureRange && cell.row != 0) || end - point.y < m_nResizeCaptureRange;
+    CPoint origin;
+    if (!GetCellOrigin(cell, &origin)) return false;
+    const int start = Along(axis, origin);
+    const int end = start + AxisSize(axis, AxisIndex(axis, cell));
+    const int pos = Along(axis, point);
+    return (pos - start < m_nResizeCaptureRange && AxisIndex(axis, cell) != 0) || end - pos < m_nResizeCaptureRange;
 }
 
-void CGridCtrl::StartColumnResize(CPoint point)
+void CGridCtrl::StartResize(GridAxis axis, CPoint point)
 {
-    m_MouseMode = MouseSizingCol;
+    m_MouseMode = axis == GridAxis::Columns ? MouseSizingCol : MouseSizingRow;
+    const int last = AxisCount(axis) - 1;
+    int& index = AxisIndex(axis, m_LeftClickDownCell);
+    // The origin of the row or column being sized, in the first fixed row or column.
+    const auto lineOrigin = [&](CPoint* origin) {
+        return axis == GridAxis::Columns ? GetCellOrigin(0, index, origin) : GetCellOrigin(index, 0, origin);
+    };
+
     CRect visible;
     GetVisibleNonFixedCellRange(&visible);
-    if (GetColumnWidth(m_nCols - 1) < m_nResizeCaptureRange
-        && std::abs(point.x - visible.right) < m_nResizeCaptureRange)
-        m_LeftClickDownCell.col = m_nCols - 1;
+    const int visibleEnd = axis == GridAxis::Columns ? visible.right : visible.bottom;
+    if (AxisSize(axis, last) < m_nResizeCaptureRange && std::abs(Along(axis, point) - visibleEnd) < m_nResizeCaptureRange)
+        index = last;
     CPoint start;
-    if (!GetCellOrigin(0, m_LeftClickDownCell.col, &start)) return;
-    const bool leftBorder = point.x - start.x < m_nResizeCaptureRange;
-    if (!m_bHiddenColUnhide && !(!leftBorder && m_LeftClickDownCell.col == m_nCols - 1)) {
-        // Hidden columns stay hidden: the border belongs to the nearest visible column on its left.
-        int col = leftBorder ? m_LeftClickDownCell.col - 1 : m_LeftClickDownCell.col;
-        while (col >= 0 && GetColumnWidth(col) <= 0)
-            col--;
-        if (col < 0) return;
-        m_LeftClickDownCell.col = leftBorder ? col + 1 : col;
+    if (!lineOrigin(&start)) return;
+    const bool leadingBorder = Along(axis, point) - Along(axis, start) < m_nResizeCaptureRange;
+    if (!HiddenCanReopen(axis) && !(!leadingBorder && index == last)) {
+        // Hidden rows and columns stay hidden: the border belongs to the nearest shown one before it.
+        int n = leadingBorder ? index - 1 : index;
+        while (n >= 0 && AxisSize(axis, n) <= 0)
+            n--;
+        if (n < 0) return;
+        index = leadingBorder ? n + 1 : n;
     }
-    if (leftBorder
-        && !(m_LeftClickDownCell.col == m_nCols - 1 && GetColumnWidth(m_nCols - 1) < m_nResizeCaptureRange)) {
-        m_LeftClickDownCell.col--;
-        if (!GetCellOrigin(0, m_LeftClickDownCell.col, &start)) return;
+    if (leadingBorder && !(index == last && AxisSize(axis, last) < m_nResizeCaptureRange)) {
+        index--;
+        if (!lineOrigin(&start)) return;
     }
+
+    // The cursor stays between the sized line's start and the window's far edge.
     const CRect client = ClientRect();
-    CRect clip(start.x + 1, client.top, start.x + 1 + client.Width() - GetFixedColumnWidth(), client.bottom);
+    CRect clip = client;
+    if (axis == GridAxis::Columns) {
+        clip.left = start.x + 1;
+        clip.right = clip.left + client.Width() - GetFixedColumnWidth();
+    } else {
+        clip.top = start.y + 1;
+        clip.bottom = clip.top + client.Height() - GetFixedRowHeight();
+    }
     ClientToScreen(&clip);
     ClipCursor(&clip);
 }
 
-void CGridCtrl::StartRowResize(CPoint point)
+void CGridCtrl::EndResize(GridAxis axis, CPoint point)
 {
-    m_MouseMode = MouseSizingRow;
-    CRect visible;
-    GetVisibleNonFixedCellRange(&visible);
-    if (GetRowHeight(m_nRows - 1) < m_nResizeCaptureRange && std::abs(point.y - visible.bottom) < m_nResizeCaptureRange)
-        m_LeftClickDownCell.row = m_nRows - 1;
+    if (point == m_LeftClickDownPoint || point == CPoint(0, 0)) return;
     CPoint start;
-    if (!GetCellOrigin(m_LeftClickDownCell.row, 0, &start)) return;
-    const bool topBorder = point.y - start.y < m_nResizeCaptureRange;
-    if (!m_bHiddenRowUnhide && !(!topBorder && m_LeftClickDownCell.row == m_nRows - 1)) {
-        int row = topBorder ? m_LeftClickDownCell.row - 1 : m_LeftClickDownCell.row;
-        while (row >= 0 && GetRowHeight(row) <= 0)
-            row--;
-        if (row < 0) return;
-        m_LeftClickDownCell.row = topBorder ? row + 1 : row;
-    }
-    if (topBorder && !(m_LeftClickDownCell.row == m_nRows - 1 && GetRowHeight(m_nRows - 1) < m_nResizeCaptureRange)) {
-        m_LeftClickDownCell.row--;
-        if (!GetCellOrigin(m_LeftClickDownCell.row, 0, &start)) return;
-    }
-    const CRect client = ClientRect();
-    CRect clip(client.left, start.y + 1, client.right, start.y + 1 + client.Height() - GetFixedRowHeight());
-    ClientToScreen(&clip);
-    ClipCursor(&clip);
+    if (!GetCellOrigin(m_LeftClickDownCell, &start)) return;
+    const int size = std::max(Along(axis, point) - Along(axis, start), MayHide(axis) ? 0 : 1);
+    if (axis == GridAxis::Columns)
+        SetColumnWidth(m_LeftClickDownCell.col, size);
+    else
+        SetRowHeight(m_LeftClickDownCell.row, size);
+    ResetScrollBars();
+    Invalidate();
 }

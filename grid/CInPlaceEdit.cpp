@@ -1,17 +1,11 @@
 #include "CInPlaceEdit.h"
 
 #include "CClientDC.h"
-#include "GridNotify.h"
+#include "InPlaceEditorKeys.h"
 
 namespace {
 // Guards against ending an edit while another end is being reported or closed.
 bool g_endingEdit = false;
-
-bool IsExitKey(UINT nChar)
-{
-    return nChar == VK_PRIOR || nChar == VK_NEXT || nChar == VK_LEFT || nChar == VK_UP || nChar == VK_RIGHT
-        || nChar == VK_DOWN;
-}
 }
 
 CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn,
@@ -72,25 +66,15 @@ LRESULT CInPlaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CInPlaceEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (IsExitKey(nChar) && (m_bExitOnArrows || GetKeyState(VK_CONTROL) < 0)) {
-        m_nLastChar = nChar;
-        GetParent()->SetFocus();
-        return;
-    }
+    if (LeaveEditOnMoveKey(this, nChar, m_bExitOnArrows, m_nLastChar)) return;
     CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CInPlaceEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (nChar == VK_TAB || nChar == VK_RETURN) {
-        m_nLastChar = nChar;
-        GetParent()->SetFocus();
-        return;
-    }
-    if (nChar == VK_ESCAPE) {
-        SetWindowText(m_sInitText);
-        m_nLastChar = nChar;
-        GetParent()->SetFocus();
+    if (nChar == VK_ESCAPE) SetWindowText(m_sInitText);
+    if (nChar == VK_TAB || nChar == VK_RETURN || nChar == VK_ESCAPE) {
+        LeaveEditWithKey(this, nChar, m_nLastChar);
         return;
     }
     CEdit::OnChar(nChar, nRepCnt, nFlags);
@@ -126,18 +110,7 @@ void CInPlaceEdit::EndEdit()
     g_endingEdit = true;
     m_bEnded = true;
 
-    GridDispInfo dispinfo;
-    dispinfo.hdr.hwndFrom = GetSafeHwnd();
-    dispinfo.hdr.idFrom = GetDlgCtrlID();
-    dispinfo.hdr.code = LVN_ENDLABELEDITW;
-    dispinfo.item.mask = GridItemMask::Text | GridItemMask::Data;
-    dispinfo.item.row = m_nRow;
-    dispinfo.item.col = m_nColumn;
-    dispinfo.item.strText = GetWindowText();
-    dispinfo.item.lParam = static_cast<LPARAM>(m_nLastChar);
-
-    CWnd* owner = GetOwner();
-    if (owner && ::IsWindow(owner)) owner->SendMessage(WM_NOTIFY, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&dispinfo));
+    ReportEndOfEdit(this, m_nRow, m_nColumn, GetWindowText(), m_nLastChar);
     // Closing deletes this object.
     if (::IsWindow(this)) SendMessage(WM_CLOSE, 0, 0);
     g_endingEdit = false;

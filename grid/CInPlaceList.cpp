@@ -1,15 +1,7 @@
 #include "CInPlaceList.h"
 
 #include "CClientDC.h"
-#include "GridNotify.h"
-
-namespace {
-bool IsExitKey(UINT nChar)
-{
-    return nChar == VK_PRIOR || nChar == VK_NEXT || nChar == VK_LEFT || nChar == VK_UP || nChar == VK_RIGHT
-        || nChar == VK_DOWN;
-}
-}
+#include "InPlaceEditorKeys.h"
 
 CInPlaceList::CInPlaceList(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn,
     const QStringList& options, const QString& sInitText, UINT nFirstChar)
@@ -84,11 +76,7 @@ bool CInPlaceList::PreTranslateMessage(MSG* pMsg)
 
 void CInPlaceList::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (IsExitKey(nChar) && (m_bExitOnArrows || GetKeyState(VK_CONTROL) < 0)) {
-        m_nLastChar = nChar;
-        GetParent()->SetFocus();
-        return;
-    }
+    if (LeaveEditOnMoveKey(this, nChar, m_bExitOnArrows, m_nLastChar)) return;
     CComboBox::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
@@ -96,8 +84,7 @@ void CInPlaceList::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (nChar == VK_ESCAPE) SetWindowText(m_sInitText);
     if (nChar == VK_TAB || nChar == VK_RETURN || nChar == VK_ESCAPE) {
-        m_nLastChar = nChar;
-        GetParent()->SetFocus();
+        LeaveEditWithKey(this, nChar, m_nLastChar);
         return;
     }
     CComboBox::OnKeyUp(nChar, nRepCnt, nFlags);
@@ -129,18 +116,7 @@ void CInPlaceList::EndEdit()
     if (m_bEnded) return;
     m_bEnded = true;
 
-    GridDispInfo dispinfo;
-    dispinfo.hdr.hwndFrom = GetSafeHwnd();
-    dispinfo.hdr.idFrom = GetDlgCtrlID();
-    dispinfo.hdr.code = LVN_ENDLABELEDITW;
-    dispinfo.item.mask = GridItemMask::Text | GridItemMask::Data;
-    dispinfo.item.row = m_nRow;
-    dispinfo.item.col = m_nCol;
-    dispinfo.item.strText = ::IsWindow(this) ? GetWindowText() : QString();
-    dispinfo.item.lParam = static_cast<LPARAM>(m_nLastChar);
-
-    CWnd* owner = GetOwner();
-    if (owner && ::IsWindow(owner)) owner->SendMessage(WM_NOTIFY, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&dispinfo));
+    ReportEndOfEdit(this, m_nRow, m_nCol, ::IsWindow(this) ? GetWindowText() : QString(), m_nLastChar);
     if (::IsWindow(this)) PostMessage(WM_CLOSE, 0, 0);
 }
 

@@ -1,6 +1,6 @@
 #include "CComboBox.h"
 
-#include "FontMapping.h"
+#include "EditFieldState.h"
 #include "WndBridge.h"
 
 #include <QAbstractItemView>
@@ -214,41 +214,19 @@ bool CComboBox::GetDroppedState() const
 
 void CComboBox::SetEditSel(int nStartChar, int nEndChar)
 {
-    QComboBox* combo = Combo(this);
-    if (!combo || !combo->lineEdit()) return;
-    QLineEdit* edit = combo->lineEdit();
-    const int length = static_cast<int>(edit->text().size());
-    if (nStartChar < 0) {
-        edit->deselect();
-        return;
-    }
-    const int end = nEndChar < 0 ? length : std::min(nEndChar, length);
-    const int start = std::min(nStartChar, length);
-    if (start == end)
-        edit->setCursorPosition(end);
-    else
-        edit->setSelection(start, end - start);
+    const QComboBox* combo = Combo(this);
+    SetEditFieldSel(combo ? combo->lineEdit() : nullptr, nStartChar, nEndChar);
 }
 
 void CComboBox::GetEditSel(int& nStartChar, int& nEndChar) const
 {
-    nStartChar = nEndChar = 0;
     const QComboBox* combo = Combo(this);
-    if (!combo || !combo->lineEdit()) return;
-    const QLineEdit* edit = combo->lineEdit();
-    nStartChar = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    nEndChar = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
+    GetEditFieldSel(combo ? combo->lineEdit() : nullptr, nStartChar, nEndChar);
 }
 
 LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SETFONT) {
-        if (const auto* font = reinterpret_cast<const CFont*>(wParam)) {
-            m_font = *font;
-            if (QWidget* widget = ClientWidget()) widget->setFont(MapLogFont(m_font.LogFont()).font);
-        }
-        return 0;
-    }
-    if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(&m_font);
+    LRESULT result = 0;
+    if (HandleControlFontMessage(this, m_font, message, wParam, &result)) return result;
     return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -1,6 +1,6 @@
 #include "CEdit.h"
 
-#include "FontMapping.h"
+#include "EditFieldState.h"
 #include "WndBridge.h"
 
 #include <QLineEdit>
@@ -46,44 +46,17 @@ WndClientHost* CEdit::CreateClient(QWidget* parent)
 
 void CEdit::SetSel(int nStartChar, int nEndChar, bool)
 {
-    QLineEdit* edit = LineEdit(this);
-    if (!edit) return;
-    const int length = static_cast<int>(edit->text().size());
-    if (nStartChar < 0) {
-        edit->deselect();
-        return;
-    }
-    const int end = nEndChar < 0 ? length : std::min(nEndChar, length);
-    const int start = std::min(nStartChar, length);
-    if (start == end) {
-        edit->setCursorPosition(end);
-        return;
-    }
-    edit->setSelection(start, end - start);
+    SetEditFieldSel(LineEdit(this), nStartChar, nEndChar);
 }
 
 void CEdit::GetSel(int& nStartChar, int& nEndChar) const
 {
-    const QLineEdit* edit = LineEdit(this);
-    nStartChar = nEndChar = 0;
-    if (!edit) return;
-    if (edit->hasSelectedText()) {
-        nStartChar = edit->selectionStart();
-        nEndChar = edit->selectionEnd();
-    } else {
-        nStartChar = nEndChar = edit->cursorPosition();
-    }
+    GetEditFieldSel(LineEdit(this), nStartChar, nEndChar);
 }
 
 LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SETFONT) {
-        if (const auto* font = reinterpret_cast<const CFont*>(wParam)) {
-            m_font = *font;
-            if (QWidget* widget = ClientWidget()) widget->setFont(MapLogFont(m_font.LogFont()).font);
-        }
-        return 0;
-    }
-    if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(&m_font);
+    LRESULT result = 0;
+    if (HandleControlFontMessage(this, m_font, message, wParam, &result)) return result;
     return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -20,9 +20,7 @@ struct FirstCharCase
     int selEnd;
 };
 
-class TextEditorFirstChar : public PropertyGridTest, public ::testing::WithParamInterface<FirstCharCase>
-{
-};
+using TextEditorFirstChar = PropertyGridCases<FirstCharCase>;
 
 TEST_P(TextEditorFirstChar, FirstCharacterPlacesCaretOrReplacesText)
 {
@@ -46,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(TextEditor, TextEditorFirstChar,
         FirstCharCase { "Space", VK_SPACE, "v5", 0, 2 }, FirstCharCase { "Arrow", VK_DOWN, "v5", 0, 2 },
         FirstCharCase { "Letter", 'k', "k", 1, 1 },
         FirstCharCase { "BeyondAnsi", 0x4E2D, QString(QChar(0x4E2D)), 1, 1 }),
-    [](const ::testing::TestParamInfo<FirstCharCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(PropertyGridTest, ArrowsEndTypedEditsButMoveTheCaretAfterF2)
 {

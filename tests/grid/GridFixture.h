@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <map>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -159,4 +160,17 @@ protected:
 
     OwnerWnd owner;
     std::unique_ptr<CountingGrid> grid;
+};
+
+// The property grid run once per case of a table; a case's name field names its test.
+template <class Case> class PropertyGridCases : public PropertyGridTest, public ::testing::WithParamInterface<Case>
+{
+};
+
+struct CaseName
+{
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const
+    {
+        return info.param.name;
+    }
 };

@@ -11,9 +11,7 @@ struct KeyCase
     CCellID expected;
 };
 
-class GridKeyTest : public PropertyGridTest, public ::testing::WithParamInterface<KeyCase>
-{
-};
+using GridKeyTest = PropertyGridCases<KeyCase>;
 
 TEST_P(GridKeyTest, KeyMovesTheFocusAndSelectsItsRow)
 {
@@ -47,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, GridKeyTest,
         KeyCase { "CtrlHome", { 9, 1 }, VK_HOME, kModControl, { 1, 1 } },
         KeyCase { "CtrlEnd", { 3, 1 }, VK_END, kModControl, { 20, 1 } },
         KeyCase { "Home", { 9, 1 }, VK_HOME, 0, { 9, 1 } }),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(PropertyGridTest, F2AndPrintableCharactersStartAnEdit)
 {

@@ -92,6 +92,19 @@ TEST_F(PropertyGridTest, DraggingAColumnDividerResizesIt)
     EXPECT_EQ(grid->GetColumnWidth(0), 0) << "columns may be dragged shut";
 }
 
+TEST_F(PropertyGridTest, DraggingARowDividerInTheCaptionsResizesTheRowAbove)
+{
+    // Rows are 30 pixels high: the divider below row 2 lies at y = 90.
+    SimulateMouse(grid.get(), WM_LBUTTONDOWN, CPoint(50, 90));
+    EXPECT_EQ(grid->GetMouseMode(), MouseSizingRow);
+    SimulateMouse(grid.get(), WM_LBUTTONUP, CPoint(50, 110));
+    EXPECT_EQ(grid->GetRowHeight(2), 50);
+    EXPECT_EQ(grid->GetRowHeight(3), 30);
+    SimulateMouse(grid.get(), WM_LBUTTONDOWN, CPoint(50, 109));
+    SimulateMouse(grid.get(), WM_LBUTTONUP, CPoint(50, 10));
+    EXPECT_EQ(grid->GetRowHeight(2), 0) << "rows may be dragged shut";
+}
+
 TEST_F(PropertyGridTest, WheelPostsLineScrolls)
 {
     grid->SetRowCount(40);

@@ -1,0 +1,37 @@
+#include "InPlaceEditorKeys.h"
+
+#include "CWnd.h"
+#include "GridNotify.h"
+#include "Cursors.h"
+
+void LeaveEditWithKey(CWnd* editor, UINT nChar, UINT& nLastChar)
+{
+    nLastChar = nChar;
+    editor->GetParent()->SetFocus();
+}
+
+bool LeaveEditOnMoveKey(CWnd* editor, UINT nChar, bool bExitOnArrows, UINT& nLastChar)
+{
+    const bool moveKey = nChar == VK_PRIOR || nChar == VK_NEXT || nChar == VK_LEFT || nChar == VK_UP
+        || nChar == VK_RIGHT || nChar == VK_DOWN;
+    if (!moveKey || !(bExitOnArrows || GetKeyState(VK_CONTROL) < 0)) return false;
+    LeaveEditWithKey(editor, nChar, nLastChar);
+    return true;
+}
+
+void ReportEndOfEdit(CWnd* editor, int nRow, int nCol, const QString& text, UINT nLastChar)
+{
+    GridDispInfo dispinfo;
+    dispinfo.hdr.hwndFrom = editor->GetSafeHwnd();
+    dispinfo.hdr.idFrom = editor->GetDlgCtrlID();
+    dispinfo.hdr.code = LVN_ENDLABELEDITW;
+    dispinfo.item.mask = GridItemMask::Text | GridItemMask::Data;
+    dispinfo.item.row = nRow;
+    dispinfo.item.col = nCol;
+    dispinfo.item.strText = text;
+    dispinfo.item.lParam = static_cast<LPARAM>(nLastChar);
+
+    CWnd* owner = editor->GetOwner();
+    if (owner && ::IsWindow(owner))
+        owner->SendMessage(WM_NOTIFY, editor->GetDlgCtrlID(), reinterpret_cast<LPARAM>(&dispinfo));
+}
