@@ -327,7 +327,8 @@ protected:
     bool HiddenCanReopen(GridAxis axis) const { return axis == GridAxis::Rows ? m_bHiddenRowUnhide : m_bHiddenColUnhide; }
     bool MayHide(GridAxis axis) const { return axis == GridAxis::Rows ? m_bAllowRowHide : m_bAllowColHide; }
     static GridAxis Across(GridAxis axis) { return axis == GridAxis::Rows ? GridAxis::Columns : GridAxis::Rows; }
-    static int Along(GridAxis axis, CPoint point) { return axis == GridAxis::Rows ? point.y : point.x; }
+    static int Along(GridAxis axis, const CPoint& point) { return axis == GridAxis::Rows ? point.y : point.x; }
+    static int& Along(GridAxis axis, CPoint& point) { return axis == GridAxis::Rows ? point.y : point.x; }
     static int AxisIndex(GridAxis axis, const CCellID& cell) { return axis == GridAxis::Rows ? cell.row : cell.col; }
     static int& AxisIndex(GridAxis axis, CCellID& cell) { return axis == GridAxis::Rows ? cell.row : cell.col; }
 
@@ -348,11 +349,15 @@ protected:
     void StartResize(GridAxis axis, CPoint point);
     // Gives the sized row or column the size the mouse left it at.
     void EndResize(GridAxis axis, CPoint point);
+    // A scroll-bar code for the bar along the axis: rows scroll vertically.
+    void ScrollAlong(GridAxis axis, UINT nSBCode);
+    // Shares the window's spare room out among the shown rows or columns.
+    void ExpandToFitAlong(GridAxis axis, bool bExpandFixed);
 
     void ResetTopLeft() { m_idTopLeftCell.col = -1; }
-    // Fixed-area state bits of a cell in a row that became or stopped being fixed.
-    void MarkFixedRows(int nFrom, int nTo, bool bFixed);
-    void MarkFixedColumns(int nFrom, int nTo, bool bFixed);
+    // Fixed-area state bits of the cells of rows or columns nFrom to nTo - 1, which became or
+    // stopped being fixed.
+    void MarkFixed(GridAxis axis, int nFrom, int nTo, bool bFixed);
 
     COLORREF m_crGridBkColour;
     COLORREF m_crGridLineColour = RGB(0xC0, 0xC0, 0xC0);

@@ -86,46 +86,40 @@ void CGridCtrl::AutoSize(UINT nAutoSizeStyle)
 
 void CGridCtrl::ExpandColumnsToFit(bool bExpandFixed)
 {
-    if (bExpandFixed ? m_nCols <= 0 : m_nCols <= m_nFixedCols) return;
-    EnableScrollBars(SB_HORZ, false);
-    const int firstCol = bExpandFixed ? 0 : m_nFixedCols;
-    int count = 0;
-    for (int col = firstCol; col < m_nCols; col++)
-        count += GetColumnWidth(col) > 0 ? 1 : 0;
-    if (count == 0) return;
-
-    const int difference = ClientRect().Width() - GetVirtualWidth();
-    for (int col = firstCol; col < m_nCols; col++) {
-        if (GetColumnWidth(col) > 0)
-            m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(col)])] += difference / count;
-    }
-    // The remainder goes to the first candidates; hidden ones count but keep their width.
-    const int remainder = difference > 0 ? difference % count : (-difference) % count;
-    for (int i = 0, col = firstCol; i < remainder && col < m_nCols; i++, col++) {
-        if (GetColumnWidth(col) > 0)
-            m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(col)])] += difference > 0 ? 1 : -1;
-    }
-    Refresh();
-    ResetScrollBars();
+    ExpandToFitAlong(GridAxis::Columns, bExpandFixed);
 }
 
 void CGridCtrl::ExpandRowsToFit(bool bExpandFixed)
 {
-    if (bExpandFixed ? m_nRows <= 0 : m_nRows <= m_nFixedRows) return;
-    EnableScrollBars(SB_VERT, false);
-    const int firstRow = bExpandFixed ? 0 : m_nFixedRows;
+    ExpandToFitAlong(GridAxis::Rows, bExpandFixed);
+}
+
+void CGridCtrl::ExpandToFitAlong(GridAxis axis, bool bExpandFixed)
+{
+    const bool rows = axis == GridAxis::Rows;
+    const int total = AxisCount(axis);
+    const int first = bExpandFixed ? 0 : AxisFixedCount(axis);
+    if (total <= first) return;
+    EnableScrollBars(rows ? SB_VERT : SB_HORZ, false);
     int count = 0;
-    for (int row = firstRow; row < m_nRows; row++)
-        count += GetRowHeight(row) > 0 ? 1 : 0;
+    for (int n = first; n < total; n++)
+        count += AxisSize(axis, n) > 0 ? 1 : 0;
     if (count == 0) return;
 
-    const int difference = ClientRect().Height() - GetVirtualHeight();
-    for (int row = firstRow; row < m_nRows; row++) {
-        if (GetRowHeight(row) > 0) m_arRowHeights[static_cast<size_t>(row)] += difference / count;
+    // The stored size of row or column n; a column's through the column order.
+    const auto stored = [&](int n) -> int& {
+        return rows ? m_arRowHeights[static_cast<size_t>(n)]
+                    : m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(n)])];
+    };
+    const CRect client = ClientRect();
+    const int difference = rows ? client.Height() - GetVirtualHeight() : client.Width() - GetVirtualWidth();
+    for (int n = first; n < total; n++) {
+        if (AxisSize(axis, n) > 0) stored(n) += difference / count;
     }
+    // The remainder goes to the first candidates; hidden ones count but keep their size.
     const int remainder = difference > 0 ? difference % count : (-difference) % count;
-    for (int i = 0, row = firstRow; i < remainder && row < m_nRows; i++, row++) {
-        if (GetRowHeight(row) > 0) m_arRowHeights[static_cast<size_t>(row)] += difference > 0 ? 1 : -1;
+    for (int i = 0, n = first; i < remainder && n < total; i++, n++) {
+        if (AxisSize(axis, n) > 0) stored(n) += difference > 0 ? 1 : -1;
     }
     Refresh();
     ResetScrollBars();

@@ -71,35 +71,23 @@ bool CGridCtrl::SetColumnCount(int nCols)
     return true;
 }
 
-void CGridCtrl::MarkFixedRows(int nFrom, int nTo, bool bFixed)
+void CGridCtrl::MarkFixed(GridAxis axis, int nFrom, int nTo, bool bFixed)
 {
-    for (int row = nFrom; row < nTo; row++) {
-        for (int col = 0; col < m_nCols; col++) {
-            CGridCellBase* cell = GetCell(row, col);
+    const GridAxis across = Across(axis);
+    const UINT ownBit = axis == GridAxis::Rows ? GridCellState::FixedRow : GridCellState::FixedCol;
+    for (int n = nFrom; n < nTo; n++) {
+        for (int m = 0; m < AxisCount(across); m++) {
+            CCellID id;
+            AxisIndex(axis, id) = n;
+            AxisIndex(across, id) = m;
+            CGridCellBase* cell = GetCell(id.row, id.col);
             if (!cell) continue;
-            if (!bFixed && col < m_nFixedCols) {
-                cell->SetState(cell->GetState() & ~GridCellState::FixedRow);
+            // A cell that stays fixed the other way keeps its fixed look.
+            if (!bFixed && m < AxisFixedCount(across)) {
+                cell->SetState(cell->GetState() & ~ownBit);
                 continue;
             }
-            const UINT bits = GridCellState::Fixed | GridCellState::FixedRow;
-            cell->SetState(bFixed ? cell->GetState() | bits : cell->GetState() & ~bits);
-            cell->SetBackClr(CLR_DEFAULT);
-            cell->SetTextClr(CLR_DEFAULT);
-        }
-    }
-}
-
-void CGridCtrl::MarkFixedColumns(int nFrom, int nTo, bool bFixed)
-{
-    for (int row = 0; row < m_nRows; row++) {
-        for (int col = nFrom; col < nTo; col++) {
-            CGridCellBase* cell = GetCell(row, col);
-            if (!cell) continue;
-            if (!bFixed && row < m_nFixedRows) {
-                cell->SetState(cell->GetState() & ~GridCellState::FixedCol);
-                continue;
-            }
-            const UINT bits = GridCellState::Fixed | GridCellState::FixedCol;
+            const UINT bits = GridCellState::Fixed | ownBit;
             cell->SetState(bFixed ? cell->GetState() | bits : cell->GetState() & ~bits);
             cell->SetBackClr(CLR_DEFAULT);
             cell->SetTextClr(CLR_DEFAULT);
@@ -118,9 +106,9 @@ bool CGridCtrl::SetFixedRowCount(int nFixedRows)
     if (m_idCurrentCell.row < nFixedRows) SetFocusCell(-1, -1);
 
     if (nFixedRows > m_nFixedRows)
-        MarkFixedRows(m_nFixedRows, nFixedRows, true);
+        MarkFixed(GridAxis::Rows, m_nFixedRows, nFixedRows, true);
     else
-        MarkFixedRows(nFixedRows, m_nFixedRows, false);
+        MarkFixed(GridAxis::Rows, nFixedRows, m_nFixedRows, false);
 
     m_nFixedRows = nFixedRows;
     Refresh();
@@ -138,9 +126,9 @@ bool CGridCtrl::SetFixedColumnCount(int nFixedCols)
     ResetTopLeft();
 
     if (nFixedCols > m_nFixedCols)
-        MarkFixedColumns(m_nFixedCols, nFixedCols, true);
+        MarkFixed(GridAxis::Columns, m_nFixedCols, nFixedCols, true);
     else
-        MarkFixedColumns(nFixedCols, m_nFixedCols, false);
+        MarkFixed(GridAxis::Columns, nFixedCols, m_nFixedCols, false);
 
     m_nFixedCols = nFixedCols;
     Refresh();

@@ -245,33 +245,26 @@ void CGridCtrl::OnTimer(UINT_PTR nIDEvent)
     if (!GetCursorPos(&cursor)) return;
     ScreenToClient(&cursor);
     const CRect client = ClientRect();
-    const int fixedHeight = GetFixedRowHeight();
-    const int fixedWidth = GetFixedColumnWidth();
 
-    CPoint point = cursor;
-    if (cursor.y > client.bottom) {
-        SendMessage(WM_KEYDOWN, VK_DOWN, 0);
-        point.x = std::clamp(point.x, client.left, client.right);
-        point.y = client.bottom;
+    // Beyond the far edge the grid scrolls on, before the fixed cells it scrolls back; the
+    // selection follows to the cell at the edge.
+    const auto followAlong = [&](GridAxis axis, UINT forwardKey, UINT backKey) {
+        const bool rows = axis == GridAxis::Rows;
+        const int farEdge = rows ? client.bottom : client.right;
+        const int fixedSize = AxisFixedSize(axis);
+        const int pos = Along(axis, cursor);
+        if (pos <= farEdge && pos >= fixedSize) return;
+        SendMessage(WM_KEYDOWN, pos > farEdge ? forwardKey : backKey, 0);
+        CPoint point = cursor;
+        if (rows)
+            point.x = std::clamp(point.x, client.left, client.right);
+        else
+            point.y = std::clamp(point.y, client.top, client.bottom);
+        Along(axis, point) = pos > farEdge ? farEdge : fixedSize + 1;
         OnSelecting(GetCellFromPt(point));
-    } else if (cursor.y < fixedHeight) {
-        SendMessage(WM_KEYDOWN, VK_UP, 0);
-        point.x = std::clamp(point.x, client.left, client.right);
-        point.y = fixedHeight + 1;
-        OnSelecting(GetCellFromPt(point));
-    }
-    point = cursor;
-    if (cursor.x > client.right) {
-        SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
-        point.y = std::clamp(point.y, client.top, client.bottom);
-        point.x = client.right;
-        OnSelecting(GetCellFromPt(point));
-    } else if (cursor.x < fixedWidth) {
-        SendMessage(WM_KEYDOWN, VK_LEFT, 0);
-        point.y = std::clamp(point.y, client.top, client.bottom);
-        point.x = fixedWidth + 1;
-        OnSelecting(GetCellFromPt(point));
-    }
+    };
+    followAlong(GridAxis::Rows, VK_DOWN, VK_UP);
+    followAlong(GridAxis::Columns, VK_RIGHT, VK_LEFT);
 }
 
 void CGridCtrl::OnCaptureChanged(CWnd* pWnd)

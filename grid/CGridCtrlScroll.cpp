@@ -2,122 +2,77 @@
 
 void CGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/)
 {
-    EndEditing();
-    m_TitleTip.Hide();
-
-    const int scrollPos = GetScrollPos32(SB_HORZ);
-    const CCellID topLeft = GetTopleftNonFixedCell();
-    switch (nSBCode) {
-    case SB_LINERIGHT:
-        if (scrollPos < m_nHScrollMax) {
-            int col = topLeft.col;
-            while (col < m_nCols - 1 && GetColumnWidth(col) == 0)
-                col++;
-            SetScrollPos32(SB_HORZ, scrollPos + GetColumnWidth(col));
-            if (GetScrollPos32(SB_HORZ) != scrollPos) InvalidateNonFixedArea(false);
-        }
-        break;
-    case SB_LINELEFT:
-        if (scrollPos > 0 && topLeft.col > m_nFixedCols) {
-            int col = topLeft.col - 1;
-            while (col > m_nFixedCols && GetColumnWidth(col) <= 0)
-                col--;
-            SetScrollPos32(SB_HORZ, std::max(0, scrollPos - GetColumnWidth(col)));
-            InvalidateNonFixedArea(false);
-        }
-        break;
-    case SB_PAGERIGHT:
-        if (scrollPos < m_nHScrollMax) {
-            const int offset = ClientRect().Width() - GetFixedColumnWidth();
-            SetScrollPos32(SB_HORZ, std::min(m_nHScrollMax, scrollPos + offset));
-            InvalidateNonFixedArea(false);
-        }
-        break;
-    case SB_PAGELEFT:
-        if (scrollPos > 0) {
-            const int offset = ClientRect().Width() - GetFixedColumnWidth();
-            SetScrollPos32(SB_HORZ, std::max(0, scrollPos - offset));
-            InvalidateNonFixedArea(false);
-        }
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        SetScrollPos32(SB_HORZ, GetScrollPos32(SB_HORZ, true));
-        m_idTopLeftCell.row = -1;
-        if (GetTopleftNonFixedCell() != topLeft) InvalidateNonFixedArea(false);
-        break;
-    case SB_LEFT:
-        if (scrollPos > 0) {
-            SetScrollPos32(SB_HORZ, 0);
-            Invalidate();
-        }
-        break;
-    case SB_RIGHT:
-        if (scrollPos < m_nHScrollMax) {
-            SetScrollPos32(SB_HORZ, m_nHScrollMax);
-            Invalidate();
-        }
-        break;
-    default:
-        break;
-    }
+    ScrollAlong(GridAxis::Columns, nSBCode);
 }
 
 void CGridCtrl::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/)
 {
+    ScrollAlong(GridAxis::Rows, nSBCode);
+}
+
+// The codes of the two bars share their values: SB_LINEUP is SB_LINELEFT, SB_TOP is SB_LEFT, and so on.
+void CGridCtrl::ScrollAlong(GridAxis axis, UINT nSBCode)
+{
     EndEditing();
     m_TitleTip.Hide();
 
-    const int scrollPos = GetScrollPos32(SB_VERT);
+    const bool rows = axis == GridAxis::Rows;
+    const int bar = rows ? SB_VERT : SB_HORZ;
+    const int scrollMax = rows ? m_nVScrollMax : m_nHScrollMax;
+    const int scrollPos = GetScrollPos32(bar);
     const CCellID topLeft = GetTopleftNonFixedCell();
+    const int first = AxisIndex(axis, topLeft);
+    const int fixedCount = AxisFixedCount(axis);
+    const auto pageSize = [&] {
+        const CRect client = ClientRect();
+        return (rows ? client.Height() : client.Width()) - AxisFixedSize(axis);
+    };
     switch (nSBCode) {
     case SB_LINEDOWN:
-        if (scrollPos < m_nVScrollMax) {
-            int row = topLeft.row;
-            while (row < m_nRows - 1 && GetRowHeight(row) == 0)
-                row++;
-            SetScrollPos32(SB_VERT, scrollPos + GetRowHeight(row));
-            if (GetScrollPos32(SB_VERT) != scrollPos) InvalidateNonFixedArea(true);
+        if (scrollPos < scrollMax) {
+            int n = first;
+            while (n < AxisCount(axis) - 1 && AxisSize(axis, n) == 0)
+                n++;
+            SetScrollPos32(bar, scrollPos + AxisSize(axis, n));
+            if (GetScrollPos32(bar) != scrollPos) InvalidateNonFixedArea(rows);
         }
         break;
     case SB_LINEUP:
-        if (scrollPos > 0 && topLeft.row > m_nFixedRows) {
-            int row = topLeft.row - 1;
-            while (row > m_nFixedRows && GetRowHeight(row) <= 0)
-                row--;
-            SetScrollPos32(SB_VERT, std::max(0, scrollPos - GetRowHeight(row)));
-            InvalidateNonFixedArea(true);
+        if (scrollPos > 0 && first > fixedCount) {
+            int n = first - 1;
+            while (n > fixedCount && AxisSize(axis, n) <= 0)
+                n--;
+            SetScrollPos32(bar, std::max(0, scrollPos - AxisSize(axis, n)));
+            InvalidateNonFixedArea(rows);
         }
         break;
     case SB_PAGEDOWN:
-        if (scrollPos < m_nVScrollMax) {
-            const int offset = ClientRect().Height() - GetFixedRowHeight();
-            SetScrollPos32(SB_VERT, std::min(m_nVScrollMax, scrollPos + offset));
-            InvalidateNonFixedArea(true);
+        if (scrollPos < scrollMax) {
+            SetScrollPos32(bar, std::min(scrollMax, scrollPos + pageSize()));
+            InvalidateNonFixedArea(rows);
         }
         break;
     case SB_PAGEUP:
         if (scrollPos > 0) {
-            const int offset = ClientRect().Height() - GetFixedRowHeight();
-            SetScrollPos32(SB_VERT, std::max(0, scrollPos - offset));
-            InvalidateNonFixedArea(true);
+            SetScrollPos32(bar, std::max(0, scrollPos - pageSize()));
+            InvalidateNonFixedArea(rows);
         }
         break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-        SetScrollPos32(SB_VERT, GetScrollPos32(SB_VERT, true));
+        SetScrollPos32(bar, GetScrollPos32(bar, true));
         m_idTopLeftCell.row = -1;
-        if (GetTopleftNonFixedCell() != topLeft) InvalidateNonFixedArea(true);
+        if (GetTopleftNonFixedCell() != topLeft) InvalidateNonFixedArea(rows);
         break;
     case SB_TOP:
         if (scrollPos > 0) {
-            SetScrollPos32(SB_VERT, 0);
+            SetScrollPos32(bar, 0);
             Invalidate();
         }
         break;
     case SB_BOTTOM:
-        if (scrollPos < m_nVScrollMax) {
-            SetScrollPos32(SB_VERT, m_nVScrollMax);
+        if (scrollPos < scrollMax) {
+            SetScrollPos32(bar, scrollMax);
             Invalidate();
         }
         break;

@@ -61,6 +61,33 @@ TEST_F(PropertyGridTest, LineAndPageScrollsMoveTheTopRow)
     EXPECT_EQ(grid->GetTopleftNonFixedCell(), CCellID(1, 1));
 }
 
+TEST_F(PropertyGridTest, HorizontalScrollsMoveTheFirstColumn)
+{
+    grid->SetColumnCount(4);
+    for (int col = 1; col < 4; col++)
+        grid->SetColumnWidth(col, 200);
+    grid->ResetScrollBars();
+    SCROLLINFO info;
+    grid->GetScrollInfo(SB_HORZ, &info, SIF_ALL);
+    const int last = info.nMax - static_cast<int>(info.nPage) + 1;
+    CRect client;
+    grid->GetClientRect(&client);
+
+    grid->SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
+    EXPECT_EQ(grid->GetScrollPos32(SB_HORZ), 200);
+    EXPECT_EQ(grid->GetTopleftNonFixedCell(), CCellID(1, 2));
+    EXPECT_EQ(grid->GetCellFromPt(CPoint(150, 65)), CCellID(2, 2));
+    grid->SendMessage(WM_HSCROLL, SB_LINELEFT, 0);
+    EXPECT_EQ(grid->GetScrollPos32(SB_HORZ), 0);
+    grid->SendMessage(WM_HSCROLL, SB_PAGERIGHT, 0);
+    EXPECT_EQ(grid->GetScrollPos32(SB_HORZ), std::min(last, client.Width() - 100));
+    grid->SendMessage(WM_HSCROLL, SB_RIGHT, 0);
+    EXPECT_EQ(grid->GetScrollPos32(SB_HORZ), last);
+    EXPECT_EQ(grid->GetScrollPos32(SB_VERT), 0) << "the other bar stays";
+    grid->SendMessage(WM_HSCROLL, SB_LEFT, 0);
+    EXPECT_EQ(grid->GetTopleftNonFixedCell(), CCellID(1, 1));
+}
+
 TEST_F(PropertyGridTest, HitTestMapsPointsToCells)
 {
     struct Case
@@ -109,6 +136,17 @@ TEST_F(PropertyGridTest, ColumnStretchingSharesTheDifference)
     EXPECT_EQ(grid->GetColumnWidth(1), 50 + difference / 3 + (difference % 3 > 0 ? 1 : 0));
     EXPECT_EQ(grid->GetColumnWidth(0), 100);
     EXPECT_EQ(grid->GetVirtualWidth(), client.Width());
+}
+
+TEST_F(PropertyGridTest, RowStretchingSqueezesRowsIntoTheWindow)
+{
+    // 21 rows of 30 pixels in 400: each of the 20 value rows gives up its share of 230.
+    grid->ExpandRowsToFit(false);
+    CRect client;
+    grid->GetClientRect(&client);
+    EXPECT_EQ(grid->GetRowHeight(0), 30);
+    EXPECT_EQ(grid->GetVirtualHeight(), client.Height());
+    EXPECT_EQ(grid->GetRowHeight(20), 30 - (630 - client.Height()) / 20);
 }
 
 } // namespace

@@ -115,6 +115,11 @@ TEST(GridStructure, FixedCountChangesMarkCellsAndClearFocus)
     grid.SetSelectedRange(1, 1, 2, 2);
     grid.SetFixedColumnCount(2);
     EXPECT_EQ(grid.GetSelectedCount(), 0);
+
+    // Cells that stop being fixed columns keep the look of the fixed row they stay in.
+    grid.SetFixedColumnCount(0);
+    EXPECT_EQ(grid.GetItemState(0, 1) & (Fixed | FixedRow | FixedCol), Fixed | FixedRow);
+    EXPECT_EQ(grid.GetItemState(2, 1) & (Fixed | FixedRow | FixedCol), 0u);
 }
 
 TEST(GridStructure, NewRowsAndColumnsTakeTheDefaultSizes)
