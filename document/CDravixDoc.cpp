@@ -58,25 +58,7 @@ template <typename Record> void RemoveById(std::vector<Record>& list, int id)
 
 } // namespace
 
-namespace {
-
-CObject* CreateCDravixDoc()
-{
-    return new CDravixDoc;
-}
-
-} // namespace
-
-const CRuntimeClass* CDravixDoc::GetThisClass()
-{
-    static const CRuntimeClass runtimeClass { "CDravixDoc", CObject::GetThisClass(), &CreateCDravixDoc };
-    return &runtimeClass;
-}
-
-const CRuntimeClass* CDravixDoc::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
+IMPLEMENT_DYNCREATE(CDravixDoc, CDocument)
 
 CDravixDoc::CDravixDoc()
 {

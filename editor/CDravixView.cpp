@@ -53,23 +53,9 @@ constexpr ToolBit kToolBits[] = {
     { ID_TOOL_BARCODE, 27 },
 };
 
-CObject* CreateCDravixView()
-{
-    return new CDravixView;
-}
-
 } // namespace
 
-const CRuntimeClass* CDravixView::GetThisClass()
-{
-    static const CRuntimeClass runtimeClass { "CDravixView", CObject::GetThisClass(), &CreateCDravixView };
-    return &runtimeClass;
-}
-
-const CRuntimeClass* CDravixView::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
+IMPLEMENT_DYNCREATE(CDravixView, CScrollView)
 
 CDravixView::CDravixView() : m_now(QDateTime::fromSecsSinceEpoch(0))
 {

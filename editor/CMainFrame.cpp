@@ -22,23 +22,9 @@ const char* const kAppTitle = "KORVANE";
 // The title of the work-folder picker.
 const char16_t* const kPickerTitle = u"请选择工作路径";
 
-CObject* CreateMainFrame()
-{
-    return new CMainFrame;
-}
-
 } // namespace
 
-const CRuntimeClass* CMainFrame::GetThisClass()
-{
-    static const CRuntimeClass runtimeClass { "CMainFrame", CFrameWnd::GetThisClass(), &CreateMainFrame };
-    return &runtimeClass;
-}
-
-const CRuntimeClass* CMainFrame::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 CMainFrame::CMainFrame()
 {

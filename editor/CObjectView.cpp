@@ -3,25 +3,7 @@
 #include "CDravixDoc.h"
 #include "ContextMenu.h"
 
-namespace {
-
-CObject* CreateObjectView()
-{
-    return new CObjectView;
-}
-
-} // namespace
-
-const CRuntimeClass* CObjectView::GetThisClass()
-{
-    static const CRuntimeClass runtimeClass { "CObjectView", CObject::GetThisClass(), &CreateObjectView };
-    return &runtimeClass;
-}
-
-const CRuntimeClass* CObjectView::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
+IMPLEMENT_DYNCREATE(CObjectView, CTreeView)
 
 CObjectView::CObjectView() = default;
 CObjectView::~CObjectView() = default;

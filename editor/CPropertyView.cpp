@@ -1,24 +1,6 @@
 #include "CPropertyView.h"
 
-namespace {
-
-CObject* CreateCPropertyView()
-{
-    return new CPropertyView;
-}
-
-} // namespace
-
-const CRuntimeClass* CPropertyView::GetThisClass()
-{
-    static const CRuntimeClass runtimeClass { "CPropertyView", CObject::GetThisClass(), &CreateCPropertyView };
-    return &runtimeClass;
-}
-
-const CRuntimeClass* CPropertyView::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
+IMPLEMENT_DYNCREATE(CPropertyView, CView)
 
 CPropertyView::CPropertyView() = default;
 CPropertyView::~CPropertyView() = default;

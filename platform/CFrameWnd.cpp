@@ -13,25 +13,7 @@
 
 #include <algorithm>
 
-namespace {
-
-CObject* CreateFrame()
-{
-    return new CFrameWnd;
-}
-
-} // namespace
-
-const CRuntimeClass* CFrameWnd::GetThisClass()
-{
-    static const CRuntimeClass runtimeClass { "CFrameWnd", CWnd::GetThisClass(), &CreateFrame };
-    return &runtimeClass;
-}
-
-const CRuntimeClass* CFrameWnd::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 CFrameWnd::CFrameWnd()
 {

@@ -27,3 +27,17 @@ struct CRuntimeClass
 };
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
+
+// Defines GetThisClass and GetRuntimeClass of a class that the framework makes from its runtime
+// class (a frame, a view, a document); the class declares both and has a default constructor.
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                         \
+    const CRuntimeClass* class_name::GetThisClass()                                                              \
+    {                                                                                                            \
+        static const CRuntimeClass runtimeClass { #class_name, base_class_name::GetThisClass(),                  \
+            []() -> CObject* { return new class_name; } };                                                       \
+        return &runtimeClass;                                                                                    \
+    }                                                                                                            \
+    const CRuntimeClass* class_name::GetRuntimeClass() const                                                     \
+    {                                                                                                            \
+        return GetThisClass();                                                                                   \
+    }

@@ -94,25 +94,7 @@ bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return IsWindow(hwnd) && hwnd->PostMessage(message, wParam, lParam);
 }
 
-namespace {
-
-CObject* CreateWnd()
-{
-    return new CWnd;
-}
-
-} // namespace
-
-const CRuntimeClass* CWnd::GetThisClass()
-{
-    static const CRuntimeClass runtimeClass { "CWnd", CObject::GetThisClass(), &CreateWnd };
-    return &runtimeClass;
-}
-
-const CRuntimeClass* CWnd::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
+IMPLEMENT_DYNCREATE(CWnd, CObject)
 
 CWnd::CWnd() = default;
 

@@ -10,16 +10,14 @@ namespace {
 class ProbeView : public CView
 {
 public:
-    static const CRuntimeClass* GetThisClass()
-    {
-        static const CRuntimeClass runtimeClass { "ProbeView", CView::GetThisClass(), [] () -> CObject* { return new ProbeView; } };
-        return &runtimeClass;
-    }
-    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
     void OnInitialUpdate() override { initialised = true; }
     void OnDraw(CDC*) override { }
     bool initialised = false;
 };
+
+IMPLEMENT_DYNCREATE(ProbeView, CView)
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -44,6 +45,16 @@ protected:
         ruler.AddMarker(100, 7, 0, kMarker);
     }
 
+    // A press at the first point, moves through the others with the button held, a release at
+    // the last.
+    void Drag(std::initializer_list<CPoint> points)
+    {
+        SimulateMouse(&ruler, WM_LBUTTONDOWN, *points.begin());
+        for (auto point = points.begin() + 1; point != points.end(); ++point)
+            SimulateMouse(&ruler, WM_MOUSEMOVE, *point, MK_LBUTTON);
+        SimulateMouse(&ruler, WM_LBUTTONUP, *(points.end() - 1));
+    }
+
     static constexpr COLORREF kBack = RGB(215, 215, 215);
     static constexpr COLORREF kMarker = RGB(255, 0, 0);
     ReportSink parent;
@@ -71,8 +82,8 @@ TEST_F(RulerMarkers, DragReportsEachMoveAndTheReleaseThenStoresThePosition)
     const WindowImage dragging(ruler);
     EXPECT_EQ(dragging.GetPixel(130, 5), RGB(40, 40, 40));
     EXPECT_EQ(dragging.GetPixel(100, 10), kMarker);
+    // A move across the ruler is no move; beyond the ruler the marker stops at its last pixel.
     SimulateMouse(&ruler, WM_MOUSEMOVE, CPoint(130, 20), MK_LBUTTON);
-    // Beyond the ruler the marker stops at its last pixel.
     SimulateMouse(&ruler, WM_MOUSEMOVE, CPoint(260, 15), MK_LBUTTON);
     SimulateMouse(&ruler, WM_LBUTTONUP, CPoint(260, 15));
 
@@ -88,14 +99,9 @@ TEST_F(RulerMarkers, DragReportsEachMoveAndTheReleaseThenStoresThePosition)
 
 TEST_F(RulerMarkers, NoReportWithoutAMarkerUnderThePressOrWithoutAMove)
 {
-    SimulateMouse(&ruler, WM_LBUTTONDOWN, CPoint(150, 15));
-    SimulateMouse(&ruler, WM_MOUSEMOVE, CPoint(170, 15), MK_LBUTTON);
-    SimulateMouse(&ruler, WM_LBUTTONUP, CPoint(170, 15));
+    Drag({ CPoint(150, 15), CPoint(170, 15) });
     // Dragged away and back: moves are reported, the release is not.
-    SimulateMouse(&ruler, WM_LBUTTONDOWN, CPoint(100, 15));
-    SimulateMouse(&ruler, WM_MOUSEMOVE, CPoint(110, 15), MK_LBUTTON);
-    SimulateMouse(&ruler, WM_MOUSEMOVE, CPoint(100, 15), MK_LBUTTON);
-    SimulateMouse(&ruler, WM_LBUTTONUP, CPoint(100, 15));
+    Drag({ CPoint(100, 15), CPoint(110, 15), CPoint(100, 15) });
     ASSERT_EQ(parent.reports.size(), 2u);
     EXPECT_EQ(parent.reports.back().action, RULER_MARKER_DRAGGING);
     EXPECT_EQ(ruler.FindMarker(7)->position, 100);
@@ -106,9 +112,7 @@ TEST_F(RulerMarkers, ReportsGoToTheNotifyTargetInsteadOfTheParent)
     ReportSink target;
     ASSERT_TRUE(target.Create(QString(), QString(), WS_OVERLAPPED, CRect(0, 0, 10, 10), nullptr, 0));
     ruler.SetNotifyTarget(&target);
-    SimulateMouse(&ruler, WM_LBUTTONDOWN, CPoint(100, 15));
-    SimulateMouse(&ruler, WM_MOUSEMOVE, CPoint(90, 15), MK_LBUTTON);
-    SimulateMouse(&ruler, WM_LBUTTONUP, CPoint(90, 15));
+    Drag({ CPoint(100, 15), CPoint(90, 15) });
     EXPECT_TRUE(parent.reports.empty());
     EXPECT_EQ(target.reports.size(), 2u);
 }
