@@ -355,6 +355,22 @@ protected:
     void ExpandToFitAlong(GridAxis axis, bool bExpandFixed);
 
     void ResetTopLeft() { m_idTopLeftCell.col = -1; }
+    // Per-cell attributes: a setter answers false without a cell (and may mark the cell modified),
+    // a getter answers `none` without one.
+    template <class Setter, class Value>
+    bool SetCellAttribute(int nRow, int nCol, Setter set, const Value& value, bool bMarkModified)
+    {
+        CGridCellBase* cell = GetCell(nRow, nCol);
+        if (!cell) return false;
+        (cell->*set)(value);
+        if (bMarkModified) SetModified(true, nRow, nCol);
+        return true;
+    }
+    template <class Getter, class Value> Value CellAttribute(int nRow, int nCol, Getter get, Value none) const
+    {
+        const CGridCellBase* cell = GetCell(nRow, nCol);
+        return cell ? (cell->*get)() : none;
+    }
     // Fixed-area state bits of the cells of rows or columns nFrom to nTo - 1, which became or
     // stopped being fixed.
     void MarkFixed(GridAxis axis, int nFrom, int nTo, bool bFixed);

@@ -56,47 +56,32 @@ bool CGridCtrl::SetCellType(int nRow, int nCol, const CRuntimeClass* pRuntimeCla
 
 bool CGridCtrl::SetItemText(int nRow, int nCol, const QString& str)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return false;
-    cell->SetText(str);
-    SetModified(true, nRow, nCol);
-    return true;
+    return SetCellAttribute(nRow, nCol, &CGridCellBase::SetText, str, true);
 }
 
 QString CGridCtrl::GetItemText(int nRow, int nCol) const
 {
-    const CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? cell->GetText() : QString();
+    return CellAttribute(nRow, nCol, &CGridCellBase::GetText, QString());
 }
 
 bool CGridCtrl::SetItemData(int nRow, int nCol, LPARAM lParam)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return false;
-    cell->SetData(lParam);
-    SetModified(true, nRow, nCol);
-    return true;
+    return SetCellAttribute(nRow, nCol, &CGridCellBase::SetData, lParam, true);
 }
 
 LPARAM CGridCtrl::GetItemData(int nRow, int nCol) const
 {
-    const CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? cell->GetData() : 0;
+    return CellAttribute(nRow, nCol, &CGridCellBase::GetData, LPARAM(0));
 }
 
 bool CGridCtrl::SetItemImage(int nRow, int nCol, int nImage)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return false;
-    cell->SetImage(nImage);
-    SetModified(true, nRow, nCol);
-    return true;
+    return SetCellAttribute(nRow, nCol, &CGridCellBase::SetImage, nImage, true);
 }
 
 int CGridCtrl::GetItemImage(int nRow, int nCol) const
 {
-    const CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? cell->GetImage() : -1;
+    return CellAttribute(nRow, nCol, &CGridCellBase::GetImage, -1);
 }
 
 bool CGridCtrl::SetItemState(int nRow, int nCol, UINT nState)
@@ -115,58 +100,42 @@ bool CGridCtrl::SetItemState(int nRow, int nCol, UINT nState)
 
 UINT CGridCtrl::GetItemState(int nRow, int nCol) const
 {
-    const CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? cell->GetState() : 0;
+    return CellAttribute(nRow, nCol, &CGridCellBase::GetState, 0u);
 }
 
 bool CGridCtrl::SetItemFormat(int nRow, int nCol, UINT nFormat)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return false;
-    cell->SetFormat(nFormat);
-    return true;
+    return SetCellAttribute(nRow, nCol, &CGridCellBase::SetFormat, nFormat, false);
 }
 
 UINT CGridCtrl::GetItemFormat(int nRow, int nCol) const
 {
-    const CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? cell->GetFormat() : 0;
+    return CellAttribute(nRow, nCol, &CGridCellBase::GetFormat, DWORD(0));
 }
 
 bool CGridCtrl::SetItemBkColour(int nRow, int nCol, COLORREF cr)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return false;
-    cell->SetBackClr(cr);
-    return true;
+    return SetCellAttribute(nRow, nCol, &CGridCellBase::SetBackClr, cr, false);
 }
 
 COLORREF CGridCtrl::GetItemBkColour(int nRow, int nCol) const
 {
-    const CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? cell->GetBackClr() : 0;
+    return CellAttribute(nRow, nCol, &CGridCellBase::GetBackClr, COLORREF(0));
 }
 
 bool CGridCtrl::SetItemFgColour(int nRow, int nCol, COLORREF cr)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return false;
-    cell->SetTextClr(cr);
-    return true;
+    return SetCellAttribute(nRow, nCol, &CGridCellBase::SetTextClr, cr, false);
 }
 
 COLORREF CGridCtrl::GetItemFgColour(int nRow, int nCol) const
 {
-    const CGridCellBase* cell = GetCell(nRow, nCol);
-    return cell ? cell->GetTextClr() : 0;
+    return CellAttribute(nRow, nCol, &CGridCellBase::GetTextClr, COLORREF(0));
 }
 
 bool CGridCtrl::SetItemFont(int nRow, int nCol, const LOGFONTW* plf)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return false;
-    cell->SetFont(plf);
-    return true;
+    return SetCellAttribute(nRow, nCol, &CGridCellBase::SetFont, plf, false);
 }
 
 const LOGFONTW* CGridCtrl::GetItemFont(int nRow, int nCol) const
