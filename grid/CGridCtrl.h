@@ -324,7 +324,10 @@ protected:
     {
         return axis == GridAxis::Rows ? GetFixedRowHeight() : GetFixedColumnWidth();
     }
-    bool HiddenCanReopen(GridAxis axis) const { return axis == GridAxis::Rows ? m_bHiddenRowUnhide : m_bHiddenColUnhide; }
+    bool HiddenCanReopen(GridAxis axis) const
+    {
+        return axis == GridAxis::Rows ? m_bHiddenRowUnhide : m_bHiddenColUnhide;
+    }
     bool MayHide(GridAxis axis) const { return axis == GridAxis::Rows ? m_bAllowRowHide : m_bAllowColHide; }
     static GridAxis Across(GridAxis axis) { return axis == GridAxis::Rows ? GridAxis::Columns : GridAxis::Rows; }
     static int Along(GridAxis axis, const CPoint& point) { return axis == GridAxis::Rows ? point.y : point.x; }

@@ -19,7 +19,8 @@ std::unique_ptr<CImageList> CGridCtrl::CreateDragImage(CPoint* pHotSpot)
     if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rect.Width(), rect.Height()))
         return nullptr;
     memDC.SelectObject(bitmap);
-    if (CGridCellBase* focusCell = GetCell(cell.row, cell.col)) focusCell->Draw(&memDC, cell.row, cell.col, rect, false);
+    if (CGridCellBase* focusCell = GetCell(cell.row, cell.col))
+        focusCell->Draw(&memDC, cell.row, cell.col, rect, false);
     memDC.DeleteDC();
     if (list->Add(&bitmap, m_cellDefault.GetBackClr()) < 0) return nullptr;
     return list;

@@ -39,7 +39,8 @@ void CGridCtrl::StartResize(GridAxis axis, CPoint point)
     CRect visible;
     GetVisibleNonFixedCellRange(&visible);
     const int visibleEnd = axis == GridAxis::Columns ? visible.right : visible.bottom;
-    if (AxisSize(axis, last) < m_nResizeCaptureRange && std::abs(Along(axis, point) - visibleEnd) < m_nResizeCaptureRange)
+    if (AxisSize(axis, last) < m_nResizeCaptureRange
+        && std::abs(Along(axis, point) - visibleEnd) < m_nResizeCaptureRange)
         index = last;
     CPoint start;
     if (!lineOrigin(&start)) return;

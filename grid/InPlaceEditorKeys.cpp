@@ -1,8 +1,8 @@
 #include "InPlaceEditorKeys.h"
 
 #include "CWnd.h"
-#include "GridNotify.h"
 #include "Cursors.h"
+#include "GridNotify.h"
 
 void LeaveEditWithKey(CWnd* editor, UINT nChar, UINT& nLastChar)
 {

@@ -135,15 +135,21 @@ protected:
         return cell;
     }
     CInPlaceList* List() { return dynamic_cast<CInPlaceList*>(CWnd::GetFocus()); }
+    // Makes the row a choice cell and opens its list with F2.
+    CInPlaceList* OpenList(int row, const QStringList& options, const QString& text)
+    {
+        MakeCombo(row, options, text);
+        grid->SetFocusCell(row, 1);
+        SimulateKey(VK_F2);
+        return List();
+    }
 };
 
 TEST_F(ChoiceEditorTest, ListOpensDroppedWithItsWidthCapped)
 {
     grid->SetColumnWidth(1, 120);
-    MakeCombo(7, { "a", "an option whose text is far too long to fit into two hundred pixels" }, "a");
-    grid->SetFocusCell(7, 1);
-    SimulateKey(VK_F2);
-    CInPlaceList* list = List();
+    CInPlaceList* list
+        = OpenList(7, { "a", "an option whose text is far too long to fit into two hundred pixels" }, "a");
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->GetDroppedState());
     EXPECT_EQ(list->GetDroppedWidth(), 200);
@@ -155,10 +161,7 @@ TEST_F(ChoiceEditorTest, ListOpensDroppedWithItsWidthCapped)
 
     SimulateKey(VK_ESCAPE);
     PumpMessages();
-    MakeCombo(8, { "ab", "c" }, "c");
-    grid->SetFocusCell(8, 1);
-    SimulateKey(VK_F2);
-    ASSERT_NE(List(), nullptr);
+    ASSERT_NE(OpenList(8, { "ab", "c" }, "c"), nullptr);
     CClientDC dc(List());
     dc.SelectObject(List()->GetComboFont());
     const int expected = dc.GetTextExtent("ab").cx + GetSystemMetrics(SM_CXVSCROLL) + dc.GetTextExtent("0").cx;
@@ -182,10 +185,7 @@ TEST_F(ChoiceEditorTest, ExactMatchWinsOverPrefixMatch)
         { { "x", "y" }, "zz", -1, "zz" },
     };
     for (const Case& c : cases) {
-        MakeCombo(7, c.options, c.text);
-        grid->SetFocusCell(7, 1);
-        SimulateKey(VK_F2);
-        ASSERT_NE(List(), nullptr);
+        ASSERT_NE(OpenList(7, c.options, c.text), nullptr);
         EXPECT_EQ(List()->GetCurSel(), c.selected) << c.text.toStdString();
         EXPECT_EQ(List()->GetWindowText(), c.shown) << c.text.toStdString();
         SimulateKey(VK_ESCAPE);
@@ -224,10 +224,7 @@ TEST_F(ChoiceEditorTest, PickOnlyListIgnoresTheTypedLetter)
 
 TEST_F(ChoiceEditorTest, ListReportsItsEndOnceHoweverOftenItLosesTheFocus)
 {
-    MakeCombo(7, { "one", "two" }, "one");
-    grid->SetFocusCell(7, 1);
-    SimulateKey(VK_F2);
-    CInPlaceList* list = List();
+    CInPlaceList* list = OpenList(7, { "one", "two" }, "one");
     ASSERT_NE(list, nullptr);
     grid->SetFocus();
     // The list closes later; it may get the focus and lose it again meanwhile.
@@ -253,10 +250,7 @@ TEST_F(ChoiceEditorTest, EditableChoiceCellShowsADropDownButton)
 
 TEST_F(ChoiceEditorTest, ListWidensToOptionsAddedBeforeItDropsAgain)
 {
-    MakeCombo(7, { "a", "b" }, "a");
-    grid->SetFocusCell(7, 1);
-    SimulateKey(VK_F2);
-    CInPlaceList* list = List();
+    CInPlaceList* list = OpenList(7, { "a", "b" }, "a");
     ASSERT_NE(list, nullptr);
     list->ShowDropDown(false);
     list->AddString("an option whose text is far too long to fit into two hundred pixels");

@@ -9,8 +9,8 @@
 #include <QString>
 
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 

@@ -129,7 +129,8 @@ TEST_F(PropertyGridTest, AutoScrollTimerRunsOnlyWhileTheButtonIsHeldOutsideTheCe
     // Below the window each tick moves one row down.
     SimulateMouse(grid.get(), WM_MOUSEMOVE, CPoint(150, 450));
     // Ticks come every 25 ms; a busy machine may deliver the first one late.
-    for (int waited = 0; waited < 2000 && grid->GetFocusCell().row == 5; waited += 25) PumpMessagesFor(25);
+    for (int waited = 0; waited < 2000 && grid->GetFocusCell().row == 5; waited += 25)
+        PumpMessagesFor(25);
     EXPECT_GT(grid->GetFocusCell().row, 5);
     SimulateMouse(grid.get(), WM_LBUTTONUP, CPoint(150, 450));
     const CCellID stopped = grid->GetFocusCell();
