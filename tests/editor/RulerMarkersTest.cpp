@@ -127,3 +127,21 @@ TEST_F(RulerMarkers, MarkersAreFoundAndRemovedById)
     ruler.RemoveAllMarkers();
     EXPECT_EQ(ruler.FindMarker(9), nullptr);
 }
+
+TEST_F(RulerMarkers, VerticalRulerDrawsAndDragsItsMarkersDownwards)
+{
+    CRulerWnd vertical;
+    ASSERT_TRUE(vertical.Create(WS_CHILD | WS_VISIBLE, CRect(0, 30, 30, 130), &parent, 1101));
+    vertical.SetStyle(RWS_VERTICAL | RWS_TICKS_BOTTOM_RIGHT);
+    vertical.SetBackColor(kBack);
+    vertical.AddMarker(50, 3, 0, kMarker);
+    EXPECT_EQ(WindowImage(vertical).GetPixel(10, 50), kMarker);
+    EXPECT_EQ(WindowImage(vertical).GetPixel(10, 60), kBack);
+
+    SimulateMouse(&vertical, WM_LBUTTONDOWN, CPoint(15, 52));
+    SimulateMouse(&vertical, WM_MOUSEMOVE, CPoint(40, 80), MK_LBUTTON);
+    SimulateMouse(&vertical, WM_LBUTTONUP, CPoint(40, 80));
+    ASSERT_EQ(parent.reports.size(), 2u);
+    EXPECT_EQ(parent.reports.back(), (MarkerReport { RULER_NOTIFY_MARKER, RULER_MARKER_RELEASED, 3, 80, 50 }));
+    EXPECT_EQ(WindowImage(vertical).GetPixel(10, 80), kMarker);
+}
