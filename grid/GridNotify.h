@@ -12,6 +12,10 @@ constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 constexpr UINT LVN_BEGINDRAG = static_cast<UINT>(-109);
 constexpr UINT LVN_BEGINLABELEDITW = static_cast<UINT>(-175);
 constexpr UINT LVN_ENDLABELEDITW = static_cast<UINT>(-176);
+// A grid that stores no cells asks its owner for a cell's content, and warns it of a range about
+// to be read.
+constexpr UINT LVN_GETDISPINFOW = static_cast<UINT>(-177);
+constexpr UINT LVN_ODCACHEHINT = static_cast<UINT>(-113);
 
 // The control id of every in-place editor the grid opens.
 constexpr UINT IDC_INPLACE_CONTROL = 8;
