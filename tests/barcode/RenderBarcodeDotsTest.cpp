@@ -1,33 +1,10 @@
 #include "CEAN13Code.h"
 #include "RenderBarcodeDots.h"
+#include "SymbolPictures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-_VRX_BARCODE_INFO Record(std::int32_t symbology, const QString& data, int height, int textHeight = 24, int showText = 1)
-{
-    _VRX_BARCODE_INFO record;
-    record.symbology = symbology;
-    record.data = data;
-    record.height = height;
-    record.textHeight = textHeight;
-    record.showText = showText;
-    RenderBarcodeDots(&record);
-    return record;
-}
-
-BarCodeData Ean13Pixels(const QString& data, int textHeight, int showText)
-{
-    BarCodeData io;
-    io.data = data;
-    io.textHeight = textHeight;
-    io.showText = showText;
-    CEAN13Code code;
-    code.SetBarCodeData(io);
-    code.GenerateBarCodeBuffer(io);
-    return io;
-}
 
 // Row y of the dots against row `pixelRow` of the pixel string (0 = bars, 1.. = text rows).
 bool RowMatches(const DotRows& rows, int y, const QString& pixels, int pixelRow)
@@ -50,8 +27,8 @@ int InkInRow(const DotRows& rows, int y)
 
 TEST(RenderBarcodeDots, ToolRecordHasBarsAboveTheLast24Rows)
 {
-    const _VRX_BARCODE_INFO record = Record(1, QStringLiteral("123"), 150);
-    const BarCodeData pixels = Ean13Pixels(QStringLiteral("123"), 24, 1);
+    const _VRX_BARCODE_INFO record = Rendered(1, QStringLiteral("123"), 150);
+    const BarCodeData pixels = Generate<CEAN13Code>(QStringLiteral("123"), 24, 1);
     ASSERT_EQ(pixels.pixels.size(), 11300);
     ASSERT_EQ(record.width, 452);
     ASSERT_EQ(record.rows->Width(), 452);
@@ -66,7 +43,7 @@ TEST(RenderBarcodeDots, ToolRecordHasBarsAboveTheLast24Rows)
 
 TEST(RenderBarcodeDots, HiddenTextLeavesOnlyTheGuardsInTheTextRows)
 {
-    const _VRX_BARCODE_INFO record = Record(1, QStringLiteral("123"), 150, 24, 0);
+    const _VRX_BARCODE_INFO record = Rendered(1, QStringLiteral("123"), 150, 24, 0);
     const DotRows& rows = *record.rows;
     const auto isGuardColumn = [](int x) {
         return (x >= 44 && x <= 55) || (x >= 224 && x <= 243) || (x >= 412 && x <= 423);
@@ -89,7 +66,7 @@ TEST(RenderBarcodeDots, UnknownSymbologyGivesRowsWithoutColumns)
 {
     for (const std::int32_t symbology : {7, 100, -1})
     {
-        const _VRX_BARCODE_INFO record = Record(symbology, QStringLiteral("123"), 150);
+        const _VRX_BARCODE_INFO record = Rendered(symbology, QStringLiteral("123"), 150);
         EXPECT_EQ(record.width, 0);
         EXPECT_EQ(record.rows->Height(), 150);
         EXPECT_EQ(record.rows->Width(), 0);
@@ -110,7 +87,7 @@ TEST(RenderBarcodeDots, LowRecordsAndOddTextHeightsAreCut)
              Case{6, 36, 24}, Case{1, 150, 0}, Case{1, 150, -7}, Case{6, 150, 3}, Case{1, 150, 65},
              Case{0, 150, 61}, Case{6, 150, 2000000000}, Case{1, -5, 24}})
     {
-        const _VRX_BARCODE_INFO record = Record(c.symbology, QStringLiteral("123"), c.height, c.textHeight);
+        const _VRX_BARCODE_INFO record = Rendered(c.symbology, QStringLiteral("123"), c.height, c.textHeight);
         EXPECT_EQ(record.rows->Height(), std::max(c.height, 0));
         EXPECT_EQ(record.rows->Width(), record.width);
     }
@@ -118,8 +95,8 @@ TEST(RenderBarcodeDots, LowRecordsAndOddTextHeightsAreCut)
 
 TEST(RenderBarcodeDots, TextHeightBelow24LeavesTheRowsBeyondItBlank)
 {
-    const _VRX_BARCODE_INFO record = Record(1, QStringLiteral("123"), 150, 10);
-    const BarCodeData pixels = Ean13Pixels(QStringLiteral("123"), 10, 1);
+    const _VRX_BARCODE_INFO record = Rendered(1, QStringLiteral("123"), 150, 10);
+    const BarCodeData pixels = Generate<CEAN13Code>(QStringLiteral("123"), 10, 1);
     for (int k = 1; k <= 10; ++k)
         EXPECT_TRUE(RowMatches(*record.rows, 125 + k, pixels.pixels, k)) << "text row " << k;
     for (int y = 136; y < 150; ++y)
@@ -129,15 +106,15 @@ TEST(RenderBarcodeDots, TextHeightBelow24LeavesTheRowsBeyondItBlank)
 TEST(RenderBarcodeDots, LowRecordKeepsTheBottomOfTheLayout)
 {
     // Ten rows: the last ten text rows of the line, no bars.
-    const _VRX_BARCODE_INFO record = Record(1, QStringLiteral("123"), 10);
-    const BarCodeData pixels = Ean13Pixels(QStringLiteral("123"), 24, 1);
+    const _VRX_BARCODE_INFO record = Rendered(1, QStringLiteral("123"), 10);
+    const BarCodeData pixels = Generate<CEAN13Code>(QStringLiteral("123"), 24, 1);
     for (int y = 0; y < 10; ++y)
         EXPECT_TRUE(RowMatches(*record.rows, y, pixels.pixels, 15 + y)) << "row " << y;
 }
 
 TEST(RenderBarcodeDots, HiddenTextLeavesTheLast24RowsClear)
 {
-    const _VRX_BARCODE_INFO record = Record(6, QStringLiteral("123"), 150, 24, 0);
+    const _VRX_BARCODE_INFO record = Rendered(6, QStringLiteral("123"), 150, 24, 0);
     for (int y = 126; y < 150; ++y)
         EXPECT_EQ(InkInRow(*record.rows, y), 0) << "row " << y;
     EXPECT_EQ(InkInRow(*record.rows, 125), 843);

@@ -20,13 +20,15 @@ template <class Code> BarCodeData Generate(const QString& data, int textHeight =
     return io;
 }
 
-inline _VRX_BARCODE_INFO Rendered(std::int32_t symbology, const QString& data, int height = 150, int textHeight = 24)
+inline _VRX_BARCODE_INFO Rendered(
+    std::int32_t symbology, const QString& data, int height = 150, int textHeight = 24, int showText = 1)
 {
     _VRX_BARCODE_INFO record;
     record.symbology = symbology;
     record.data = data;
     record.height = height;
     record.textHeight = textHeight;
+    record.showText = showText;
     RenderBarcodeDots(&record);
     return record;
 }
