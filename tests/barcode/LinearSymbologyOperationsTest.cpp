@@ -23,16 +23,6 @@ namespace {
 
 using ZXing::BarcodeFormat;
 
-std::vector<std::uint8_t> Block(int textHeight, int showText, const char* text)
-{
-    std::vector<std::uint8_t> block
-        = { 0, 0, 0, static_cast<std::uint8_t>(textHeight), static_cast<std::uint8_t>(showText) };
-    for (const char* c = text; *c; ++c)
-        block.push_back(static_cast<std::uint8_t>(*c));
-    block.push_back(0);
-    return block;
-}
-
 // Modules as dots, 4 per module, over 40 rows.
 DotRows ModuleDots(const QString& modules)
 {

@@ -7,6 +7,7 @@
 #include "PackedBarcodeParameters.h"
 #include "PrinterColumns.h"
 #include "ScriptedPrompts.h"
+#include "SymbolPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,15 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<std::uint8_t> Block(int textHeight, int showText, const char* text)
-{
-    std::vector<std::uint8_t> block = {9, 9, 9, static_cast<std::uint8_t>(textHeight), static_cast<std::uint8_t>(showText)};
-    for (const char* c = text; *c; ++c)
-        block.push_back(static_cast<std::uint8_t>(*c));
-    block.push_back(0);
-    return block;
-}
 
 // An ASC16 font whose glyph '8' is a solid block and every other glyph blank.
 QString WriteSolidEightFont(const QTemporaryDir& folder)

@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 template <class Code> BarCodeData Generate(const QString& data, int textHeight = 24, int showText = 1)
 {
     BarCodeData io;
@@ -47,4 +50,16 @@ inline QString TextRows(const BarCodeData& io)
 inline bool HasInk(const QString& rows)
 {
     return rows.contains(QLatin1Char('1'));
+}
+
+// A packed parameter block: three unused bytes (set, to show they are ignored), the text height,
+// the show-text flag, then the data ending in a zero byte.
+inline std::vector<std::uint8_t> Block(int textHeight, int showText, const char* text)
+{
+    std::vector<std::uint8_t> block
+        = { 9, 9, 9, static_cast<std::uint8_t>(textHeight), static_cast<std::uint8_t>(showText) };
+    for (const char* c = text; *c; ++c)
+        block.push_back(static_cast<std::uint8_t>(*c));
+    block.push_back(0);
+    return block;
 }
