@@ -24,7 +24,12 @@
 class CDC;
 class CScrollBar;
 class QEvent;
+class QKeyEvent;
+class QMouseEvent;
 class QPainter;
+class QPaintEvent;
+class QTimerEvent;
+class QWheelEvent;
 class QWidget;
 class WndClientHost;
 class WndFrameWidget;
@@ -252,7 +257,16 @@ private:
     static bool WalkPreTranslate(MSG* msg);
 
     bool HandleClientEvent(QEvent* event);
+    // Whether a widget (or one inside it) is handling an event now, so it must not be deleted.
+    static bool InDispatch(QWidget* root);
     bool TranslateEvent(WndClientHost* host, QEvent* event);
+    bool TranslatePaint(WndClientHost* host, QPaintEvent* event);
+    bool TranslateMouse(WndClientHost* host, QMouseEvent* event);
+    bool TranslateWheel(WndClientHost* host, QWheelEvent* event);
+    bool TranslateKey(WndClientHost* host, QKeyEvent* event);
+    bool TranslateTimer(WndClientHost* host, QTimerEvent* event);
+    // An input message, seen first by PreTranslateMessage up the parent chain.
+    void DeliverInput(WndClientHost* host, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT DispatchFromWidget(UINT message, WPARAM wParam, LPARAM lParam, QEvent* native);
     LRESULT DispatchToHandlers(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT NativeDefault(UINT message, WPARAM wParam, LPARAM lParam, QEvent* native);
@@ -280,7 +294,6 @@ private:
     ScrollBarState m_hBar;
     ScrollBarState m_vBar;
     std::map<UINT_PTR, int> m_timers;
-    CurrentMessage* m_current = nullptr;
     QPainter* m_activePainter = nullptr;
     CRect m_paintRect;
     std::optional<CRect> m_trackingFrame;

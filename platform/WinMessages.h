@@ -59,6 +59,12 @@ constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
 constexpr UINT MK_MBUTTON = 0x0010;
 
+// Flags in the high word of the key messages' data (the third argument of OnKeyDown and the
+// like): Alt held, the key was down before the message, the key is being released.
+constexpr UINT KF_ALTDOWN = 0x2000;
+constexpr UINT KF_REPEAT = 0x4000;
+constexpr UINT KF_UP = 0x8000;
+
 constexpr int WHEEL_DELTA = 120;
 constexpr UINT WHEEL_PAGESCROLL = 0xFFFFFFFF;
 

@@ -1,0 +1,118 @@
+#include "CWnd.h"
+
+#include "WndBridge.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+void CWnd::GetClientRect(CRect* rect) const
+{
+    if (!rect) return;
+    const QWidget* client = ClientWidget();
+    *rect = client ? CRect(0, 0, client->width(), client->height()) : CRect();
+}
+
+void CWnd::GetWindowRect(CRect* rect) const
+{
+    if (!rect) return;
+    const QWidget* outer = Outer();
+    if (!outer) {
+        *rect = CRect();
+        return;
+    }
+    const QPoint origin = outer->mapToGlobal(QPoint(0, 0));
+    *rect = CRect(CPoint(origin.x(), origin.y()), CSize(outer->width(), outer->height()));
+}
+
+void CWnd::ClientToScreen(CPoint* point) const
+{
+    if (!point || !m_client) return;
+    const QPoint p = m_client->Widget()->mapToGlobal(QPoint(point->x, point->y));
+    *point = CPoint(p.x(), p.y());
+}
+
+void CWnd::ClientToScreen(CRect* rect) const
+{
+    if (!rect) return;
+    CPoint topLeft = rect->TopLeft();
+    ClientToScreen(&topLeft);
+    rect->OffsetRect(topLeft.x - rect->left, topLeft.y - rect->top);
+}
+
+void CWnd::ScreenToClient(CPoint* point) const
+{
+    if (!point || !m_client) return;
+    const QPoint p = m_client->Widget()->mapFromGlobal(QPoint(point->x, point->y));
+    *point = CPoint(p.x(), p.y());
+}
+
+void CWnd::ScreenToClient(CRect* rect) const
+{
+    if (!rect) return;
+    CPoint topLeft = rect->TopLeft();
+    ScreenToClient(&topLeft);
+    rect->OffsetRect(topLeft.x - rect->left, topLeft.y - rect->top);
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint)
+{
+    if (!m_hWnd) return;
+    Outer()->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+    if (m_frame) m_frame->Relayout();
+    NotifySize();
+    if (repaint && m_hWnd) Outer()->update();
+}
+
+void CWnd::MoveWindow(const CRect& rect, bool repaint)
+{
+    MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
+}
+
+bool CWnd::ShowWindow(int cmdShow)
+{
+    if (!m_hWnd) return false;
+    QWidget* outer = Outer();
+    const bool wasVisible = outer->isVisible();
+    switch (cmdShow) {
+    case SW_HIDE:
+        outer->hide();
+        m_style &= ~WS_VISIBLE;
+        break;
+    case SW_SHOWMAXIMIZED:
+        // Without a window manager nothing maximises the window, so it is given the screen first.
+        if (!(m_style & WS_CHILD))
+            if (QScreen* screen = outer->screen()) outer->setGeometry(screen->availableGeometry());
+        outer->showMaximized();
+        m_style |= WS_VISIBLE;
+        break;
+    default:
+        outer->show();
+        m_style |= WS_VISIBLE;
+        break;
+    }
+    NotifySize();
+    return wasVisible;
+}
+
+bool CWnd::EnableWindow(bool enable)
+{
+    if (!m_hWnd) return false;
+    const bool wasDisabled = !Outer()->isEnabled();
+    Outer()->setEnabled(enable);
+    if (enable) m_style &= ~WS_DISABLED;
+    else m_style |= WS_DISABLED;
+    return wasDisabled;
+}
+
+void CWnd::NotifySize()
+{
+    if (!m_hWnd || m_creating) return;
+    const QWidget* client = m_client->Widget();
+    const CSize size(client->width(), client->height());
+    if (size == m_lastClientSize) return;
+    m_lastClientSize = size;
+    const bool maximized = !(m_style & WS_CHILD) && Outer()->isMaximized();
+    SendMessage(WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(size.cx, size.cy));
+}
