@@ -50,3 +50,10 @@ constexpr double CursorSizeFactor(int mode)
         return 1.0;
     }
 }
+
+// A width or height of a text-like object in a print-line mode: halved (integer division) for
+// the quarter lines, doubled for mode 6.
+constexpr int ScaledByMode(int length, int mode)
+{
+    return static_cast<int>(length * CursorSizeFactor(mode));
+}
