@@ -19,12 +19,12 @@ constexpr COLORREF kRulerColor = RGB(215, 215, 215);
 // The scroll arrows move the canvas by this many pixels.
 constexpr int kLineStep = 100;
 
-// Days since 1 January 00:00 local time of the current year, plus 1.
+// The local date's day of the year, 1 on 1 January. Counted in calendar days, not in spans of
+// 86400 seconds from New Year, so the night a daylight-saving change moves the clocks never
+// shows the previous day.
 int DayOfYearOf(const QDateTime& now)
 {
-    const QDateTime local = now.toLocalTime();
-    const QDateTime newYear(QDate(local.date().year(), 1, 1), QTime(0, 0));
-    return static_cast<int>(newYear.secsTo(local) / 86400 + 1);
+    return now.toLocalTime().date().dayOfYear();
 }
 
 // The tool commands whose check mark shows one bit of the tool mask.
@@ -246,53 +246,3 @@ void CDravixView::OnTimer(UINT_PTR)
     m_dayOfYear = DayOfYearOf(m_now);
     Default();
 }
-
-void CDravixView::SelectFirstObject()
-{
-    if (m_pDoc && !m_pDoc->Objects().empty()) {
-        const MsgObject first = m_pDoc->Objects().front();
-        m_pDoc->SetCurrentObject(first);
-        m_pDoc->SetSelectedId(first.id);
-        if (m_pObjectView) m_pObjectView->AddObjectItem();
-        m_pDoc->UpdateAllViews(nullptr);
-    }
-    m_firstSelectionDone = 1;
-}
-
-void CDravixView::OnToolSelect()
-{
-    m_toolMask = 1;
-    if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
-}
-
-// The object tools and the editing commands arrive with the editing of the canvas; until then
-// the commands are routed here and change nothing.
-void CDravixView::OnToolLine() { }
-void CDravixView::OnToolRectangle() { }
-void CDravixView::OnToolEllipse() { }
-void CDravixView::CreateText() { }
-void CDravixView::OnToolDateTime() { }
-void CDravixView::OnToolMonth() { }
-void CDravixView::OnToolDay() { }
-void CDravixView::OnToolHour() { }
-void CDravixView::OnToolMinute() { }
-void CDravixView::OnToolExpiryYear() { }
-void CDravixView::OnToolExpiryMonth() { }
-void CDravixView::OnToolExpiryDay() { }
-void CDravixView::OnToolDayOfYear() { }
-void CDravixView::OnToolCounter() { }
-void CDravixView::OnCounter8() { }
-void CDravixView::OnCounter4() { }
-void CDravixView::CreateImage() { }
-void CDravixView::CreateBarcode() { }
-void CDravixView::OnZoomCycle() { }
-void CDravixView::OnZoomOut() { }
-void CDravixView::OnZoomIn() { }
-void CDravixView::OnHeightIncrease() { }
-void CDravixView::OnHeightDecrease() { }
-void CDravixView::OnWidthIncrease() { }
-void CDravixView::OnWidthDecrease() { }
-void CDravixView::OnMoveUp() { }
-void CDravixView::OnMoveDown() { }
-void CDravixView::OnMoveLeft() { }
-void CDravixView::OnMoveRight() { }

@@ -3,11 +3,13 @@
 #include "CRulerWnd.h"
 #include "CScrollView.h"
 #include "CanvasOperations.h"
+#include "MsgObject.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 
 class CDravixDoc;
@@ -52,6 +54,11 @@ public:
     void LayoutRulers();
     void SelectFirstObject();
 
+    // Object creation: each builds its object at once beside the last object of the message.
+    void CreateDatePart(int type);
+    void CreateCounter(int digits);
+    void CreateDateGroup();
+
     // Tools, zoom, sizes and nudges, which the document hands on whichever pane is active.
     void OnToolSelect() override;
     void OnToolLine() override;
@@ -91,15 +98,55 @@ protected:
     void OnHScroll(UINT code, UINT position, CScrollBar* bar) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnTimer(UINT_PTR id) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    bool OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
 
 private:
     void RegisterCommands();
     void FillFontNames();
 
+    bool SelectToolActive() const { return (m_toolMask & 1) != 0; }
+    // The tools that need the select tool take their own bit; false when another tool waits.
+    bool TakeTool(int bit);
+    // A new object of the creation rule: the next id, its type's name, text and character
+    // count, and the print-line mode and top of the last object, at that object's right.
+    MsgObject NewObject(int type, const QString& text, int charCount);
+    // Sizes a text-like object from its width in units by its print-line mode.
+    static void SizeByMode(MsgObject& object, int width);
+    // Adds the new object after its side record: it becomes the selected one and gets its
+    // tree item; the tool returns to select.
+    void AddNewObject(const MsgObject& object);
+
+    // Where an object shows on the canvas window: its units at the scale, beside the rulers,
+    // moved by the horizontal scroll position.
+    CRect ObjectPixelRect(const MsgObject& object) const;
+    CPoint PointToUnits(CPoint pixel) const;
+    // A press on an object's rectangle: right and bottom edges excluded.
+    bool HitsObject(const MsgObject& object, CPoint pixel) const;
+    void SetStatusPane(int pane, const QString& text);
+    // A press with a shape tool: the shape starts as a point and grows with the mouse.
+    void StartShape(CPoint pixel);
+    // A press with the select tool: the current object wins, then the first object of the
+    // list under the point; it is tracked when movable.
+    void SelectAndTrack(CPoint pixel);
+    void TrackCurrentObject(CPoint pixel);
+    // Takes a tracked pixel rectangle into the current object; false when it would put the
+    // object's left edge left of the strip.
+    bool ApplyTrackedRect(const CRect& tracked);
+    // Changes a copy of the current object and stores it, unless the change declines.
+    void ChangeCurrentObject(const std::function<bool(MsgObject&)>& change);
+
     CDravixDoc* m_pDoc = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
     CObjectView* m_pObjectView = nullptr;
+    int m_shapeDrag = 0;
     std::uint64_t m_toolMask = 1;
+    CPoint m_dragStart;
+    CPoint m_dragEnd;
     int m_rulerSize = 30;
     int m_handleSize = 6;
     double m_scale = 2.0;

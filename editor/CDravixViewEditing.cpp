@@ -1,0 +1,298 @@
+#include "CDravixView.h"
+
+#include "CDravixDoc.h"
+#include "CMainFrame.h"
+#include "CObjectView.h"
+#include "CanvasGeometry.h"
+#include "ContextMenu.h"
+#include "MsgObjectType.h"
+#include "ObjectEditing.h"
+#include "VirtualKeys.h"
+
+#include <algorithm>
+
+namespace {
+
+// The tool mask bits of the line, rectangle and ellipse tools.
+constexpr std::uint64_t kShapeTools = 0x70000000;
+constexpr int kPositionPane = 1;
+constexpr int kSizePane = 2;
+
+constexpr bool HasTool(std::uint64_t mask, int type)
+{
+    return (mask >> type) & 1;
+}
+
+} // namespace
+
+CRect CDravixView::ObjectPixelRect(const MsgObject& object) const
+{
+    CRect rect = object.tracker.m_rect;
+    CanvasGeometry::UnitsToScreen(rect, m_scale);
+    CanvasGeometry::AddRulerOffset(rect);
+    const int scroll = GetHScrollPos();
+    rect.left -= scroll;
+    rect.right -= scroll;
+    return rect;
+}
+
+CPoint CDravixView::PointToUnits(CPoint pixel) const
+{
+    return CanvasGeometry::ScreenToUnits(pixel, GetHScrollPos(), m_scale);
+}
+
+bool CDravixView::HitsObject(const MsgObject& object, CPoint pixel) const
+{
+    CRectTracker tracker = object.tracker;
+    tracker.m_rect = ObjectPixelRect(object);
+    return tracker.HitTest(pixel) != CRectTracker::hitNothing;
+}
+
+void CDravixView::SetStatusPane(int pane, const QString& text)
+{
+    if (m_pMainFrame) m_pMainFrame->StatusBar().SetPaneText(pane, text);
+}
+
+void CDravixView::OnLButtonDown(UINT, CPoint point)
+{
+    if (m_pDoc && (m_toolMask & kShapeTools)) {
+        StartShape(point);
+        SetStatusPane(kSizePane, QString());
+    } else {
+        m_toolMask = 1;
+        if (m_pDoc) SelectAndTrack(point);
+    }
+    Default();
+}
+
+void CDravixView::StartShape(CPoint pixel)
+{
+    const int type = HasTool(m_toolMask, OBJ_LINE) ? OBJ_LINE : HasTool(m_toolMask, OBJ_RECTANGLE) ? OBJ_RECTANGLE : OBJ_ELLIPSE;
+    m_dragStart = PointToUnits(pixel);
+    MsgObject shape;
+    shape.id = m_pDoc->TakeNextId();
+    shape.type = type;
+    shape.name = m_pDoc->GetObjectName(type);
+    shape.drag = 1;
+    shape.tracker.m_rect = CRect(m_dragStart.x, m_dragStart.y, m_dragStart.x, m_dragStart.y);
+    m_pDoc->AddMsgObject(shape);
+    m_pDoc->AddDrawInfo({ shape.id, 1, 0 });
+    m_pDoc->SetCurrentObject(shape);
+    m_pDoc->SetSelectedId(shape.id);
+    if (m_pObjectView) m_pObjectView->AddObjectItem();
+    m_shapeDrag = 1;
+}
+
+void CDravixView::SelectAndTrack(CPoint pixel)
+{
+    // The current object is tried first, so it wins over every object it overlaps; then the
+    // list from the head, where the objects painted first lie.
+    if (!HitsObject(m_pDoc->CurrentObject(), pixel)) {
+        const std::vector<MsgObject>& objects = m_pDoc->Objects();
+        if (objects.empty()) return;
+        const auto hit = std::find_if(
+            objects.begin(), objects.end(), [&](const MsgObject& object) { return HitsObject(object, pixel); });
+        if (hit == objects.end()) {
+            SetStatusPane(kSizePane, QString());
+            return;
+        }
+        m_pDoc->SetSelectedId(hit->id);
+        m_pDoc->SetCurrentObject(*hit);
+    }
+    CRect size = ObjectPixelRect(m_pDoc->CurrentObject());
+    size.NormalizeRect();
+    if (m_pDoc->CurrentObject().drag == 1) TrackCurrentObject(pixel);
+    SetStatusPane(kSizePane, QString::asprintf("CX=%d,CY=%d", size.Width(), size.Height()));
+    m_pDoc->UpdateAllViews(nullptr);
+}
+
+void CDravixView::TrackCurrentObject(CPoint pixel)
+{
+    // The handles that can be dragged are the ones the selection frame shows.
+    CRectTracker tracker;
+    tracker.m_rect = ObjectPixelRect(m_pDoc->CurrentObject());
+    tracker.m_nStyle = CRectTracker::solidLine | CRectTracker::resizeInside;
+    tracker.m_nHandleSize = m_handleSize;
+    // A move keeps the corners where they are, so a line keeps its direction; only a resize
+    // puts them in order.
+    const bool moving = tracker.HitTest(pixel) == CRectTracker::hitMiddle;
+    if (tracker.Track(this, pixel, moving)) ApplyTrackedRect(tracker.m_rect);
+}
+
+bool CDravixView::ApplyTrackedRect(const CRect& tracked)
+{
+    const int scroll = GetHScrollPos();
+    const double left = (tracked.left + scroll - m_rulerSize) * m_scale;
+    const double right = (tracked.right + scroll - m_rulerSize) * m_scale;
+    if (std::min(left, right) < 0.0) return false;
+    MsgObject object = m_pDoc->CurrentObject();
+    const std::vector<float> ratios = ObjectEditing::MemberRatios(object);
+    object.tracker.m_rect = CRect(static_cast<int>(left), static_cast<int>((tracked.top - m_rulerSize) * m_scale),
+        static_cast<int>(right), static_cast<int>((tracked.bottom - m_rulerSize) * m_scale));
+    ObjectEditing::RelayMembers(object, ratios);
+    m_pDoc->SetCurrentObject(object);
+    m_pDoc->SetMsgObject(object);
+    return true;
+}
+
+void CDravixView::OnMouseMove(UINT, CPoint point)
+{
+    const CPoint at = PointToUnits(point);
+    SetStatusPane(kPositionPane, QString::asprintf("[X:%05d , Y:%05d]", at.x, at.y));
+    if (m_pDoc) {
+        if ((m_toolMask & kShapeTools) && m_shapeDrag == 1) {
+            MsgObject shape = m_pDoc->CurrentObject();
+            shape.tracker.m_rect = CRect(m_dragStart.x, m_dragStart.y, at.x, at.y);
+            m_pDoc->SetCurrentObject(shape);
+            m_pDoc->SetMsgObject(shape);
+        }
+        m_pDoc->UpdateAllViews(nullptr);
+    }
+    Default();
+}
+
+void CDravixView::OnLButtonUp(UINT, CPoint point)
+{
+    m_dragEnd = PointToUnits(point);
+    if (m_pDoc && m_shapeDrag == 1 && (m_toolMask & kShapeTools)) {
+        // Not put in order: a line keeps its start in left and top, its end in right and bottom.
+        MsgObject shape = m_pDoc->CurrentObject();
+        shape.tracker.m_rect = CRect(m_dragStart.x, m_dragStart.y, m_dragEnd.x, m_dragEnd.y);
+        m_pDoc->SetCurrentObject(shape);
+        m_pDoc->SetMsgObject(shape);
+        m_toolMask = 1;
+    }
+    m_shapeDrag = 0;
+    if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
+    Default();
+}
+
+bool CDravixView::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    if (m_toolMask == 1 && wnd == this && m_pDoc) {
+        CRectTracker tracker;
+        tracker.m_rect = ObjectPixelRect(m_pDoc->CurrentObject());
+        tracker.m_nStyle = CRectTracker::solidLine | CRectTracker::resizeInside;
+        tracker.m_nHandleSize = m_handleSize;
+        if (tracker.SetCursor(this, hitTest)) return true;
+    }
+    return CScrollView::OnSetCursor(wnd, hitTest, message);
+}
+
+void CDravixView::OnKeyDown(UINT key, UINT, UINT)
+{
+    switch (key) {
+    case VK_RETURN:
+    case VK_ESCAPE:
+        m_toolMask = 1;
+        if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
+        break;
+    case VK_LEFT:
+        OnMoveLeft();
+        break;
+    case VK_UP:
+        OnMoveUp();
+        break;
+    case VK_RIGHT:
+        OnMoveRight();
+        break;
+    case VK_DOWN:
+        OnMoveDown();
+        break;
+    case VK_DELETE:
+        if (m_pDoc) m_pDoc->OnDeleteSelected();
+        break;
+    default:
+        break;
+    }
+    Default();
+}
+
+void CDravixView::OnRButtonDown(UINT, CPoint)
+{
+    // The menu acts on the selected object; the right button selects nothing.
+    if (m_pDoc) ShowContextMenu(this, m_pDoc->Ini());
+    Default();
+}
+
+void CDravixView::ChangeCurrentObject(const std::function<bool(MsgObject&)>& change)
+{
+    if (!m_pDoc) return;
+    MsgObject object = m_pDoc->CurrentObject();
+    if (!change(object)) return;
+    m_pDoc->SetCurrentObject(object);
+    m_pDoc->SetMsgObject(object);
+    m_pDoc->UpdateAllViews(nullptr);
+}
+
+namespace {
+
+// An editing step that always applies.
+std::function<bool(MsgObject&)> Always(std::function<void(MsgObject&)> step)
+{
+    return [step = std::move(step)](MsgObject& object) {
+        step(object);
+        return true;
+    };
+}
+
+} // namespace
+
+void CDravixView::OnMoveUp()
+{
+    ChangeCurrentObject(Always([](MsgObject& object) { ObjectEditing::Move(object, 0, -ObjectEditing::kStep); }));
+}
+
+void CDravixView::OnMoveDown()
+{
+    ChangeCurrentObject(Always([](MsgObject& object) { ObjectEditing::Move(object, 0, ObjectEditing::kStep); }));
+}
+
+void CDravixView::OnMoveLeft()
+{
+    ChangeCurrentObject(ObjectEditing::MoveLeft);
+}
+
+void CDravixView::OnMoveRight()
+{
+    ChangeCurrentObject(Always([](MsgObject& object) { ObjectEditing::Move(object, ObjectEditing::kStep, 0); }));
+}
+
+void CDravixView::OnHeightIncrease()
+{
+    ChangeCurrentObject(Always([](MsgObject& object) { ObjectEditing::ChangeHeight(object, ObjectEditing::kStep); }));
+}
+
+void CDravixView::OnHeightDecrease()
+{
+    ChangeCurrentObject(Always([](MsgObject& object) { ObjectEditing::ChangeHeight(object, -ObjectEditing::kStep); }));
+}
+
+void CDravixView::OnWidthIncrease()
+{
+    ChangeCurrentObject(Always(ObjectEditing::Widen));
+}
+
+void CDravixView::OnWidthDecrease()
+{
+    ChangeCurrentObject(Always(ObjectEditing::Narrow));
+}
+
+// A larger scale shows the strip smaller; the scale stays within 1 to 6 in whole steps.
+void CDravixView::OnZoomOut()
+{
+    if (m_scale <= 5.0) m_scale += 1.0;
+    if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
+}
+
+void CDravixView::OnZoomIn()
+{
+    if (m_scale >= 2.0) m_scale -= 1.0;
+    if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
+}
+
+void CDravixView::OnZoomCycle()
+{
+    m_scale = m_scale == 3.0 ? 2.0 : m_scale == 2.0 ? 1.0 : 3.0;
+    if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
+}
