@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 TEST(CanvasView, ShowsTheStripBesideTheRulersAtTheScaleAndScrollPosition)
 {
     EditorApp editor;
@@ -87,8 +89,12 @@ TEST(CanvasView, StartUpFillsTheFontNamesAndTheStatusBarHasItsPanes)
     EXPECT_EQ(bar.GetItemID(4), ID_INDICATOR_SCRL);
 }
 
-TEST(CanvasView, EachClockTickStoresTheTimeAndTheDayOfTheYear)
+TEST(CanvasView, EachClockTickStoresTheTimeAndTheDayOfTheYearInCalendarDays)
 {
+    // A zone with daylight-saving time: 1 January is in winter time, 1 July in summer time.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
     EditorApp editor;
     ASSERT_TRUE(editor.started);
     const struct {
@@ -98,6 +104,9 @@ TEST(CanvasView, EachClockTickStoresTheTimeAndTheDayOfTheYear)
         { QDateTime(QDate(2025, 1, 1), QTime(0, 30)), 1 },
         { QDateTime(QDate(2025, 3, 1), QTime(12, 0)), 60 },
         { QDateTime(QDate(2024, 12, 31), QTime(23, 59)), 366 },
+        // Half an hour after midnight in summer time is less than 182 x 24 hours after New Year.
+        { QDateTime(QDate(2025, 7, 1), QTime(0, 30)), 182 },
+        { QDateTime(QDate(2025, 3, 30), QTime(3, 30)), 89 },
     };
     for (const auto& c : cases) {
         Clock::Override([&c] { return c.now; });
@@ -106,4 +115,7 @@ TEST(CanvasView, EachClockTickStoresTheTimeAndTheDayOfTheYear)
         EXPECT_EQ(editor.Canvas()->DayOfYear(), c.day) << c.now.toString().toStdString();
     }
     Clock::Restore();
+    if (zone.isNull()) qunsetenv("TZ");
+    else qputenv("TZ", zone);
+    tzset();
 }

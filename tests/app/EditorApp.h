@@ -7,6 +7,12 @@
 #include "CObjectView.h"
 #include "CPropertyView.h"
 
+// A file of tests/fixtures.
+inline QString FixturePath(const char* name)
+{
+    return QStringLiteral(DRAVIX_FIXTURES "/") + QString::fromLatin1(name);
+}
+
 // The editor started as main() starts it, with its panes at hand.
 class EditorApp
 {

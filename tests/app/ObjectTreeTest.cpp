@@ -10,11 +10,6 @@
 
 namespace {
 
-QString FixturePath(const char* name)
-{
-    return QStringLiteral(DRAVIX_FIXTURES "/") + QString::fromLatin1(name);
-}
-
 // The root, then two texts of the same name, each with its tree item, the second selected.
 class ObjectTree : public ::testing::Test
 {

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString FixturePath(const char* name)
-{
-    return QStringLiteral(DRAVIX_FIXTURES "/") + QString::fromLatin1(name);
-}
-
 struct TreeItemView
 {
     QString text;

@@ -1,0 +1,209 @@
+#include "EditorApp.h"
+
+#include "CMenu.h"
+#include "CommandIds.h"
+#include "MsgObjectType.h"
+#include "SyntheticInput.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Units at scale 2 without scrolling: (pixel - 30) x 2.
+class CanvasEditing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(editor.started);
+        editor.Tick();
+        canvas().SetFocus();
+        CRect client;
+        canvas().GetClientRect(&client);
+        ASSERT_GT(client.Width(), 400);
+        ASSERT_GT(client.Height(), 120);
+    }
+
+    CDravixView& canvas() const { return *editor.Canvas(); }
+    CDravixDoc& doc() const { return *editor.Doc(); }
+    void Command(UINT id) const { editor.Frame()->SendMessage(WM_COMMAND, id); }
+    CRect RectOf(int id) const { return doc().GetMsgObject(id).tracker.m_rect; }
+    QString Pane(int index) const { return editor.Frame()->StatusBar().GetPaneText(index); }
+
+    // A press, moves and a release, as the operator's hand gives them.
+    void DragOut(CPoint from, CPoint to) const
+    {
+        SimulateMouse(&canvas(), WM_LBUTTONDOWN, from);
+        SimulateMouse(&canvas(), WM_MOUSEMOVE, CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+        SimulateMouse(&canvas(), WM_MOUSEMOVE, to);
+        SimulateMouse(&canvas(), WM_LBUTTONUP, to);
+    }
+    // A press that the tracker takes over: the rest arrives while it follows the mouse.
+    void Track(CPoint from, CPoint to) const
+    {
+        CDravixView* view = &canvas();
+        QTimer::singleShot(0, [view, to] {
+            SimulateMouse(view, WM_MOUSEMOVE, to);
+            SimulateMouse(view, WM_LBUTTONUP, to);
+        });
+        SimulateMouse(view, WM_LBUTTONDOWN, from);
+        PumpMessages();
+    }
+
+    EditorApp editor;
+};
+
+TEST_F(CanvasEditing, ShapesAreDraggedOutAndTheTrackerMovesAndResizesWithinTheStrip)
+{
+    SimulateMouse(&canvas(), WM_MOUSEMOVE, CPoint(130, 80));
+    EXPECT_EQ(Pane(1), QStringLiteral("[X:00200 , Y:00100]"));
+    SimulateMouse(&canvas(), WM_MOUSEMOVE, CPoint(10, 10));
+    EXPECT_EQ(Pane(1), QStringLiteral("[X:-0040 , Y:-0040]"));
+
+    Command(ID_TOOL_RECTANGLE);
+    DragOut({ 130, 40 }, { 230, 70 });
+    const int box = doc().SelectedId();
+    EXPECT_EQ(doc().GetMsgObject(box).type, OBJ_RECTANGLE);
+    EXPECT_EQ(RectOf(box), CRect(200, 20, 400, 80));
+    EXPECT_EQ(doc().GetDrawInfo(box), (_VRX_DRAW_INFO { box, 1, 0 }));
+    EXPECT_NE(editor.Tree()->FindItemById(box), nullptr);
+    EXPECT_EQ(canvas().ToolMask(), 1u);
+    EXPECT_EQ(Pane(2), QString());
+
+    // Moved by its body 20 and 5 pixels; the size shown is the one it had when pressed.
+    Track({ 180, 55 }, { 200, 60 });
+    EXPECT_EQ(RectOf(box), CRect(240, 30, 440, 90));
+    EXPECT_EQ(Pane(2), QStringLiteral("CX=100,CY=30"));
+    // Stretched by its bottom-right handle.
+    Track({ 248, 73 }, { 268, 83 });
+    EXPECT_EQ(RectOf(box), CRect(240, 30, 480, 110));
+    // Neither its left edge nor the whole box goes left of the strip's origin.
+    Track({ 151, 65 }, { 20, 65 });
+    EXPECT_EQ(RectOf(box), CRect(240, 30, 480, 110));
+    Track({ 200, 65 }, { 50, 65 });
+    EXPECT_EQ(RectOf(box), CRect(240, 30, 480, 110));
+    EXPECT_EQ(doc().CurrentObject().tracker.m_rect, RectOf(box));
+
+    // A line drawn up and to the left keeps its direction when moved.
+    Command(ID_TOOL_LINE);
+    DragOut({ 300, 70 }, { 260, 40 });
+    const int line = doc().SelectedId();
+    EXPECT_EQ(RectOf(line), CRect(540, 80, 460, 20));
+    Track({ 280, 55 }, { 290, 60 });
+    EXPECT_EQ(RectOf(line), CRect(560, 90, 480, 30));
+
+    // A press on nothing selects nothing and clears the size.
+    Track({ 700, 100 }, { 700, 100 });
+    EXPECT_EQ(doc().SelectedId(), line);
+    EXPECT_EQ(Pane(2), QString());
+}
+
+TEST_F(CanvasEditing, AnUnselectedGroupIsPickedUpAndItsMembersFollow)
+{
+    Command(ID_TOOL_DATETIME);
+    const MsgObject before = doc().Objects().back();
+    ASSERT_EQ(before.type, OBJ_DATETIME_GROUP);
+    ASSERT_EQ(before.tracker.m_rect.left, 0);
+    Command(ID_TOOL_TEXT);
+    ASSERT_NE(doc().SelectedId(), before.id);
+
+    Track({ 45, 60 }, { 55, 50 });
+    ASSERT_EQ(doc().SelectedId(), before.id);
+    const MsgObject after = doc().GetMsgObject(before.id);
+    const CRect& group = after.tracker.m_rect;
+    EXPECT_EQ(group, CRect(20, -20, before.tracker.m_rect.right + 20, 280));
+    ASSERT_EQ(after.members.size(), before.members.size());
+    int left = group.left;
+    for (std::size_t i = 0; i < after.members.size(); ++i) {
+        const CRect& was = before.members[i].tracker.m_rect;
+        const CRect& is = after.members[i].tracker.m_rect;
+        EXPECT_EQ(is.left, left) << i;
+        EXPECT_EQ(is.top, group.top);
+        EXPECT_EQ(is.bottom, group.bottom);
+        // Laid out again by their shares of the width, cut down to whole units.
+        EXPECT_NEAR(is.Width(), was.Width(), 1) << i;
+        left = is.right;
+    }
+}
+
+TEST_F(CanvasEditing, KeysAndNudgesMoveEvenAnObjectTheMouseMayNotMove)
+{
+    Command(ID_TOOL_TEXT);
+    const int text = doc().SelectedId();
+    const CRect start = RectOf(text);
+    Command(ID_LOCK_SELECTED);
+    ASSERT_EQ(doc().GetMsgObject(text).drag, 0);
+    canvas().SetFocus();
+    Track({ 40, 60 }, { 80, 80 });
+    EXPECT_EQ(RectOf(text), start) << "locked against the mouse";
+    EXPECT_FALSE(Pane(2).isEmpty());
+
+    SimulateKey(VK_RIGHT);
+    SimulateKey(VK_DOWN);
+    EXPECT_EQ(RectOf(text), CRect(start.left + 4, start.top + 4, start.right + 4, start.bottom + 4));
+    Command(ID_MOVE_UP);
+    Command(ID_MOVE_UP);
+    EXPECT_EQ(RectOf(text).top, -4);
+    SimulateKey(VK_LEFT);
+    SimulateKey(VK_LEFT);
+    EXPECT_EQ(RectOf(text).left, 0);
+    Command(ID_WIDTH_INCREASE);
+    Command(ID_HEIGHT_DECREASE);
+    EXPECT_EQ(RectOf(text), CRect(0, -4, start.Width() + 4, start.bottom - 8));
+
+    SimulateKey(VK_DELETE);
+    EXPECT_EQ(doc().GetMsgObject(text).id, -1);
+}
+
+TEST_F(CanvasEditing, ZoomStaysWithinOneToSixInWholeSteps)
+{
+    const struct {
+        UINT command;
+        double before;
+        double after;
+    } cases[] = {
+        { ID_ZOOM_OUT, 2, 3 },
+        { ID_ZOOM_OUT, 5, 6 },
+        { ID_ZOOM_OUT, 6, 6 },
+        { ID_ZOOM_IN, 6, 5 },
+        { ID_ZOOM_IN, 2, 1 },
+        { ID_ZOOM_IN, 1, 1 },
+        { ID_ZOOM_CYCLE, 3, 2 },
+        { ID_ZOOM_CYCLE, 2, 1 },
+        { ID_ZOOM_CYCLE, 1, 3 },
+        { ID_ZOOM_CYCLE, 6, 3 },
+    };
+    for (CView* pane : std::vector<CView*> { editor.Canvas(), editor.Tree() }) {
+        pane->SetFocus();
+        for (const auto& c : cases) {
+            canvas().SetScale(c.before);
+            Command(c.command);
+            EXPECT_EQ(canvas().Scale(), c.after) << c.command << " from " << c.before;
+        }
+    }
+}
+
+TEST_F(CanvasEditing, RightButtonShowsTheObjectMenuWithoutChangingTheSelection)
+{
+    doc().Ini().SetPathName(FixturePath("self_naming_texts.ini"));
+    Command(ID_TOOL_TEXT);
+    const int text = doc().SelectedId();
+    std::vector<std::pair<UINT, QString>> shown;
+    SetPopupMenuChooser([&shown](const CMenu& menu, CPoint) -> UINT {
+        for (const CMenu::Item& item : menu.Items())
+            shown.emplace_back(item.id, item.text);
+        return ID_LOCK_SELECTED;
+    });
+    // A press on empty canvas, away from the text.
+    SimulateMouse(&canvas(), WM_RBUTTONDOWN, CPoint(600, 60));
+    SetPopupMenuChooser(nullptr);
+    EXPECT_EQ(shown,
+        (std::vector<std::pair<UINT, QString>> { { ID_DELETE_SELECTED, "Item12.menu01" },
+            { ID_LOCK_SELECTED, "Item12.menu02" }, { ID_SET_FONT, "Item12.menu03" } }));
+    EXPECT_EQ(doc().SelectedId(), text);
+    EXPECT_EQ(doc().GetMsgObject(text).drag, 0) << "the chosen command acts on the selected object";
+}
+
+} // namespace
