@@ -306,18 +306,14 @@ QString CDravixDoc::CodesToText(const QString& codes)
 
 namespace {
 
-bool IsMemberWithLine(const MsgObject& member)
-{
-    return member.type == OBJ_TEXT || (member.type >= OBJ_YEAR && member.type <= OBJ_YEAR_DIGIT);
-}
-
 int LineCount(const std::vector<MsgObject>& objects)
 {
     int count = 0;
     for (const MsgObject& object : objects) {
         ++count;
         if (object.type == OBJ_DATETIME_GROUP)
-            count += static_cast<int>(std::count_if(object.members.begin(), object.members.end(), IsMemberWithLine));
+            count += static_cast<int>(std::count_if(object.members.begin(), object.members.end(),
+                [](const MsgObject& member) { return IsGroupMemberType(member.type); }));
     }
     return count;
 }
@@ -371,9 +367,9 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
         const int groupLine = lineNumber++;
         if (object.type != OBJ_DATETIME_GROUP) continue;
         for (const MsgObject& member : object.members) {
-            if (!IsMemberWithLine(member)) continue;
+            if (!IsGroupMemberType(member.type)) continue;
             text += MemberLine(member, lineNumber, object, groupLine);
-            if (member.type != OBJ_TEXT) strips.push_back({ member, lineNumber });
+            if (HasDigitStrip(member.type)) strips.push_back({ member, lineNumber });
             ++lineNumber;
         }
     }

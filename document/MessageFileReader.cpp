@@ -3,6 +3,7 @@
 #include "AnsiCodePage.h"
 #include "CharsToString.h"
 #include "FileSystem.h"
+#include "MessageLineFormat.h"
 #include "MsgObjectType.h"
 #include "PrintLineMode.h"
 
@@ -92,17 +93,13 @@ private:
     std::vector<std::string_view> m_fields;
 };
 
-bool IsDatePart(int type)
-{
-    return (type >= OBJ_YEAR && type <= OBJ_YEAR_DIGIT) || (type >= OBJ_EXPIRY_YEAR && type <= OBJ_EXPIRY_DAY);
-}
-
 // Face and style of a text-like line (fields 20 and 21).
 void ReadFont(const Line& line, MsgObject& object)
 {
     const std::string_view face = line.Field(20);
     // Top-level date and expiry parts carry a zero where a face would stand.
-    const bool placeholder = face == "0000" && object.memberFlag != kGroupMember && IsDatePart(object.type);
+    const bool placeholder = face == "0000" && object.memberFlag != kGroupMember
+        && (IsDatePart(object.type) || IsExpiryPart(object.type));
     if (!placeholder) object.font.SetFaceName(FromAnsi(face));
     const int style = line.Number(21, 3);
     object.font.lfWeight = (style & 1) ? kBoldWeight : FW_NORMAL;
@@ -110,20 +107,22 @@ void ReadFont(const Line& line, MsgObject& object)
     object.font.lfUnderline = (style & 4) ? 1 : 0;
 }
 
-// The inverse of the writer's halving of the x coordinates.
+// The inverse of the writer's storing of x in printer columns.
 void RestoreX(MsgObject& object)
 {
     CRect& rect = object.tracker.m_rect;
-    const bool member = object.memberFlag == kGroupMember;
     const int left = rect.left;
     const int width = rect.right - rect.left;
-    if ((!member && (object.type == OBJ_COUNTER || object.type == OBJ_DAY_OF_YEAR))
-        || (member && object.type >= OBJ_YEAR && object.type <= OBJ_MINUTE)) {
+    switch (StoredX(object.type, object.memberFlag == kGroupMember)) {
+    case XStorage::InColumns:
         rect.left = 2 * left;
         rect.right = 2 * left + 2 * width;
-    } else if (member && object.type == OBJ_YEAR_DIGIT) {
+        break;
+    case XStorage::LeftInColumns:
         rect.left = 2 * left;
         rect.right = 2 * left + width;
+        break;
+    case XStorage::AsIs: break;
     }
 }
 
@@ -170,7 +169,8 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
     case OBJ_EXPIRY_MONTH:
     case OBJ_EXPIRY_DAY:
         object.days = line.Number(14, 8);
-        object.memberFlag = line.Number(17, 8);
+        // An expiry part is never a group member, whatever its line says.
+        if (IsGroupMemberType(object.type)) object.memberFlag = line.Number(17, 8);
         ReadFont(line, object);
         object.text = FromAnsi(line.Field(22)).left(2);
         object.charCount = static_cast<unsigned>(object.text.size());
@@ -220,7 +220,7 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
     }
 
     RestoreX(object);
-    const bool member = object.memberFlag == kGroupMember && (object.type == OBJ_TEXT || IsDatePart(object.type));
+    const bool member = object.memberFlag == kGroupMember;
     if (!member) {
         content.objects.push_back(std::move(object));
         return;

@@ -113,19 +113,28 @@ int FontStyle(const LOGFONTW& font)
     return (font.lfWeight == kBoldWeight ? 1 : 0) | (font.lfItalic ? 2 : 0) | (font.lfUnderline ? 4 : 0);
 }
 
+XStorage StoredX(int type, bool groupMember)
+{
+    if (!groupMember) return type == OBJ_COUNTER || type == OBJ_DAY_OF_YEAR ? XStorage::InColumns : XStorage::AsIs;
+    if (type == OBJ_YEAR_DIGIT) return XStorage::LeftInColumns;
+    return IsDatePart(type) ? XStorage::InColumns : XStorage::AsIs;
+}
+
 CRect WrittenRect(const MsgObject& object, bool groupMember)
 {
     CRect rect = object.tracker.m_rect;
     const long long left = rect.left;
     const long long width = static_cast<long long>(rect.right) - left;
-    const bool halved = groupMember ? object.type >= OBJ_YEAR && object.type <= OBJ_MINUTE
-                                    : object.type == OBJ_COUNTER || object.type == OBJ_DAY_OF_YEAR;
-    if (halved) {
+    switch (StoredX(object.type, groupMember)) {
+    case XStorage::InColumns:
         rect.left = static_cast<int>(left / 2);
         rect.right = static_cast<int>(std::clamp(left / 2 + width / 2, -99999LL, 99999LL));
-    } else if (groupMember && object.type == OBJ_YEAR_DIGIT) {
+        break;
+    case XStorage::LeftInColumns:
         rect.left = static_cast<int>(left / 2);
         rect.right = static_cast<int>(std::clamp(left / 2 + width, -99999LL, 99999LL));
+        break;
+    case XStorage::AsIs: break;
     }
     return rect;
 }

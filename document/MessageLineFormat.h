@@ -29,8 +29,13 @@ struct LineSideRecords
 // Style field: 1 for a weight of exactly 800, 2 for italic, 4 for underline.
 int FontStyle(const LOGFONTW& font);
 
-// The rectangle as a line stores it: counters, days of the year and the digit members of a group
-// are stored at half width, the printer's column being twice as wide as the editor's unit.
+// How a line stores an object's x coordinates. A printer column is two editor units wide: counters,
+// days of the year and the date parts of a group are stored in columns; a group's last digit of
+// the year has its left in columns but keeps its width.
+enum class XStorage { AsIs, InColumns, LeftInColumns };
+XStorage StoredX(int type, bool groupMember);
+
+// The rectangle as a line stores it.
 CRect WrittenRect(const MsgObject& object, bool groupMember);
 
 // The line of a top-level object.

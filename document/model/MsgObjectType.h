@@ -27,13 +27,32 @@ enum MsgObjectType : int {
 // Number of type names, one per code from 0 to OBJ_DATETIME_GROUP.
 constexpr int kObjectTypeCount = 33;
 
+// The parts of the present date and time (year, month, day, hour, minute, last digit of the year).
+constexpr bool IsDatePart(int type)
+{
+    return type >= OBJ_YEAR && type <= OBJ_YEAR_DIGIT;
+}
+
+// The parts of the date a number of days after today.
+constexpr bool IsExpiryPart(int type)
+{
+    return type >= OBJ_EXPIRY_YEAR && type <= OBJ_EXPIRY_DAY;
+}
+
+// What a date/time group is made of: literal texts and date parts. Each member has a line of its
+// own in the message file, after its group's; an expiry part is never a member.
+constexpr bool IsGroupMemberType(int type)
+{
+    return type == OBJ_TEXT || IsDatePart(type);
+}
+
 // The variable objects: the printer fills them in at print time from their digit strip.
 constexpr bool HasDigitStrip(int type)
 {
-    return (type >= OBJ_COUNTER && type <= OBJ_YEAR_DIGIT) || (type >= OBJ_EXPIRY_YEAR && type <= OBJ_EXPIRY_DAY)
-        || type == OBJ_DAY_OF_YEAR;
+    return type == OBJ_COUNTER || IsDatePart(type) || IsExpiryPart(type) || type == OBJ_DAY_OF_YEAR;
 }
 
+// Lines, rectangles and ellipses: drawn with a pen from their draw record.
 constexpr bool IsShape(int type)
 {
     return type == OBJ_LINE || type == OBJ_RECTANGLE || type == OBJ_ELLIPSE;

@@ -67,6 +67,18 @@ TEST(DamagedMessageFile, ABadLineAffectsOnlyItself)
             "002^003^00210^00000^00240^00150^0^000^000^000^000^000^000^00000000^00000000^00000000^00000002^0009^0000^"
             "Arial^001^26",
             "\r\n", [](const MessageFileContent& c) { EXPECT_EQ(c.objects.size(), 2u); } },
+        // Groups are made of texts and date parts only, so the next save keeps an expiry part.
+        { "expiry part claiming to be a member of the root",
+            "002^015^00210^00000^00240^00150^0^001^000^000^000^000^000^00000030^00000000^00000000^00000002^0001^0000^"
+            "0000^000^08",
+            "\r\n",
+            [](const MessageFileContent& c) {
+                EXPECT_TRUE(Find(c, 0)->members.empty());
+                ASSERT_NE(Find(c, 1), nullptr);
+                EXPECT_EQ(Find(c, 1)->type, OBJ_EXPIRY_DAY);
+                EXPECT_EQ(Find(c, 1)->days, 30);
+                EXPECT_EQ(Find(c, 1)->memberFlag, 0);
+            } },
         { "top-level date part keeps the default face",
             "002^004^00210^00000^00240^00150^0^001^000^000^000^000^000^00000000^00000000^00000000^00000000^0000^0000^"
             "0000^000^000",
