@@ -40,12 +40,6 @@ int ReadNumber(std::string_view field, int width, int base = 10)
     return static_cast<int>(negative ? -value : value);
 }
 
-// An unsigned field: a sign makes no sense there and would wrap around, so it reads as 0.
-unsigned ReadCount(std::string_view field, int width)
-{
-    return static_cast<unsigned>(std::max(ReadNumber(field, width), 0));
-}
-
 // The first blank-delimited word, as a scanf "%s" reads it.
 std::string_view FirstWord(std::string_view field)
 {
@@ -81,13 +75,26 @@ public:
         }
     }
 
-    // Field n, counted from 1; a field the line does not have is empty.
-    std::string_view Field(int n) const
+    // A field the line does not have is empty.
+    std::string_view Field(const LineField& field) const
     {
-        return n >= 1 && static_cast<std::size_t>(n) <= m_fields.size() ? m_fields[static_cast<std::size_t>(n - 1)]
-                                                                          : std::string_view();
+        const auto index = static_cast<std::size_t>(field.number - 1);
+        return index < m_fields.size() ? m_fields[index] : std::string_view();
     }
-    int Number(int n, int width) const { return ReadNumber(Field(n), width); }
+    // A number read as its field's kind and width.
+    int Number(const LineField& field) const
+    {
+        switch (field.kind) {
+        case FieldKind::Hex:
+            return ReadNumber(Field(field), field.Width(), 16);
+        // A sign makes no sense in an unsigned field and would wrap around, so it reads as 0.
+        case FieldKind::Unsigned:
+            return std::max(ReadNumber(Field(field), field.Width()), 0);
+        default:
+            return ReadNumber(Field(field), field.Width());
+        }
+    }
+    unsigned Count(const LineField& field) const { return static_cast<unsigned>(Number(field)); }
 
 private:
     std::vector<std::string_view> m_fields;
@@ -96,12 +103,12 @@ private:
 // Face and style of a text-like line (fields 20 and 21).
 void ReadFont(const Line& line, MsgObject& object)
 {
-    const std::string_view face = line.Field(20);
+    const std::string_view face = line.Field(Fields::Face);
     // Top-level date and expiry parts carry a zero where a face would stand.
-    const bool placeholder = face == "0000" && object.memberFlag != kGroupMember
-        && (IsDatePart(object.type) || IsExpiryPart(object.type));
+    const bool placeholder
+        = face == "0000" && object.memberFlag != kGroupMember && (IsDatePart(object.type) || IsExpiryPart(object.type));
     if (!placeholder) object.font.SetFaceName(FromAnsi(face));
-    const int style = line.Number(21, 3);
+    const int style = line.Number(Fields::Style);
     object.font.lfWeight = (style & 1) ? kBoldWeight : FW_NORMAL;
     object.font.lfItalic = (style & 2) ? 1 : 0;
     object.font.lfUnderline = (style & 4) ? 1 : 0;
@@ -122,7 +129,8 @@ void RestoreX(MsgObject& object)
         rect.left = 2 * left;
         rect.right = 2 * left + width;
         break;
-    case XStorage::AsIs: break;
+    case XStorage::AsIs:
+        break;
     }
 }
 
@@ -138,26 +146,27 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
     const Line line(text);
     MsgObject object;
     object.id = id;
-    object.type = static_cast<int>(ReadCount(line.Field(2), 3));
-    object.tracker.m_rect = CRect(line.Number(3, 5), line.Number(4, 5), line.Number(5, 5), line.Number(6, 5));
-    object.cursor = ReadNumber(line.Field(7), 1, 16);
-    object.drag = line.Number(8, 3);
+    object.type = line.Number(Fields::Type);
+    object.tracker.m_rect = CRect(
+        line.Number(Fields::Left), line.Number(Fields::Top), line.Number(Fields::Right), line.Number(Fields::Bottom));
+    object.cursor = line.Number(Fields::PrintLine);
+    object.drag = line.Number(Fields::Drag);
 
     switch (object.type) {
     case OBJ_MESSAGE:
-        object.text = FromAnsi(line.Field(22));
+        object.text = FromAnsi(line.Field(Fields::Text));
         break;
     case OBJ_TEXT:
-        object.charCount = ReadCount(line.Field(9), 3);
-        object.memberFlag = line.Number(17, 8);
+        object.charCount = line.Count(Fields::CharCount);
+        object.memberFlag = line.Number(Fields::MemberFlag);
         ReadFont(line, object);
-        object.text = FromAnsi(line.Field(22));
+        object.text = FromAnsi(line.Field(Fields::Text));
         break;
     case OBJ_DATETIME_GROUP:
-        object.charCount = ReadCount(line.Field(9), 3);
-        object.days = line.Number(14, 8);
+        object.charCount = line.Count(Fields::CharCount);
+        object.days = line.Number(Fields::Days);
         ReadFont(line, object);
-        object.text = FromAnsi(line.Field(22));
+        object.text = FromAnsi(line.Field(Fields::Text));
         break;
     case OBJ_YEAR:
     case OBJ_MONTH:
@@ -168,11 +177,11 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
     case OBJ_EXPIRY_YEAR:
     case OBJ_EXPIRY_MONTH:
     case OBJ_EXPIRY_DAY:
-        object.days = line.Number(14, 8);
+        object.days = line.Number(Fields::Days);
         // An expiry part is never a group member, whatever its line says.
-        if (IsGroupMemberType(object.type)) object.memberFlag = line.Number(17, 8);
+        if (IsGroupMemberType(object.type)) object.memberFlag = line.Number(Fields::MemberFlag);
         ReadFont(line, object);
-        object.text = FromAnsi(line.Field(22)).left(2);
+        object.text = FromAnsi(line.Field(Fields::Text)).left(2);
         object.charCount = static_cast<unsigned>(object.text.size());
         break;
     case OBJ_DAY_OF_YEAR:
@@ -180,30 +189,30 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
         object.charCount = 3;
         break;
     case OBJ_COUNTER: {
-        object.charCount = ReadCount(line.Field(9), 3);
+        object.charCount = line.Count(Fields::CharCount);
         object.text = QString(static_cast<qsizetype>(object.charCount), u'0');
-        const _VRX_COUNTER_INFO counter { id, static_cast<std::int32_t>(object.charCount), line.Number(14, 8),
-            line.Number(15, 8), line.Number(16, 8) };
+        const _VRX_COUNTER_INFO counter { id, static_cast<std::int32_t>(object.charCount),
+            line.Number(Fields::CounterMax), line.Number(Fields::CounterMin), line.Number(Fields::CounterCur) };
         content.counters.push_back(counter);
         break;
     }
     case OBJ_IMAGE: {
-        object.charCount = ReadCount(line.Field(9), 3);
+        object.charCount = line.Count(Fields::CharCount);
         ImgContent image;
         image.id = id;
-        image.threshold = static_cast<std::int32_t>(ReadCount(line.Field(10), 3));
-        image.fileName = PlainFileName(FirstWord(line.Field(13)));
+        image.threshold = line.Number(Fields::Threshold);
+        image.fileName = PlainFileName(FirstWord(line.Field(Fields::Data)));
         content.images.push_back(image);
         break;
     }
     case OBJ_BARCODE: {
-        object.charCount = ReadCount(line.Field(9), 3);
+        object.charCount = line.Count(Fields::CharCount);
         _VRX_BARCODE_INFO barcode;
         barcode.id = id;
-        barcode.symbology = line.Number(10, 3);
-        barcode.textHeight = line.Number(11, 3);
-        barcode.showText = line.Number(12, 3);
-        barcode.data = CharsToString(FirstWord(line.Field(13)), static_cast<int>(object.charCount));
+        barcode.symbology = line.Number(Fields::Symbology);
+        barcode.textHeight = line.Number(Fields::TextHeight);
+        barcode.showText = line.Number(Fields::ShowText);
+        barcode.data = CharsToString(FirstWord(line.Field(Fields::Data)), static_cast<int>(object.charCount));
         // No barcode is taller than the strip; a damaged line must not ask for millions of rows.
         barcode.height = std::clamp(object.tracker.m_rect.Height(), 0, kStripHeight);
         barcode.width = object.tracker.m_rect.Width();
@@ -213,7 +222,7 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
     case OBJ_LINE:
     case OBJ_RECTANGLE:
     case OBJ_ELLIPSE:
-        content.shapes.push_back({ id, line.Number(9, 3), line.Number(10, 3) });
+        content.shapes.push_back({ id, line.Number(Fields::PenWidth), line.Number(Fields::PenStyle) });
         break;
     default:
         return;
@@ -225,7 +234,7 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
         content.objects.push_back(std::move(object));
         return;
     }
-    if (MsgObject* group = FindTopLevel(content.objects, line.Number(18, 4) - 1))
+    if (MsgObject* group = FindTopLevel(content.objects, line.Number(Fields::GroupLine) - 1))
         group->members.push_back(std::move(object));
 }
 
@@ -255,9 +264,9 @@ void PeekMessageFileText(const QString& path, QString& output)
     first = first.substr(0, first.find('\n'));
     if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
     const Line line(first);
-    if (first.empty() || ReadCount(line.Field(2), 3) != OBJ_MESSAGE) {
+    if (first.empty() || line.Number(Fields::Type) != OBJ_MESSAGE) {
         output = QStringLiteral("Null");
         return;
     }
-    output = FromAnsi(FirstWord(line.Field(22)));
+    output = FromAnsi(FirstWord(line.Field(Fields::Text)));
 }

@@ -42,68 +42,67 @@ std::string TextBytes(const QString& text)
     return bytes;
 }
 
-// Fields of one line, joined by '^'.
-class Fields
+// The 22 fields of one line, each a zero of its width until it is set.
+class LineBuilder
 {
 public:
-    // "%0<width>u": 0 up to the largest value of width digits.
-    Fields& Unsigned(long long value, int width) { return Put(std::clamp(value, 0LL, Power10(width) - 1), width); }
-    // "%0<width>d": a minus sign takes one of the digits.
-    Fields& Signed(long long value, int width)
+    LineBuilder()
     {
-        return Put(std::clamp(value, -(Power10(width - 1) - 1), Power10(width) - 1), width);
+        for (std::size_t i = 0; i < m_fields.size(); ++i)
+            m_fields[i] = std::string(static_cast<std::size_t>(kLineFieldWidths[i]), '0');
     }
-    // "%1X": one hexadecimal digit.
-    Fields& Hex(int value)
+
+    // A number is clamped to what its field can show; in a signed field a minus sign takes one of
+    // the digits.
+    LineBuilder& Set(const LineField& field, long long value)
     {
-        Separate();
-        m_line.push_back("0123456789ABCDEF"[std::clamp(value, 0, 15)]);
+        const long long limit = Power10(field.Width());
+        std::string& text = At(field);
+        if (field.kind == FieldKind::Hex) {
+            text = std::string(1, "0123456789ABCDEF"[std::clamp(value, 0LL, 15LL)]);
+            return *this;
+        }
+        const long long lowest = field.kind == FieldKind::Signed ? -(limit / 10 - 1) : 0;
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%0*lld", field.Width(), std::clamp(value, lowest, limit - 1));
+        text = digits;
         return *this;
     }
-    Fields& Text(const QString& text)
+    LineBuilder& Set(const LineField& field, const QString& text)
     {
-        Separate();
-        m_line += TextBytes(text);
+        At(field) = TextBytes(text);
         return *this;
     }
-    Fields& Zeros(int count, int width)
+    // Face and style of a text-like line.
+    LineBuilder& SetFont(const LOGFONTW& font)
     {
-        for (int i = 0; i < count; ++i)
-            Signed(0, width);
-        return *this;
+        return Set(Fields::Face, font.FaceName()).Set(Fields::Style, FontStyle(font));
     }
-    std::string Finish() { return m_line + "\r\n"; }
+
+    std::string Finish() const
+    {
+        std::string line = m_fields.front();
+        for (std::size_t i = 1; i < m_fields.size(); ++i)
+            line += '^' + m_fields[i];
+        return line + "\r\n";
+    }
 
 private:
-    void Separate()
-    {
-        if (!m_line.empty()) m_line.push_back('^');
-    }
-    Fields& Put(long long value, int width)
-    {
-        Separate();
-        char digits[32];
-        std::snprintf(digits, sizeof digits, "%0*lld", width, value);
-        m_line += digits;
-        return *this;
-    }
+    std::string& At(const LineField& field) { return m_fields[static_cast<std::size_t>(field.number - 1)]; }
 
-    std::string m_line;
+    std::array<std::string, kLineFieldWidths.size()> m_fields;
 };
 
-Fields Header(const MsgObject& object, int lineNumber, const CRect& rect)
+LineBuilder Header(const MsgObject& object, int lineNumber, const CRect& rect)
 {
-    Fields fields;
-    fields.Unsigned(lineNumber, 3).Unsigned(object.type, 3);
-    fields.Signed(rect.left, 5).Signed(rect.top, 5).Signed(rect.right, 5).Signed(rect.bottom, 5);
-    fields.Hex(object.cursor).Signed(object.drag, 3);
-    return fields;
-}
-
-// Fields 21 and 22 of the lines whose last fields carry nothing.
-std::string EmptyTail(Fields& fields)
-{
-    return fields.Signed(0, 3).Signed(0, 3).Finish();
+    LineBuilder line;
+    line.Set(Fields::LineNumber, lineNumber).Set(Fields::Type, object.type);
+    line.Set(Fields::Left, rect.left)
+        .Set(Fields::Top, rect.top)
+        .Set(Fields::Right, rect.right)
+        .Set(Fields::Bottom, rect.bottom);
+    line.Set(Fields::PrintLine, object.cursor).Set(Fields::Drag, object.drag);
+    return line;
 }
 
 } // namespace
@@ -134,59 +133,60 @@ CRect WrittenRect(const MsgObject& object, bool groupMember)
         rect.left = static_cast<int>(left / 2);
         rect.right = static_cast<int>(std::clamp(left / 2 + width, -99999LL, 99999LL));
         break;
-    case XStorage::AsIs: break;
+    case XStorage::AsIs:
+        break;
     }
     return rect;
 }
 
 std::string TopLevelLine(const MsgObject& object, int lineNumber, const LineSideRecords& side)
 {
-    Fields fields = Header(object, lineNumber, WrittenRect(object, false));
-    const QString face = object.font.FaceName();
-    const int style = FontStyle(object.font);
+    LineBuilder line = Header(object, lineNumber, WrittenRect(object, false));
     switch (object.type) {
     case OBJ_MESSAGE:
-        return fields.Zeros(5, 3).Zeros(4, 8).Zeros(3, 4).Signed(0, 3).Text(object.text).Finish();
+        line.Set(Fields::Text, object.text);
+        break;
     case OBJ_TEXT:
-        fields.Unsigned(object.charCount, 3).Zeros(4, 3).Zeros(4, 8).Zeros(2, 4);
-        return fields.Text(face).Signed(style, 3).Text(object.text).Finish();
+        line.Set(Fields::CharCount, object.charCount).SetFont(object.font).Set(Fields::Text, object.text);
+        break;
     case OBJ_DATETIME_GROUP:
-        fields.Zeros(5, 3).Signed(object.days, 8).Zeros(3, 8).Zeros(2, 4);
-        return fields.Text(face).Signed(style, 3).Text(object.text).Finish();
+        line.Set(Fields::Days, object.days).SetFont(object.font).Set(Fields::Text, object.text);
+        break;
     case OBJ_EXPIRY_YEAR:
     case OBJ_EXPIRY_MONTH:
     case OBJ_EXPIRY_DAY:
-        fields.Zeros(5, 3).Signed(object.days, 8).Zeros(3, 8).Zeros(3, 4);
-        return fields.Signed(0, 3).Text(object.text).Finish();
+        line.Set(Fields::Days, object.days).Set(Fields::Text, object.text);
+        break;
     case OBJ_COUNTER:
-        fields.Unsigned(side.counter.digits, 3).Zeros(4, 3);
-        fields.Signed(side.counter.max, 8).Signed(side.counter.min, 8).Signed(side.counter.cur, 8).Signed(0, 8);
-        return EmptyTail(fields.Zeros(3, 4));
+        line.Set(Fields::CharCount, side.counter.digits);
+        line.Set(Fields::CounterMax, side.counter.max).Set(Fields::CounterMin, side.counter.min);
+        line.Set(Fields::CounterCur, side.counter.cur);
+        break;
     case OBJ_BARCODE:
-        fields.Unsigned(object.charCount, 3).Signed(side.barcode.symbology, 3).Signed(side.barcode.textHeight, 3);
-        fields.Signed(side.barcode.showText, 3).Text(side.barcode.data);
-        return EmptyTail(fields.Zeros(4, 8).Zeros(3, 4));
+        line.Set(Fields::CharCount, object.charCount).Set(Fields::Symbology, side.barcode.symbology);
+        line.Set(Fields::TextHeight, side.barcode.textHeight).Set(Fields::ShowText, side.barcode.showText);
+        line.Set(Fields::Data, side.barcode.data);
+        break;
     case OBJ_IMAGE:
-        fields.Unsigned(object.charCount, 3).Unsigned(side.image.threshold, 3).Zeros(2, 3).Text(side.image.fileName);
-        return EmptyTail(fields.Zeros(4, 8).Zeros(3, 4));
+        line.Set(Fields::CharCount, object.charCount).Set(Fields::Threshold, side.image.threshold);
+        line.Set(Fields::Data, side.image.fileName);
+        break;
     case OBJ_LINE:
     case OBJ_RECTANGLE:
     case OBJ_ELLIPSE:
-        fields.Signed(side.draw.penWidth, 3).Signed(side.draw.penStyle, 3).Zeros(3, 3);
-        return EmptyTail(fields.Zeros(4, 8).Zeros(3, 4));
+        line.Set(Fields::PenWidth, side.draw.penWidth).Set(Fields::PenStyle, side.draw.penStyle);
+        break;
     default:
         // Date parts and the day of the year print from their digit strips; their line holds no text.
-        return EmptyTail(fields.Zeros(5, 3).Zeros(4, 8).Zeros(3, 4));
+        break;
     }
+    return line.Finish();
 }
 
 std::string MemberLine(const MsgObject& member, int lineNumber, const MsgObject& group, int groupLine)
 {
-    Fields fields = Header(member, lineNumber, WrittenRect(member, true));
-    if (member.type == OBJ_TEXT)
-        fields.Unsigned(member.charCount, 3).Zeros(4, 3);
-    else
-        fields.Zeros(5, 3);
-    fields.Zeros(3, 8).Signed(kGroupMember, 8).Signed(groupLine, 4).Signed(0, 4);
-    return fields.Text(group.font.FaceName()).Signed(FontStyle(group.font), 3).Text(member.text).Finish();
+    LineBuilder line = Header(member, lineNumber, WrittenRect(member, true));
+    if (member.type == OBJ_TEXT) line.Set(Fields::CharCount, member.charCount);
+    line.Set(Fields::MemberFlag, kGroupMember).Set(Fields::GroupLine, groupLine);
+    return line.SetFont(group.font).Set(Fields::Text, member.text).Finish();
 }

@@ -8,6 +8,7 @@
 #include "_VRX_COUNTER_INFO.h"
 #include "_VRX_DRAW_INFO.h"
 
+#include <array>
 #include <string>
 
 // One line of "1.VRX": 22 '^'-separated fields ending in CR LF, in the ANSI code page.
@@ -16,6 +17,57 @@
 
 // Readers read no more than three digits of line number.
 constexpr int kMaxMessageLines = 999;
+
+// The width in digits of each of the 22 fields, from field 1. Fields 13, 20 and 22 hold a text in
+// some lines; where a line does not use a field, it holds a zero of this width.
+inline constexpr std::array<int, 22> kLineFieldWidths {
+    3, 3, 5, 5, 5, 5, 1, 3, 3, 3, 3, 3, 3, 8, 8, 8, 8, 4, 4, 4, 3, 3 };
+
+// How a field is written and read: "%0<width>u", "%0<width>d", "%1X" or "%s".
+enum class FieldKind { Unsigned, Signed, Hex, Text };
+
+// One field of a line: its place, counted from 1, and its kind.
+struct LineField
+{
+    int number;
+    FieldKind kind;
+
+    constexpr int Width() const { return kLineFieldWidths[static_cast<std::size_t>(number - 1)]; }
+};
+
+// The fields by what they hold. Fields 9 to 22 serve different values in lines of different kinds,
+// so some places have more than one name.
+namespace Fields {
+// The header, the same in every line.
+inline constexpr LineField LineNumber { 1, FieldKind::Unsigned };
+inline constexpr LineField Type { 2, FieldKind::Unsigned };
+inline constexpr LineField Left { 3, FieldKind::Signed };
+inline constexpr LineField Top { 4, FieldKind::Signed };
+inline constexpr LineField Right { 5, FieldKind::Signed };
+inline constexpr LineField Bottom { 6, FieldKind::Signed };
+inline constexpr LineField PrintLine { 7, FieldKind::Hex };
+inline constexpr LineField Drag { 8, FieldKind::Signed };
+// Character count of a text, a barcode or an image; digit count of a counter.
+inline constexpr LineField CharCount { 9, FieldKind::Unsigned };
+inline constexpr LineField PenWidth { 9, FieldKind::Signed };
+inline constexpr LineField Symbology { 10, FieldKind::Signed };
+inline constexpr LineField Threshold { 10, FieldKind::Unsigned };
+inline constexpr LineField PenStyle { 10, FieldKind::Signed };
+inline constexpr LineField TextHeight { 11, FieldKind::Signed };
+inline constexpr LineField ShowText { 12, FieldKind::Signed };
+// A barcode's data or an image's file name.
+inline constexpr LineField Data { 13, FieldKind::Text };
+inline constexpr LineField Days { 14, FieldKind::Signed };
+inline constexpr LineField CounterMax { 14, FieldKind::Signed };
+inline constexpr LineField CounterMin { 15, FieldKind::Signed };
+inline constexpr LineField CounterCur { 16, FieldKind::Signed };
+inline constexpr LineField MemberFlag { 17, FieldKind::Signed };
+// The line number of a member's group.
+inline constexpr LineField GroupLine { 18, FieldKind::Signed };
+inline constexpr LineField Face { 20, FieldKind::Text };
+inline constexpr LineField Style { 21, FieldKind::Signed };
+inline constexpr LineField Text { 22, FieldKind::Text };
+} // namespace Fields
 
 // The side record a line carries, when its object has one.
 struct LineSideRecords
