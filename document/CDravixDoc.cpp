@@ -5,6 +5,7 @@
 #include "CopyImageToFolder.h"
 #include "DocumentViews.h"
 #include "FileSystem.h"
+#include "MessageComposition.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
 #include "MessageLineFormat.h"
@@ -14,12 +15,12 @@
 #include "PrintLineMode.h"
 #include "ProgramFolder.h"
 #include "Prompts.h"
+#include "RecordsById.h"
 #include "RenderBarcodeDots.h"
 #include "SaveTransaction.h"
 #include "WToI.h"
 
 #include <algorithm>
-#include <iterator>
 
 std::vector<QString> g_dateFormats;
 
@@ -32,29 +33,6 @@ const QString kMessageFileName = QStringLiteral("1.VRX");
 const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
 // The save dialog takes the first three characters as the extension of a name typed without one.
 const QString kMessageExtension = QStringLiteral("VRX Files (*VRX)");
-
-template <typename List> auto FindById(List& list, int id)
-{
-    return std::find_if(list.begin(), list.end(), [id](const auto& record) { return record.id == id; });
-}
-
-template <typename Record> Record CopyById(const std::vector<Record>& list, int id, Record otherwise)
-{
-    const auto found = FindById(list, id);
-    return found == list.end() ? otherwise : *found;
-}
-
-template <typename Record> void ReplaceById(std::vector<Record>& list, const Record& record)
-{
-    const auto found = FindById(list, record.id);
-    if (found != list.end()) *found = record;
-}
-
-template <typename Record> void RemoveById(std::vector<Record>& list, int id)
-{
-    const auto found = FindById(list, id);
-    if (found != list.end()) list.erase(found);
-}
 
 } // namespace
 
@@ -304,80 +282,16 @@ QString CDravixDoc::CodesToText(const QString& codes)
     return FromAnsi(bytes);
 }
 
-namespace {
-
-int LineCount(const std::vector<MsgObject>& objects)
-{
-    int count = 0;
-    for (const MsgObject& object : objects) {
-        ++count;
-        if (object.type == OBJ_DATETIME_GROUP)
-            count += static_cast<int>(std::count_if(object.members.begin(), object.members.end(),
-                [](const MsgObject& member) { return IsGroupMemberType(member.type); }));
-    }
-    return count;
-}
-
-} // namespace
-
 CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QString& path)
 {
-    if (LineCount(m_objects) > kMaxMessageLines) return WriteResult::TooManyLines;
+    auto message = ComposeMessage(m_objects, m_counters, m_shapes, m_barcodes, m_images);
+    if (!message) return WriteResult::TooManyLines;
+    if (!FileSystem::WriteFile(path, message->text)) return WriteResult::Failed;
 
     // Images are written last; the document keeps that order.
-    std::vector<MsgObject> ordered;
-    ordered.reserve(m_objects.size());
-    std::copy_if(m_objects.begin(), m_objects.end(), std::back_inserter(ordered),
-        [](const MsgObject& object) { return object.type != OBJ_IMAGE; });
-    std::copy_if(m_objects.begin(), m_objects.end(), std::back_inserter(ordered),
-        [](const MsgObject& object) { return object.type == OBJ_IMAGE; });
-
-    struct Strip
-    {
-        MsgObject object;
-        int line;
-    };
-    std::vector<Strip> strips;
-    std::string text;
-    int length = 0;
-    int lineNumber = 1;
-    for (const MsgObject& object : ordered) {
-        length = std::max(length, object.tracker.m_rect.right);
-        LineSideRecords side;
-        switch (object.type) {
-        case OBJ_COUNTER:
-            side.counter = GetCounterInfo(object.id);
-            break;
-        case OBJ_BARCODE:
-            side.barcode = GetBarcodeInfo(object.id);
-            break;
-        case OBJ_IMAGE:
-            side.image = GetImgContent(object.id);
-            break;
-        case OBJ_LINE:
-        case OBJ_RECTANGLE:
-        case OBJ_ELLIPSE:
-            side.draw = GetDrawInfo(object.id);
-            break;
-        default:
-            break;
-        }
-        text += TopLevelLine(object, lineNumber, side);
-        if (HasDigitStrip(object.type)) strips.push_back({ object, lineNumber });
-        const int groupLine = lineNumber++;
-        if (object.type != OBJ_DATETIME_GROUP) continue;
-        for (const MsgObject& member : object.members) {
-            if (!IsGroupMemberType(member.type)) continue;
-            text += MemberLine(member, lineNumber, object, groupLine);
-            if (HasDigitStrip(member.type)) strips.push_back({ member, lineNumber });
-            ++lineNumber;
-        }
-    }
-    if (!FileSystem::WriteFile(path, text)) return WriteResult::Failed;
-
-    m_objects = std::move(ordered);
-    m_messageLength = length;
-    for (const Strip& strip : strips)
+    m_objects = std::move(message->objects);
+    m_messageLength = message->length;
+    for (const DigitStrip& strip : message->strips)
         if (!ExportVarBin(folder, strip.object, strip.line)) return WriteResult::Failed;
     for (const ImgContent& image : m_images) {
         // An image whose bitmap is gone keeps the copy the folder already has.

@@ -1,6 +1,7 @@
 #include "CDravixDoc.h"
 #include "DocumentViews.h"
 #include "GoldenMessage.h"
+#include "MessageComposition.h"
 #include "MessageFileReader.h"
 #include "MessageLineFormat.h"
 #include "MsgObjectType.h"
@@ -81,6 +82,27 @@ TEST_F(MessageFileTest, GoldenMessageIsWrittenByteForByteWithImagesLast)
         (QStringList { "1.VRX", "1.bin", "logo.bmp", "v12.bin", "v4.bin", "v6.bin", "v8.bin", "v9.bin" }));
     EXPECT_EQ(FileBytes(Work(QStringLiteral("golden/logo.bmp"))), FileBytes(FixturePath(QStringLiteral("logo.bmp"))));
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST(ComposeMessage, LaysOutTheGoldenMessageWithoutTouchingTheRecords)
+{
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    FillGoldenMessage(doc, FixturePath(QStringLiteral("logo.bmp")));
+    const std::vector<MsgObject> before = doc.Objects();
+
+    const auto message = ComposeMessage(
+        doc.Objects(), doc.CounterRecords(), doc.ShapeRecords(), doc.BarcodeRecords(), doc.ImageRecords());
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text, FileBytes(FixturePath(QStringLiteral("golden_message.VRX"))));
+    EXPECT_EQ(Ids(message->objects), (std::vector<int> { 0, 1, 2, 3, 4, 9, 10, 11, 12 }));
+    EXPECT_EQ(message->length, 1070);
+    std::vector<std::pair<int, int>> strips;
+    for (const DigitStrip& strip : message->strips)
+        strips.emplace_back(strip.line, strip.object.type);
+    EXPECT_EQ(strips, (std::vector<std::pair<int, int>> { { 4, OBJ_COUNTER }, { 6, OBJ_YEAR }, { 8, OBJ_MONTH },
+                          { 9, OBJ_YEAR_DIGIT }, { 12, OBJ_EXPIRY_DAY } }));
+    EXPECT_EQ(Ids(doc.Objects()), Ids(before));
 }
 
 TEST_F(MessageFileTest, SecondSaveCleansTheFolderAndWritesTheSameFiles)
