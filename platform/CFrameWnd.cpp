@@ -4,6 +4,7 @@
 #include "CDocument.h"
 #include "CView.h"
 #include "CWinApp.h"
+#include "IdleProcessing.h"
 #include "InputState.h"
 #include "MenuWidgets.h"
 #include "WndBridge.h"
@@ -69,6 +70,7 @@ bool CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs)
 {
     if (CWnd::OnCreate(cs) == -1) return -1;
+    StartIdleProcessing();
     if (!OnCreateClient(cs, m_createContext)) return -1;
     RecalcLayout();
     return 0;

@@ -27,9 +27,11 @@ struct CCreateContext
 // client area one pane window (a view or a splitter) with id AFX_IDW_PANE_FIRST.
 //
 // Commands go to the active view (and through it to its document), then to the frame's own
-// table, then to the application. Update handlers of the bars run after every command the
-// frame carries out, after every CDocument::UpdateAllViews, and for menu items when their menu
-// opens; an item that no target handles is disabled.
+// table, then to the application. Update handlers of the bars run whenever the application is
+// idle, and at once after every command the frame carries out and every
+// CDocument::UpdateAllViews; those of menu items run when their menu opens. An item that no
+// target handles is disabled. A view becomes the active view when it is activated (a click
+// into it, or the frame choosing it), not merely by taking the keyboard focus.
 class CFrameWnd : public CWnd
 {
 public:

@@ -22,6 +22,23 @@ bool IsSpecial(HTREEITEM item)
     return item == TVI_ROOT || item == TVI_FIRST || item == TVI_LAST;
 }
 
+bool IsDescendant(const QTreeWidgetItem* item, const QTreeWidgetItem* ancestor)
+{
+    for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+        if (up == ancestor) return true;
+    return false;
+}
+
+QTreeWidgetItem* SelectionAfterDeleting(QTreeWidget& tree, QTreeWidgetItem* item)
+{
+    QTreeWidgetItem* parent = item->parent();
+    const int index = parent ? parent->indexOfChild(item) : tree.indexOfTopLevelItem(item);
+    const auto sibling = [&](int at) { return parent ? parent->child(at) : tree.topLevelItem(at); };
+    if (QTreeWidgetItem* next = sibling(index + 1)) return next;
+    if (parent) return parent;
+    return index > 0 ? sibling(index - 1) : nullptr;
+}
+
 } // namespace
 
 QTreeWidget* CTreeCtrl::Tree() const
@@ -68,9 +85,18 @@ bool CTreeCtrl::DeleteItem(HTREEITEM item)
     QTreeWidget* tree = Tree();
     if (!tree || !item) return false;
     if (item == TVI_ROOT) return DeleteAllItems();
-    // The tree tells its owner of selections the operator makes, not of items going away.
-    const QSignalBlocker quiet(tree);
-    delete Item(item);
+    QTreeWidgetItem* doomed = Item(item);
+    QTreeWidgetItem* current = tree->currentItem();
+    const bool holdsSelection = current && (current == doomed || IsDescendant(current, doomed));
+    // As the native tree does, the selection moves on to the next sibling, else to the parent,
+    // else to the previous sibling, and the owner hears of that move like any other.
+    QTreeWidgetItem* successor = holdsSelection ? SelectionAfterDeleting(*tree, doomed) : nullptr;
+    {
+        const QSignalBlocker quiet(tree);
+        if (holdsSelection) tree->setCurrentItem(nullptr);
+        delete doomed;
+    }
+    if (successor) tree->setCurrentItem(successor);
     return true;
 }
 

@@ -59,12 +59,6 @@ void CView::OnPaint()
     OnDraw(&dc);
 }
 
-void CView::OnSetFocus(CWnd* oldWnd)
-{
-    CWnd::OnSetFocus(oldWnd);
-    if (CFrameWnd* frame = GetParentFrame()) frame->SetActiveView(this, false);
-}
-
 void CView::OnDestroy()
 {
     if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this) frame->SetActiveView(nullptr, false);

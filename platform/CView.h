@@ -44,7 +44,6 @@ public:
 
     // Paints through OnPrepareDC and OnDraw.
     void OnPaint() override;
-    void OnSetFocus(CWnd* oldWnd) override;
     void OnDestroy() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

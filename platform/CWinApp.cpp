@@ -110,6 +110,12 @@ int CWinApp::ExitInstance()
     return 0;
 }
 
+bool CWinApp::OnIdle(long)
+{
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd); IsWindow(frame)) frame->UpdateControlBars();
+    return false;
+}
+
 void CWinApp::SetRegistryKey(const QString& key)
 {
     m_registryKey = key;

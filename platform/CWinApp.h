@@ -64,6 +64,9 @@ public:
 
     virtual bool InitInstance();
     virtual int ExitInstance();
+    // Runs when the message queue has been emptied: brings the main frame's bars up to date.
+    // Answers whether more idle work is wanted.
+    virtual bool OnIdle(long count);
     // Runs the message loop until the main window has gone.
     virtual int Run();
 

@@ -64,14 +64,13 @@ bool Holds(const CDravixDoc& doc, int id)
 
 } // namespace
 
-TEST(CommandRouting, EveryCommandFindsItsHandlerWhicheverPaneHasTheFocus)
+TEST(CommandRouting, EveryCommandFindsItsHandlerWhicheverPaneIsActive)
 {
     EditorApp editor;
     ASSERT_TRUE(editor.started);
     CMainFrame* frame = editor.Frame();
     for (CView* pane : Panes(editor)) {
-        pane->SetFocus();
-        ASSERT_EQ(frame->GetActiveView(), pane);
+        frame->SetActiveView(pane);
         for (const UINT id : kHandled)
             EXPECT_TRUE(frame->IsCommandHandled(id)) << id;
         for (const UINT id : kDisabled) {
@@ -82,13 +81,43 @@ TEST(CommandRouting, EveryCommandFindsItsHandlerWhicheverPaneHasTheFocus)
         }
     }
     // The buttons show it too; the tools' check marks are the canvas's, shown while it is active.
-    editor.Canvas()->SetFocus();
+    frame->SetActiveView(editor.Canvas());
     frame->UpdateControlBars();
     CToolBar& bar = frame->StandardToolBar();
     EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(ID_FILE_TRANSFER)));
     EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(ID_BLANK_BUTTON)));
     EXPECT_TRUE(bar.IsButtonEnabled(bar.CommandToIndex(ID_DELETE_SELECTED)));
     EXPECT_TRUE(bar.IsButtonChecked(bar.CommandToIndex(ID_TOOL_SELECT)));
+}
+
+// Only activation makes a view the active view: a click into it, or the frame choosing it. The
+// focus that the tree takes whenever it is reset changes nothing, so the canvas's select tool
+// shows checked from the start.
+TEST(CommandRouting, TheCanvasIsActiveAfterStartUpAndFileNewAndAClickActivatesAPane)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CMainFrame* frame = editor.Frame();
+    CToolBar& bar = frame->StandardToolBar();
+    const int select = bar.CommandToIndex(ID_TOOL_SELECT);
+    EXPECT_EQ(frame->GetActiveView(), editor.Canvas());
+    EXPECT_TRUE(bar.IsButtonChecked(select));
+
+    frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(CWnd::GetFocus(), editor.Tree());
+    EXPECT_EQ(frame->GetActiveView(), editor.Canvas());
+    EXPECT_TRUE(bar.IsButtonChecked(select));
+
+    for (CView* pane : { static_cast<CView*>(editor.Tree()), static_cast<CView*>(editor.Properties()),
+             static_cast<CView*>(editor.Canvas()) }) {
+        CRect client;
+        pane->GetClientRect(&client);
+        const CPoint inside(client.right - 40, client.bottom - 20);
+        SimulateMouse(pane, WM_LBUTTONDOWN, inside);
+        SimulateMouse(pane, WM_LBUTTONUP, inside);
+        PumpMessages();
+        EXPECT_EQ(frame->GetActiveView(), pane);
+    }
 }
 
 TEST(CommandRouting, DocumentAndFrameCommandsActFromEveryPane)
@@ -166,11 +195,11 @@ TEST(CommandRouting, CtrlPPrintsABlankPageFromTheCanvasOnly)
     const QString pdf = folder.filePath(QStringLiteral("canvas.pdf"));
     ScriptedPrompts prompts;
     prompts.printAnswers = { pdf, folder.filePath(QStringLiteral("tree.pdf")) };
-    // Only the canvas's map has the print command; from another pane it is disabled.
-    editor.Tree()->SetFocus();
+    // Only the canvas's map has the print command; with another pane active it is disabled.
+    editor.Frame()->SetActiveView(editor.Tree());
     SimulateKey('P', kModControl);
     EXPECT_EQ(prompts.printAnswers.size(), 2u);
-    editor.Canvas()->SetFocus();
+    editor.Frame()->SetActiveView(editor.Canvas());
     SimulateKey('P', kModControl);
     EXPECT_EQ(prompts.printAnswers.size(), 1u);
     QFile printed(pdf);

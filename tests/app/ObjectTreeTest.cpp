@@ -10,7 +10,25 @@
 
 namespace {
 
-// The root, then two texts of the same name, each with its tree item, the second selected.
+// Movable texts of the same name after the root, each with its tree item, the last selected.
+void AddTexts(EditorApp& editor, int count)
+{
+    CDravixDoc& doc = *editor.Doc();
+    for (int i = 0; i < count; ++i) {
+        MsgObject text;
+        text.id = doc.TakeNextId();
+        text.type = OBJ_TEXT;
+        text.name = doc.GetObjectName(OBJ_TEXT);
+        text.drag = 1;
+        doc.AddMsgObject(text);
+        doc.SetCurrentObject(text);
+        doc.SetSelectedId(text.id);
+        editor.Tree()->AddObjectItem();
+    }
+    doc.UpdateAllViews(nullptr);
+}
+
+// The root, then two texts, the second selected.
 class ObjectTree : public ::testing::Test
 {
 protected:
@@ -18,18 +36,7 @@ protected:
     {
         ASSERT_TRUE(editor.started);
         editor.Tick();
-        for (int i = 0; i < 2; ++i) {
-            MsgObject text;
-            text.id = doc().TakeNextId();
-            text.type = OBJ_TEXT;
-            text.name = doc().GetObjectName(OBJ_TEXT);
-            text.drag = 1;
-            doc().AddMsgObject(text);
-            doc().SetCurrentObject(text);
-            doc().SetSelectedId(text.id);
-            view().AddObjectItem();
-        }
-        doc().UpdateAllViews(nullptr);
+        AddTexts(editor, 2);
     }
     void TearDown() override { SetPopupMenuChooser({}); }
 
@@ -117,4 +124,38 @@ TEST_F(ObjectTree, RightButtonSelectsTheItemAndShowsTheObjectMenu)
     SimulateMouse(&view(), WM_RBUTTONDOWN, CPoint(client.right - 5, client.bottom - 5));
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(doc().SelectedId(), 1);
+}
+
+TEST(ObjectTreeDeletion, TheTreeSelectionAndTheCurrentObjectStayTogetherSoMovableActsOnTheNewSelection)
+{
+    // The root (id 0, not movable), then texts 1, 2 and 3 (movable).
+    const struct {
+        const char* what;
+        int deleted;
+        int selectedAfter;
+        int dragAfterMovable;
+    } cases[] = {
+        { "last", 3, 2, 0 },
+        { "first after the root", 1, 0, 1 },
+        { "middle", 2, 1, 0 },
+    };
+    for (const auto& c : cases) {
+        EditorApp editor;
+        ASSERT_TRUE(editor.started);
+        editor.Tick();
+        AddTexts(editor, 3);
+        CDravixDoc& doc = *editor.Doc();
+        CObjectView& view = *editor.Tree();
+        doc.SetSelectedId(c.deleted);
+        doc.UpdateAllViews(nullptr);
+        ASSERT_EQ(doc.CurrentObject().id, c.deleted) << c.what;
+
+        editor.Frame()->SendMessage(WM_COMMAND, ID_DELETE_SELECTED);
+        EXPECT_EQ(doc.SelectedId(), c.selectedAfter) << c.what;
+        EXPECT_EQ(doc.CurrentObject().id, c.selectedAfter) << c.what;
+        EXPECT_EQ(view.GetTreeCtrl().GetSelectedItem(), view.FindItemById(c.selectedAfter)) << c.what;
+
+        editor.Frame()->SendMessage(WM_COMMAND, ID_LOCK_SELECTED);
+        EXPECT_EQ(doc.GetMsgObject(c.selectedAfter).drag, c.dragAfterMovable) << c.what;
+    }
 }

@@ -145,6 +145,13 @@ TEST_F(FrameRoutingTest, BarsShowHandlersStateAndACommandNobodyHandlesIsDisabled
     doc.checked = false;
     Command(kViewCommand);
     EXPECT_FALSE(bar.IsButtonChecked(bar.CommandToIndex(kChecked)));
+
+    // And the idle time after any input, a click that runs no command included.
+    doc.checked = true;
+    SimulateMouse(view, WM_LBUTTONDOWN, CPoint(5, 5));
+    SimulateMouse(view, WM_LBUTTONUP, CPoint(5, 5));
+    PumpMessages();
+    EXPECT_TRUE(bar.IsButtonChecked(bar.CommandToIndex(kChecked)));
 }
 
 TEST_F(FrameRoutingTest, ToolbarClickSendsItsCommandOnlyWhenEnabledAndReleasedOnIt)
