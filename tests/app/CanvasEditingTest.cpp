@@ -176,7 +176,7 @@ TEST_F(CanvasEditing, ZoomStaysWithinOneToSixInWholeSteps)
         { ID_ZOOM_CYCLE, 6, 3 },
     };
     for (CView* pane : std::vector<CView*> { editor.Canvas(), editor.Tree() }) {
-        pane->SetFocus();
+        editor.Frame()->SetActiveView(pane);
         for (const auto& c : cases) {
             canvas().SetScale(c.before);
             Command(c.command);

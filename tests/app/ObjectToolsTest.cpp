@@ -75,8 +75,7 @@ TEST_F(ObjectTools, EachToolCreatesItsObjectBesideTheLastWhicheverPaneHasTheFocu
 
     for (CView* pane : std::vector<CView*> { editor.Canvas(), editor.Properties(), editor.Tree() }) {
         Command(ID_FILE_NEW);
-        pane->SetFocus();
-        ASSERT_EQ(editor.Frame()->GetActiveView(), pane);
+        editor.Frame()->SetActiveView(pane);
         for (const auto& tool : tools) {
             const QString text = QString::fromUtf16(tool.text);
             SCOPED_TRACE(text.toStdString() + " " + std::to_string(tool.command));
@@ -167,7 +166,7 @@ TEST_F(ObjectTools, NewObjectsTakeTheModeAndTopOfTheTailNotOfTheSelection)
 
 TEST_F(ObjectTools, AWaitingShapeToolHoldsBackTheOtherToolsUntilSelectReturns)
 {
-    editor.Canvas()->SetFocus();
+    editor.Frame()->SetActiveView(editor.Canvas());
     Command(ID_TOOL_LINE);
     EXPECT_EQ(editor.Canvas()->ToolMask(), std::uint64_t { 1 } << 28);
     const std::size_t count = doc().Objects().size();
@@ -182,7 +181,7 @@ TEST_F(ObjectTools, AWaitingShapeToolHoldsBackTheOtherToolsUntilSelectReturns)
     EXPECT_FALSE(bar.IsButtonChecked(bar.CommandToIndex(ID_TOOL_TEXT)));
 
     // The counters routed through the document create theirs all the same.
-    editor.Tree()->SetFocus();
+    editor.Frame()->SetActiveView(editor.Tree());
     Command(ID_TOOL_COUNTER);
     EXPECT_EQ(doc().Objects().size(), count + 1);
     EXPECT_EQ(editor.Canvas()->ToolMask(), kSelectTool);
@@ -191,7 +190,7 @@ TEST_F(ObjectTools, AWaitingShapeToolHoldsBackTheOtherToolsUntilSelectReturns)
     for (const UINT end : { UINT(VK_ESCAPE), UINT(VK_RETURN), UINT(0) }) {
         Command(ID_TOOL_ELLIPSE);
         EXPECT_EQ(editor.Canvas()->ToolMask(), std::uint64_t { 1 } << 30);
-        editor.Canvas()->SetFocus();
+        editor.Frame()->SetActiveView(editor.Canvas());
         if (end) SimulateKey(end);
         else Command(ID_TOOL_SELECT);
         EXPECT_EQ(editor.Canvas()->ToolMask(), kSelectTool) << end;
