@@ -1,9 +1,9 @@
 #include "Asc16Font.h"
 
+#include "FileSystem.h"
 #include "ProgramFolder.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
 QString Asc16Font::DefaultPath()
 {
@@ -12,13 +12,13 @@ QString Asc16Font::DefaultPath()
 
 bool Asc16Font::Load(const QString& path)
 {
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    if (!file)
-        return false;
     constexpr std::size_t kFullSize = 256 * kHeight;
+    const auto bytes = FileSystem::ReadFileStart(path, kFullSize);
+    if (!bytes)
+        return false;
     m_bytes.assign(kFullSize, 0);
-    file.read(reinterpret_cast<char*>(m_bytes.data()), static_cast<std::streamsize>(kFullSize));
-    return !file.bad();
+    std::copy(bytes->begin(), bytes->end(), m_bytes.begin());
+    return true;
 }
 
 bool Asc16Font::Ink(std::uint8_t character, int x, int y) const

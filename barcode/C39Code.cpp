@@ -85,6 +85,7 @@ void C39Code::Draw(CDC* dc)
 
 bool C39Code::SaveToTextFile(const QString& fileName, const QString& fontPath)
 {
-    return SavePictureTextFile(fileName, fontPath, QStringLiteral("open ASC16 file failed!"), PictureSizeLine::None,
-        m_textHeight, [this](BarCodeData& picture) { return MakePicture(picture, false); });
+    const PictureFileResult result = SavePictureTextFile(fileName, fontPath, PictureSizeLine::None, m_textHeight,
+        [this](BarCodeData& picture) { return MakePicture(picture, false); });
+    return ReportPictureFile(result, fileName, QStringLiteral("open ASC16 file failed!"));
 }

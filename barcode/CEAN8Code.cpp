@@ -8,8 +8,8 @@ CEAN8Code::~CEAN8Code() = default;
 
 bool CEAN8Code::SaveToTextFile(const QString& fileName, const QString& fontPath)
 {
-    return SavePictureTextFile(fileName, fontPath, QStringLiteral("open ASC16 font file failed!"),
-        PictureSizeLine::SpaceSeparated, m_textHeight, [this](BarCodeData& picture) {
+    const PictureFileResult result = SavePictureTextFile(fileName, fontPath, PictureSizeLine::SpaceSeparated,
+        m_textHeight, [this](BarCodeData& picture) {
             MakePicture(picture, false);
             std::vector<PlacedCharacter> digits;
             if (m_showText)
@@ -17,4 +17,5 @@ bool CEAN8Code::SaveToTextFile(const QString& fileName, const QString& fontPath)
                     digits.push_back({m_text[i], Ean8Layout::kDigitColumns[i]});
             return digits;
         });
+    return ReportPictureFile(result, fileName, QStringLiteral("open ASC16 font file failed!"));
 }

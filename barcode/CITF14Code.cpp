@@ -91,9 +91,9 @@ void CITF14Code::GenerateBarCodeBuffer2(std::vector<std::uint8_t>& header, std::
 
 bool CITF14Code::SaveToTextFile(const QString& fileName, const QString& fontPath)
 {
-    return SavePictureTextFile(fileName, fontPath, QStringLiteral("open ASC16 file failed!"),
-        PictureSizeLine::TabSeparated, m_textHeight,
-        [this](BarCodeData& picture) { return MakePicture(picture, TextTooWideMessage(), false); });
+    const PictureFileResult result = SavePictureTextFile(fileName, fontPath, PictureSizeLine::TabSeparated,
+        m_textHeight, [this](BarCodeData& picture) { return MakePicture(picture, TextTooWideMessage(), false); });
+    return ReportPictureFile(result, fileName, QStringLiteral("open ASC16 file failed!"));
 }
 
 void CITF14Code::Draw(CDC* dc)

@@ -330,7 +330,7 @@ void Code128Symbol::Draw(CDC* dc)
 
 bool Code128Symbol::SaveToTextFile(const QString& fileName, const QString& fontPath)
 {
-    return SavePictureTextFile(fileName, fontPath, QStringLiteral("open ASC16 font file failed!"),
-        PictureSizeLine::TabSeparated, m_textHeight,
-        [this](BarCodeData& picture) { return MakePicture(picture, false); });
+    const PictureFileResult result = SavePictureTextFile(fileName, fontPath, PictureSizeLine::TabSeparated,
+        m_textHeight, [this](BarCodeData& picture) { return MakePicture(picture, false); });
+    return ReportPictureFile(result, fileName, QStringLiteral("open ASC16 font file failed!"));
 }

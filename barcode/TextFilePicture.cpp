@@ -1,9 +1,10 @@
 #include "TextFilePicture.h"
 
 #include "Asc16Font.h"
+#include "FileSystem.h"
 #include "Prompts.h"
 
-#include <fstream>
+#include <string>
 
 namespace {
 
@@ -30,18 +31,11 @@ void DrawAsc16Text(QString& pixels, int width, int textHeight, const Asc16Font& 
 
 bool WritePictureTextFile(const QString& path, const QString& firstLine, const QString& pixels, int width)
 {
-    std::ofstream file(path.toStdString(), std::ios::binary | std::ios::trunc);
-    if (!file)
-    {
-        AfxMessageBox(QStringLiteral("open ") + path + QStringLiteral(" failed!"), MB_OK);
-        return false;
-    }
-    file << firstLine.toStdString();
+    std::string text = firstLine.toStdString();
     if (width > 0)
         for (qsizetype at = 0; at + width <= pixels.size(); at += width)
-            file << pixels.mid(at, width).toStdString() << '\n';
-    file.flush();
-    return static_cast<bool>(file);
+            text += pixels.mid(at, width).toStdString() + '\n';
+    return FileSystem::WriteFile(path, text);
 }
 
 QString SizeLine(PictureSizeLine sizeLine, int width, int textHeight)
@@ -54,19 +48,35 @@ QString SizeLine(PictureSizeLine sizeLine, int width, int textHeight)
 
 } // namespace
 
-bool SavePictureTextFile(const QString& path, const QString& fontPath, const QString& fontMissingMessage,
-    PictureSizeLine sizeLine, int textHeight, const std::function<std::vector<PlacedCharacter>(BarCodeData&)>& makePicture)
+PictureFileResult SavePictureTextFile(const QString& path, const QString& fontPath, PictureSizeLine sizeLine,
+    int textHeight, const std::function<std::vector<PlacedCharacter>(BarCodeData&)>& makePicture)
 {
     Asc16Font font;
     if (!font.Load(fontPath))
-    {
-        AfxMessageBox(fontMissingMessage, MB_OK);
-        return false;
-    }
+        return PictureFileResult::FontMissing;
     BarCodeData picture;
     const std::vector<PlacedCharacter> placed = makePicture(picture);
     if (picture.width == 0)
-        return false;
+        return PictureFileResult::NothingToWrite;
     DrawAsc16Text(picture.pixels, picture.width, textHeight, font, placed);
-    return WritePictureTextFile(path, SizeLine(sizeLine, picture.width, textHeight), picture.pixels, picture.width);
+    return WritePictureTextFile(path, SizeLine(sizeLine, picture.width, textHeight), picture.pixels, picture.width)
+        ? PictureFileResult::Written
+        : PictureFileResult::NotWritten;
+}
+
+bool ReportPictureFile(PictureFileResult result, const QString& path, const QString& fontMissingMessage)
+{
+    switch (result)
+    {
+    case PictureFileResult::FontMissing:
+        AfxMessageBox(fontMissingMessage, MB_OK);
+        break;
+    case PictureFileResult::NotWritten:
+        AfxMessageBox(QStringLiteral("open ") + path + QStringLiteral(" failed!"), MB_OK);
+        break;
+    case PictureFileResult::Written:
+    case PictureFileResult::NothingToWrite:
+        break;
+    }
+    return result == PictureFileResult::Written;
 }

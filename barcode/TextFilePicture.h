@@ -26,12 +26,24 @@ enum class PictureSizeLine
     TabSeparated,
 };
 
-// SaveToTextFile of the symbologies that have one: loads the ASC16 font (failing that, tells the
-// operator `fontMissingMessage` and answers false) and makes the picture with `makePicture`, which
-// answers where the human-readable characters go. A picture without columns has nothing to write
-// and answers false. Otherwise the characters are drawn with the font into the text rows (glyph
+// How writing a text-file picture ended.
+enum class PictureFileResult
+{
+    Written,
+    FontMissing,
+    NothingToWrite,
+    NotWritten,
+};
+
+// SaveToTextFile of the symbologies that have one: loads the ASC16 font and makes the picture with
+// `makePicture`, which answers where the human-readable characters go. A picture without columns
+// has nothing to write. Otherwise the characters are drawn with the font into the text rows (glyph
 // rows beyond the text height and columns beyond the width are cut; only ink is drawn, so what
-// the rows held stays under it) and the file is written; failing that, the operator is told
-// "open <path> failed!" and the answer is false.
-bool SavePictureTextFile(const QString& path, const QString& fontPath, const QString& fontMissingMessage,
-    PictureSizeLine sizeLine, int textHeight, const std::function<std::vector<PlacedCharacter>(BarCodeData&)>& makePicture);
+// the rows held stays under it) and the file is written. The operator is told nothing here.
+PictureFileResult SavePictureTextFile(const QString& path, const QString& fontPath, PictureSizeLine sizeLine,
+    int textHeight, const std::function<std::vector<PlacedCharacter>(BarCodeData&)>& makePicture);
+
+// What SaveToTextFile tells the operator of the result: `fontMissingMessage` (each symbology has
+// its own words) when the font could not be read, "open <path> failed!" when the file could not be
+// written. True when the file was written.
+bool ReportPictureFile(PictureFileResult result, const QString& path, const QString& fontMissingMessage);

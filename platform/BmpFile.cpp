@@ -1,7 +1,8 @@
 #include "BmpFile.h"
 
+#include "FileSystem.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr qint64 kMaxFileSize = 512LL * 1024 * 1024;
+constexpr std::size_t kMaxFileSize = 512ULL * 1024 * 1024;
 constexpr std::int64_t kMaxSide = 32768;
 constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
 
@@ -133,7 +134,7 @@ std::optional<QImage> DecodeBmp(const QByteArray& bytes)
 std::optional<QImage> LoadBmpFile(const QString& path)
 {
     if (path.isEmpty()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) return std::nullopt;
-    return DecodeBmp(file.readAll());
+    const auto bytes = FileSystem::ReadFile(path, kMaxFileSize);
+    if (!bytes) return std::nullopt;
+    return DecodeBmp(QByteArray::fromStdString(*bytes));
 }

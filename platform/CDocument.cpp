@@ -3,9 +3,9 @@
 #include "CFrameWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
+#include "FileSystem.h"
 #include "Prompts.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -19,9 +19,8 @@ CDocument::~CDocument()
 
 bool CDocument::OnOpenDocument(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        AfxMessageBox(QStringLiteral("Cannot open \"%1\": %2.").arg(path, file.errorString()), MB_OK | MB_ICONERROR);
+    if (const auto error = FileSystem::ReadError(path)) {
+        AfxMessageBox(QStringLiteral("Cannot open \"%1\": %2.").arg(path, *error), MB_OK | MB_ICONERROR);
         return false;
     }
     m_modified = false;

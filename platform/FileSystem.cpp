@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -117,18 +120,37 @@ bool Rename(const QString& from, const QString& to)
 
 std::optional<std::string> ReadFile(const QString& path, std::size_t maxBytes)
 {
+    // One byte more than allowed tells a file that is too long.
+    auto bytes = ReadFileStart(path, maxBytes + 1);
+    if (!bytes || bytes->size() > maxBytes) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> ReadFileStart(const QString& path, std::size_t count)
+{
+    std::error_code error;
+    // A folder opens as a stream but is no file to read.
+    if (fs::is_directory(ToPath(path), error)) return std::nullopt;
     std::ifstream in(ToPath(path), std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes;
     char buffer[65536];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (bytes.size() + got > maxBytes) return std::nullopt;
-        bytes.append(buffer, got);
+    while (in && bytes.size() < count) {
+        in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, count - bytes.size())));
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) return std::nullopt;
     return bytes;
+}
+
+std::optional<QString> ReadError(const QString& path)
+{
+    std::error_code error;
+    if (fs::is_directory(ToPath(path), error)) return QString::fromLocal8Bit(std::strerror(EISDIR));
+    errno = 0;
+    const std::ifstream in(ToPath(path), std::ios::binary);
+    if (!in) return QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+    return std::nullopt;
 }
 
 bool WriteFile(const QString& path, const std::string& bytes)

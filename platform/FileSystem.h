@@ -37,6 +37,10 @@ bool Rename(const QString& from, const QString& to);
 
 // The whole file, when it can be read and holds at most maxBytes bytes.
 std::optional<std::string> ReadFile(const QString& path, std::size_t maxBytes);
+// The first count bytes of the file, or all of a shorter one, when it can be read.
+std::optional<std::string> ReadFileStart(const QString& path, std::size_t count);
+// Why the file cannot be opened for reading, in the system's words; nothing when it can.
+std::optional<QString> ReadError(const QString& path);
 // Creates or truncates the file and writes the bytes; true only when every byte reached it.
 bool WriteFile(const QString& path, const std::string& bytes);
 

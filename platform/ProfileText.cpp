@@ -2,13 +2,15 @@
 
 #include "AnsiCodePage.h"
 #include "AtomicFile.h"
+#include "FileSystem.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace {
+
+// A profile is a few pages of text; anything far larger is not one and reads as missing.
+constexpr std::size_t kMaxProfileBytes = 16 * 1024 * 1024;
 
 constexpr QByteArrayView kUtf16LEMark("\xFF\xFE");
 constexpr QByteArrayView kUtf16BEMark("\xFE\xFF");
@@ -67,12 +69,11 @@ bool IsQuote(QChar c)
 
 std::optional<ProfileText> ProfileText::Load(const QString& path)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const auto bytes = FileSystem::ReadFile(path, kMaxProfileBytes);
+    if (!bytes) return std::nullopt;
 
     ProfileText text;
-    text.m_lines = Decode(file.readAll(), text.m_encoding).split(u'\n');
+    text.m_lines = Decode(QByteArray::fromStdString(*bytes), text.m_encoding).split(u'\n');
     text.m_endsWithNewline = text.m_lines.back().isEmpty();
     if (text.m_endsWithNewline) text.m_lines.removeLast();
     // The first line break decides the ending that new lines get.
