@@ -4,6 +4,7 @@
 #include "CMainFrame.h"
 #include "CObjectView.h"
 #include "DateGroupBuilder.h"
+#include "FileSystem.h"
 #include "MsgObjectType.h"
 #include "ObjectDrawing.h"
 #include "PrintLineMode.h"
@@ -11,7 +12,6 @@
 #include "RenderBarcodeDots.h"
 #include "WorkFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -211,7 +211,7 @@ void CDravixView::CreateImage()
 {
     if (!m_pDoc || !TakeTool(OBJ_IMAGE)) return;
     // A cancelled picker leaves the image tool waiting until the select tool returns.
-    const QString workFolder = m_pMainFrame ? m_pMainFrame->WorkFolder() : QDir::currentPath();
+    const QString workFolder = m_pMainFrame ? m_pMainFrame->WorkFolder() : FileSystem::CurrentFolder();
     const std::optional<QString> path = ActivePrompts().OpenFileName(kBitmapFilter, workFolder);
     if (!path || path->isEmpty()) return;
     if (m_pMainFrame) WorkFolder::Enter(m_pMainFrame->WorkFolder());
