@@ -134,9 +134,9 @@ private:
     // list under the point; it is tracked when movable.
     void SelectAndTrack(CPoint pixel);
     void TrackCurrentObject(CPoint pixel);
-    // Takes a tracked pixel rectangle into the current object; false when it would put the
+    // Takes a tracked pixel rectangle into the current object, unless it would put the
     // object's left edge left of the strip.
-    bool ApplyTrackedRect(const CRect& tracked);
+    void ApplyTrackedRect(const CRect& tracked);
     // Changes a copy of the current object and stores it, unless the change declines.
     void ChangeCurrentObject(const std::function<bool(MsgObject&)>& change);
 

@@ -119,12 +119,13 @@ void CDravixView::TrackCurrentObject(CPoint pixel)
     if (tracker.Track(this, pixel, moving)) ApplyTrackedRect(tracker.m_rect);
 }
 
-bool CDravixView::ApplyTrackedRect(const CRect& tracked)
+void CDravixView::ApplyTrackedRect(const CRect& tracked)
 {
     const int scroll = GetHScrollPos();
     const double left = (tracked.left + scroll - m_rulerSize) * m_scale;
     const double right = (tracked.right + scroll - m_rulerSize) * m_scale;
-    if (std::min(left, right) < 0.0) return false;
+    // A moved line may hold its left edge in its right; neither end may leave the strip.
+    if (std::min(left, right) < 0.0) return;
     MsgObject object = m_pDoc->CurrentObject();
     const std::vector<float> ratios = ObjectEditing::MemberRatios(object);
     object.tracker.m_rect = CRect(static_cast<int>(left), static_cast<int>((tracked.top - m_rulerSize) * m_scale),
@@ -132,7 +133,6 @@ bool CDravixView::ApplyTrackedRect(const CRect& tracked)
     ObjectEditing::RelayMembers(object, ratios);
     m_pDoc->SetCurrentObject(object);
     m_pDoc->SetMsgObject(object);
-    return true;
 }
 
 void CDravixView::OnMouseMove(UINT, CPoint point)
