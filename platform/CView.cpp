@@ -67,9 +67,14 @@ void CView::OnDestroy()
 
 LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // A click on a view makes it the frame's active view, which takes the focus.
+    // A click on a view makes it the frame's active view, which takes the focus; a click on the
+    // active view takes the focus back from whichever other pane holds it.
     if (message == WM_MOUSEACTIVATE) {
-        if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() != this) frame->SetActiveView(this);
+        if (CFrameWnd* frame = GetParentFrame()) {
+            const CWnd* focus = GetFocus();
+            if (frame->GetActiveView() != this) frame->SetActiveView(this);
+            else if (focus != this && !IsChild(focus)) SetFocus();
+        }
         return MA_ACTIVATE;
     }
     return CWnd::WindowProc(message, wParam, lParam);

@@ -157,6 +157,20 @@ TEST_F(CanvasEditing, KeysAndNudgesMoveEvenAnObjectTheMouseMayNotMove)
     EXPECT_EQ(doc().GetMsgObject(text).id, -1);
 }
 
+TEST_F(CanvasEditing, APressOnTheActiveCanvasTakesTheKeysBackFromTheTree)
+{
+    Command(ID_TOOL_TEXT);
+    const int text = doc().SelectedId();
+    const CRect start = RectOf(text);
+    editor.Tree()->SetFocus();
+    ASSERT_EQ(editor.Frame()->GetActiveView(), &canvas());
+    SimulateMouse(&canvas(), WM_LBUTTONDOWN, CPoint(600, 60));
+    SimulateMouse(&canvas(), WM_LBUTTONUP, CPoint(600, 60));
+    EXPECT_EQ(CWnd::GetFocus(), &canvas());
+    SimulateKey(VK_RIGHT);
+    EXPECT_EQ(RectOf(text), CRect(start.left + 4, start.top, start.right + 4, start.bottom));
+}
+
 TEST_F(CanvasEditing, ZoomStaysWithinOneToSixInWholeSteps)
 {
     const struct {
