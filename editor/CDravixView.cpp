@@ -86,7 +86,7 @@ void CDravixView::RegisterCommands()
     OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     OnCommand(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });
     for (const ToolBit& tool : kToolBits)
-        OnUpdateCommand(tool.command, [this, tool](CCmdUI* ui) { ui->SetCheck(static_cast<int>((m_toolMask >> tool.bit) & 1)); });
+        OnUpdateCommand(tool.command, [this, tool](CCmdUI* ui) { ui->SetCheck(HasTool(tool.bit) ? 1 : 0); });
 }
 
 CDravixDoc* CDravixView::GetDocument() const

@@ -109,7 +109,10 @@ private:
     void RegisterCommands();
     void FillFontNames();
 
-    bool SelectToolActive() const { return (m_toolMask & 1) != 0; }
+    // Bit n of the tool mask: the tool that creates objects of type n, select at 0, the
+    // date/time group at 3.
+    bool HasTool(int bit) const { return ((m_toolMask >> bit) & 1) != 0; }
+    bool SelectToolActive() const { return HasTool(0); }
     // The tools that need the select tool take their own bit; false when another tool waits.
     bool TakeTool(int bit);
     // A new object of the creation rule: the next id, its type's name, text and character

@@ -18,11 +18,6 @@ constexpr std::uint64_t kShapeTools = 0x70000000;
 constexpr int kPositionPane = 1;
 constexpr int kSizePane = 2;
 
-constexpr bool HasTool(std::uint64_t mask, int type)
-{
-    return (mask >> type) & 1;
-}
-
 } // namespace
 
 CRect CDravixView::ObjectPixelRect(const MsgObject& object) const
@@ -67,7 +62,7 @@ void CDravixView::OnLButtonDown(UINT, CPoint point)
 
 void CDravixView::StartShape(CPoint pixel)
 {
-    const int type = HasTool(m_toolMask, OBJ_LINE) ? OBJ_LINE : HasTool(m_toolMask, OBJ_RECTANGLE) ? OBJ_RECTANGLE : OBJ_ELLIPSE;
+    const int type = HasTool(OBJ_LINE) ? OBJ_LINE : HasTool(OBJ_RECTANGLE) ? OBJ_RECTANGLE : OBJ_ELLIPSE;
     m_dragStart = PointToUnits(pixel);
     MsgObject shape;
     shape.id = m_pDoc->TakeNextId();

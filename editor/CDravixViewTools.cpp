@@ -19,21 +19,16 @@ namespace {
 constexpr int kDigitWidth = kVariableCharWidth;
 constexpr std::int32_t kCounterMaximum = 99999999;
 constexpr int kImageThreshold = 10;
-// The date/time group tool's bit of the tool mask; no object type has this code.
+// The date/time group tool's bit of the tool mask; no tool makes year objects, so the bit is free.
 constexpr int kDateTimeToolBit = 3;
 const QString kBitmapFilter = QStringLiteral("bmp Files (*.bmp)|*.bmp||");
-
-constexpr std::uint64_t ToolBit(int bit)
-{
-    return std::uint64_t { 1 } << bit;
-}
 
 } // namespace
 
 bool CDravixView::TakeTool(int bit)
 {
     if (!SelectToolActive()) return false;
-    m_toolMask = ToolBit(bit);
+    m_toolMask = std::uint64_t { 1 } << bit;
     return true;
 }
 
