@@ -1,14 +1,19 @@
 #include "AtomicFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr qint64 kCopyChunk = 1 << 20;
+constexpr int kTemporaryNameAttempts = 100;
 
 bool SameFile(const QString& a, const QString& b)
 {
@@ -16,18 +21,71 @@ bool SameFile(const QString& a, const QString& b)
     return std::filesystem::equivalent(a.toStdString(), b.toStdString(), error) && !error;
 }
 
+// A new file beside the target, written and then renamed over it. Every write, the flush to the
+// disk and the close are checked: a full disk shows in any of them (a short write included), and
+// then the target is left as it was.
+class TemporaryFile
+{
+public:
+    explicit TemporaryFile(const QString& target)
+        : m_target(target.toStdString())
+    {
+        static std::atomic<unsigned> counter { 0 };
+        for (int i = 0; i < kTemporaryNameAttempts && m_fd < 0; ++i) {
+            m_path = m_target + ".tmp-" + std::to_string(::getpid()) + '-' + std::to_string(counter++);
+            m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd < 0 && errno != EEXIST) break;
+        }
+    }
+    ~TemporaryFile()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+        if (!m_committed && m_fd != kNotOpened) ::unlink(m_path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+
+    bool Write(const char* data, qint64 size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(m_fd, data, static_cast<std::size_t>(size));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            data += written;
+            size -= written;
+        }
+        return true;
+    }
+
+    bool Commit()
+    {
+        const bool synced = ::fsync(m_fd) == 0;
+        const bool closed = ::close(m_fd) == 0;
+        m_fd = kClosed;
+        if (!synced || !closed || ::rename(m_path.c_str(), m_target.c_str()) != 0) return false;
+        m_committed = true;
+        return true;
+    }
+
+private:
+    static constexpr int kNotOpened = -1;
+    static constexpr int kClosed = -2;
+
+    std::string m_target;
+    std::string m_path;
+    int m_fd = kNotOpened;
+    bool m_committed = false;
+};
+
 } // namespace
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    TemporaryFile file(path);
+    return file.IsOpen() && file.Write(bytes.constData(), bytes.size()) && file.Commit();
 }
 
 bool CopyFileAtomically(const QString& from, const QString& to)
@@ -35,14 +93,11 @@ bool CopyFileAtomically(const QString& from, const QString& to)
     if (from.isEmpty() || to.isEmpty() || SameFile(from, to)) return false;
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) return false;
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) return false;
+    TemporaryFile target(to);
+    if (!target.IsOpen()) return false;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(kCopyChunk);
-        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            return false;
-        }
+        if (chunk.isEmpty() || !target.Write(chunk.constData(), chunk.size())) return false;
     }
-    return target.commit();
+    return target.Commit();
 }
