@@ -51,23 +51,6 @@ const std::vector<int>& ThinPattern(int style)
     }
 }
 
-// The dash patterns of wide pens, in pen widths.
-QList<qreal> WidePattern(int style)
-{
-    switch (style) {
-    case PS_DASH:
-        return { 3, 1 };
-    case PS_DOT:
-        return { 1, 1 };
-    case PS_DASHDOT:
-        return { 3, 1, 1, 1 };
-    case PS_DASHDOTDOT:
-        return { 3, 1, 1, 1, 1, 1 };
-    default:
-        return {};
-    }
-}
-
 bool PatternIsOn(const std::vector<int>& pattern, int phase)
 {
     if (pattern.empty()) return true;
@@ -82,15 +65,10 @@ bool PatternIsOn(const std::vector<int>& pattern, int phase)
     return true;
 }
 
+// Wide pens are always solid (see CPen::CreatePen).
 QPen WidePen(const CPen& pen)
 {
-    QPen qpen(ToQColor(pen.Color()), pen.Width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QList<qreal> pattern = WidePattern(pen.Style());
-    if (!pattern.isEmpty()) {
-        qpen.setDashPattern(pattern);
-        qpen.setCapStyle(Qt::FlatCap);
-    }
-    return qpen;
+    return QPen(ToQColor(pen.Color()), pen.Width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 QPen ThinStyledPen(const CPen& pen)
@@ -292,15 +270,7 @@ void CDC::StrokePolyline(QPainter& painter, const CPoint* points, int count)
         line << QPointF(points[i].x, points[i].y);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    const QPen pen = WidePen(m_pen);
-    if (m_bkMode == OPAQUE && pen.style() != Qt::SolidLine) {
-        QPen background = pen;
-        background.setStyle(Qt::SolidLine);
-        background.setColor(ToQColor(m_bkColor));
-        painter.setPen(background);
-        painter.drawPolyline(line);
-    }
-    painter.setPen(pen);
+    painter.setPen(WidePen(m_pen));
     painter.drawPolyline(line);
 }
 

@@ -10,7 +10,8 @@ public:
     CPen() = default;
     CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
 
-    // A width below 1 draws one pixel wide, as GDI does; an unknown style draws solid.
+    // A width below 1 draws one pixel wide, as GDI does; an unknown style draws solid, and so
+    // does a dash or dot style wider than one pixel.
     bool CreatePen(int style, int width, COLORREF color);
     // BLACK_PEN, WHITE_PEN or NULL_PEN; false for any other index.
     bool CreateStockObject(int index);

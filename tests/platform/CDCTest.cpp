@@ -158,6 +158,42 @@ TEST(CDC, ThinStyledPensDrawTheirPatterns)
     }
 }
 
+TEST(CDC, StyledPensWiderThanOnePixelDrawSolid)
+{
+    // Each shape drawn with a pen of the style and with a solid pen of the same width.
+    const auto draw = [](int style, int width, void (*shape)(CDC&)) {
+        Surface s(60, 40);
+        s.dc.SetBkMode(TRANSPARENT);
+        s.dc.SelectObject(CPen(style, width, kBlack));
+        CBrush hollow;
+        hollow.CreateStockObject(NULL_BRUSH);
+        s.dc.SelectObject(hollow);
+        shape(s.dc);
+        std::string picture;
+        for (int y = 0; y < 40; ++y)
+            picture += s.Row(y, 60) + '\n';
+        return picture;
+    };
+    void (*const shapes[])(CDC&) = {
+        [](CDC& dc) {
+            dc.MoveTo(2, 20);
+            dc.LineTo(58, 20);
+        },
+        [](CDC& dc) { dc.Rectangle(2, 2, 58, 38); },
+        [](CDC& dc) { dc.Ellipse(2, 2, 58, 38); },
+    };
+    for (int style : { PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT }) {
+        for (std::size_t shape = 0; shape < std::size(shapes); ++shape) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", shape " << shape);
+            EXPECT_NE(draw(style, 1, shapes[shape]), draw(PS_SOLID, 1, shapes[shape]));
+            EXPECT_EQ(draw(style, 3, shapes[shape]), draw(PS_SOLID, 3, shapes[shape]));
+            EXPECT_EQ(draw(style, 2, shapes[shape]), draw(PS_SOLID, 2, shapes[shape]));
+        }
+        EXPECT_EQ(CPen(style, 2, kBlack).Style(), PS_SOLID);
+        EXPECT_EQ(CPen(style, 1, kBlack).Style(), style);
+    }
+}
+
 TEST(CDC, OpaqueModeFillsTheGapsOfStyledLines)
 {
     Surface s(10, 1);
