@@ -17,6 +17,19 @@ std::string EncodeOne(QStringEncoder& encoder, QStringView piece)
     return bytes.toStdString();
 }
 
+// True when the last byte is the first of a two-byte character: a lead byte not taken as the
+// second byte of the character before it.
+bool EndsInsideACharacter(std::string_view bytes)
+{
+    const auto isLead = [](unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; };
+    const auto isTrail = [](unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; };
+    const auto byte = [bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    std::size_t at = 0;
+    while (at + 1 < bytes.size())
+        at += isLead(byte(at)) && isTrail(byte(at + 1)) ? 2 : 1;
+    return at + 1 == bytes.size() && isLead(byte(at));
+}
+
 } // namespace
 
 std::string ToAnsi(const QString& text)
@@ -42,6 +55,12 @@ std::string ToAnsi(const QString& text)
 
 QString FromAnsi(std::string_view bytes)
 {
+    // The decoder keeps a lead byte that has no second byte after it for a next call that never
+    // comes; the character it began is broken, and it reads as one replacement character.
+    const bool brokenEnd = EndsInsideACharacter(bytes);
+    if (brokenEnd) bytes.remove_suffix(1);
     QStringDecoder decoder(kAnsiCodePage, QStringConverter::Flag::Stateless);
-    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (brokenEnd) text += QChar(QChar::ReplacementCharacter);
+    return text;
 }

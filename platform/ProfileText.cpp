@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 // A profile is a few pages of text; anything far larger is not one and reads as missing.
@@ -15,6 +17,15 @@ constexpr std::size_t kMaxProfileBytes = 16 * 1024 * 1024;
 constexpr QByteArrayView kUtf16LEMark("\xFF\xFE");
 constexpr QByteArrayView kUtf16BEMark("\xFE\xFF");
 constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
+
+// The text of bytes that are valid UTF-8; nothing for any others.
+std::optional<QString> ValidUtf8(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) return std::nullopt;
+    return text;
+}
 
 QString Decode(const QByteArray& bytes, ProfileText::Encoding& encoding)
 {
@@ -31,14 +42,21 @@ QString Decode(const QByteArray& bytes, ProfileText::Encoding& encoding)
         encoding = Encoding::Utf8Bom;
         return QString::fromUtf8(bytes.mid(3));
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
+    if (auto text = ValidUtf8(bytes)) {
         encoding = Encoding::Utf8;
-        return text;
+        return *text;
     }
     encoding = Encoding::Ansi;
     return FromAnsi(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// True when a file without a byte-order mark would be taken for UTF-8 although it holds more
+// than ASCII.
+bool ReadsAsUtf8(const QByteArray& bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    return ValidUtf8(bytes).has_value();
 }
 
 QByteArray Encode(const QString& text, ProfileText::Encoding encoding)
@@ -50,14 +68,24 @@ QByteArray Encode(const QString& text, ProfileText::Encoding encoding)
     case Encoding::Utf8Bom: return kUtf8Mark.toByteArray() + text.toUtf8();
     case Encoding::Utf8: return text.toUtf8();
     case Encoding::Ansi: {
-        const std::string bytes = ToAnsi(text);
-        // A character the code page cannot hold would turn into '?': rather than lose it, the
-        // file changes to UTF-8, which holds every line the code page held.
-        if (FromAnsi(bytes) != text) return kUtf8Mark.toByteArray() + text.toUtf8();
-        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        const QByteArray bytes = QByteArray::fromStdString(ToAnsi(text));
+        // A character the code page cannot hold would turn into '?', and code-page bytes that
+        // happen to be valid UTF-8 would read as UTF-8 next time (the guess looks at the whole
+        // file): rather than change the text, the file changes to UTF-8 with a byte-order mark,
+        // which holds every line the code page held.
+        if (FromAnsi(bytes.toStdString()) != text || ReadsAsUtf8(bytes)) return kUtf8Mark.toByteArray() + text.toUtf8();
+        return bytes;
     }
     }
     return text.toUtf8();
+}
+
+// The CR LF, LF or CR at the end of a line, or nothing on a last line without one.
+QStringView LineBreakOf(QStringView line)
+{
+    if (line.endsWith(u"\r\n")) return line.right(2);
+    if (line.endsWith(u'\n') || line.endsWith(u'\r')) return line.right(1);
+    return {};
 }
 
 bool IsQuote(QChar c)
@@ -73,22 +101,25 @@ std::optional<ProfileText> ProfileText::Load(const QString& path)
     if (!bytes) return std::nullopt;
 
     ProfileText text;
-    text.m_lines = Decode(QByteArray::fromStdString(*bytes), text.m_encoding).split(u'\n');
-    text.m_endsWithNewline = text.m_lines.back().isEmpty();
-    if (text.m_endsWithNewline) text.m_lines.removeLast();
+    const QString decoded = Decode(QByteArray::fromStdString(*bytes), text.m_encoding);
+    // CR LF, LF and a bare CR each end a line, as in the platform's profile reader.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
+        if (decoded[i] != u'\r' && decoded[i] != u'\n') continue;
+        if (decoded[i] == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n') ++i;
+        text.m_lines.append(decoded.mid(start, i + 1 - start));
+        start = i + 1;
+    }
+    if (start < decoded.size()) text.m_lines.append(decoded.mid(start));
     // The first line break decides the ending that new lines get.
-    if (text.m_lines.size() > 1 || text.m_endsWithNewline)
-        text.m_crlf = !text.m_lines.isEmpty() && text.m_lines.front().endsWith(u'\r');
+    if (!text.m_lines.isEmpty() && !LineBreakOf(text.m_lines.front()).isEmpty())
+        text.m_newline = LineBreakOf(text.m_lines.front()).toString();
     return text;
 }
 
 bool ProfileText::Save(const QString& path) const
 {
-    QString text = m_lines.join(u'\n');
-    if (m_endsWithNewline && !m_lines.isEmpty()) text += u'\n';
-    const QByteArray bytes = Encode(text, m_encoding);
-
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, Encode(m_lines.join(QString()), m_encoding));
 }
 
 ProfileText::Line ProfileText::Parse(QStringView line)
@@ -114,8 +145,8 @@ QString ProfileText::Unquoted(QStringView raw)
 
 QString ProfileText::Quoted(const QString& value)
 {
-    const bool needsQuotes = value != value.trimmed()
-        || (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front());
+    const bool needsQuotes
+        = value != value.trimmed() || (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front());
     return needsQuotes ? u'"' + value + u'"' : value;
 }
 
@@ -126,7 +157,8 @@ std::optional<ProfileText::Section> ProfileText::FindSection(QStringView name) c
         const Line line = LineAt(i);
         if (line.kind != Line::Kind::Section || line.name.compare(name, Qt::CaseInsensitive) != 0) continue;
         qsizetype end = i + 1;
-        while (end < m_lines.size() && LineAt(end).kind != Line::Kind::Section) ++end;
+        while (end < m_lines.size() && LineAt(end).kind != Line::Kind::Section)
+            ++end;
         return Section { i, end };
     }
     return std::nullopt;
@@ -146,24 +178,23 @@ QList<qsizetype> ProfileText::FindKeys(const Section& section, QStringView key) 
 qsizetype ProfileText::InsertionPoint(const Section& section) const
 {
     qsizetype point = section.end;
-    while (point > section.header + 1 && LineAt(point - 1).kind == Line::Kind::Blank) --point;
+    while (point > section.header + 1 && LineAt(point - 1).kind == Line::Kind::Blank)
+        --point;
     return point;
 }
 
 void ProfileText::ReplaceLine(qsizetype index, const QString& text)
 {
-    m_lines[index] = m_crlf ? text + u'\r' : text;
+    m_lines[index] = text + LineBreakOf(m_lines[index]).toString();
 }
 
 void ProfileText::InsertLines(qsizetype index, const QStringList& texts)
 {
     if (texts.isEmpty()) return;
-    if (index == m_lines.size() && !m_endsWithNewline) {
-        // The old last line had no line break: it gets one before the new lines follow it.
-        if (m_crlf && !m_lines.isEmpty()) m_lines.back() += u'\r';
-        m_endsWithNewline = true;
-    }
-    for (const QString& text : texts) m_lines.insert(index++, m_crlf ? text + u'\r' : text);
+    // An old last line without a line break gets one before the new lines follow it.
+    if (index == m_lines.size() && index > 0 && LineBreakOf(m_lines.back()).isEmpty()) m_lines.back() += m_newline;
+    for (const QString& text : texts)
+        m_lines.insert(index++, text + m_newline);
 }
 
 void ProfileText::RemoveLines(qsizetype first, qsizetype count)

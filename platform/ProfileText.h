@@ -60,8 +60,7 @@ public:
     void AppendSection(const QString& name, const QStringList& body);
 
 private:
-    QStringList m_lines; // without their '\n'; a line keeps its '\r' in a CR LF file
-    bool m_endsWithNewline = true;
-    bool m_crlf = true;
+    QStringList m_lines; // each with its own line break, so that untouched lines stay as they were
+    QString m_newline = QStringLiteral("\r\n"); // the line break of new lines
     Encoding m_encoding = Encoding::Utf8;
 };

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -206,6 +207,73 @@ TEST_F(ProfileFileTest, RewritingKeepsTheEncoding)
     EXPECT_TRUE(ReadBytes(gbk).startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(ProfileFile::ReadValue(gbk, "S", "k"), QStringLiteral("中文"));
     EXPECT_EQ(ProfileFile::ReadValue(gbk, "S", "e"), QStringLiteral("😀"));
+}
+
+// Every section, key and value of a file, as the profile rules read them: "[section] key=value".
+QStringList ReadWhole(const QString& path)
+{
+    QStringList entries;
+    for (const QString& section : ProfileFile::ReadSectionNames(path))
+        for (const QString& key : ProfileFile::ReadKeyNames(path, section))
+            entries.append(QStringLiteral("[%1] %2=%3")
+                               .arg(section, key, ProfileFile::ReadValue(path, section, key).value_or("?")));
+    return entries;
+}
+
+TEST_F(ProfileFileTest, AWriteNeverChangesHowTheRestOfAGbkFileReads)
+{
+    // "值" and "钱" are GBK bytes that are also valid UTF-8; "中" is not. Each write below takes
+    // away or replaces the only text that kept the file from reading as UTF-8.
+    const struct
+    {
+        const char* what;
+        const char16_t* text;
+        std::function<bool(const QString&)> write;
+        QStringList expected;
+    } cases[] = {
+        { "deleting a key", u"[S]\r\nbad=中\r\n值=钱\r\n",
+            [](const QString& p) { return ProfileFile::DeleteKey(p, "S", "bad"); }, { u"[S] 值=钱"_qs } },
+        { "replacing a value", u"[S]\r\nbad=中\r\nk=值\r\n",
+            [](const QString& p) { return ProfileFile::WriteValue(p, "S", "bad", "x"); },
+            { u"[S] bad=x"_qs, u"[S] k=值"_qs } },
+        { "writing a value that reads as UTF-8", u"[S]\r\nk=中\r\n",
+            [](const QString& p) { return ProfileFile::WriteValue(p, "S", "k", u"值"_qs); }, { u"[S] k=值"_qs } },
+        { "deleting a section", u"[A]\r\nbad=中\r\n[钱]\r\nk=值\r\n",
+            [](const QString& p) { return ProfileFile::DeleteSection(p, "A"); }, { u"[钱] k=值"_qs } },
+        { "replacing a section's lines", u"[A]\r\nbad=中\r\n[B]\r\nk=值\r\n",
+            [](const QString& p) { return ProfileFile::WriteSectionLines(p, "A", { "n=1" }); },
+            { u"[A] n=1"_qs, u"[B] k=值"_qs } },
+        { "a write that keeps the GBK text", u"[S]\r\nk=中\r\n",
+            [](const QString& p) { return ProfileFile::WriteValue(p, "S", "n", u"文"_qs); },
+            { u"[S] k=中"_qs, u"[S] n=文"_qs } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = WriteBytes("gbk.ini", QByteArray::fromStdString(ToAnsi(QString::fromUtf16(c.text))));
+        ASSERT_TRUE(c.write(path));
+        EXPECT_EQ(ReadWhole(path), c.expected);
+    }
+}
+
+TEST_F(ProfileFileTest, ABareCarriageReturnEndsALine)
+{
+    const QString path = WriteBytes("cr.ini", "[S]\rk=1\r\r[T]\rm=2\rlast=x");
+    EXPECT_EQ(ReadWhole(path), QStringList({ "[S] k=1", "[T] m=2", "[T] last=x" }));
+    // New lines take the file's own line break; the others stay as they were.
+    EXPECT_TRUE(ProfileFile::WriteValue(path, "S", "n", "3"));
+    EXPECT_TRUE(ProfileFile::WriteValue(path, "T", "m", "4"));
+    EXPECT_TRUE(ProfileFile::WriteValue(path, "T", "z", "5"));
+    EXPECT_EQ(ReadBytes(path), "[S]\rk=1\rn=3\r\r[T]\rm=4\rlast=x\rz=5\r");
+
+    const QString mixed = WriteBytes("mixed.ini", "[S]\r\nk=1\nm=2\rend=3");
+    EXPECT_TRUE(ProfileFile::DeleteKey(mixed, "S", "m"));
+    EXPECT_EQ(ReadBytes(mixed), "[S]\r\nk=1\nend=3");
+}
+
+TEST_F(ProfileFileTest, ALeadByteAtTheEndOfAGbkFileReadsAsAReplacementCharacter)
+{
+    const QString path = WriteBytes("tail.ini", "[S]\r\nk=\xD6\xD0\r\nend=a\xD6");
+    EXPECT_EQ(ProfileFile::ReadValue(path, "S", "end"), QStringLiteral("a") + QChar(QChar::ReplacementCharacter));
 }
 
 TEST_F(ProfileFileTest, RefusedWritesLeaveTheFileAlone)

@@ -17,6 +17,16 @@ TEST(AnsiCodePage, EachUnmappableCharacterBecomesOneQuestionMark)
     EXPECT_EQ(ToAnsi(QStringLiteral("a\u0E01b") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("c")), "a?b?c");
 }
 
+TEST(AnsiCodePage, ALeadByteWithoutItsSecondByteIsOneReplacementCharacter)
+{
+    const QChar replacement = QChar::ReplacementCharacter;
+    EXPECT_EQ(FromAnsi("abc\xD6"), QStringLiteral("abc") + replacement);
+    EXPECT_EQ(FromAnsi("\xD6"), QString(replacement));
+    // The same byte as the second half of a character is no lead byte.
+    EXPECT_EQ(FromAnsi("\xD6\xD6"), QStringLiteral("种"));
+    EXPECT_EQ(FromAnsi("\xD6\xD6\xD6"), QStringLiteral("种") + replacement);
+}
+
 TEST(WToI, ReadsLikeTheCRuntime)
 {
     const struct {
