@@ -47,11 +47,22 @@ FaceRatios RatiosOf(const QString& family)
     return ratios;
 }
 
+// Windows faces that this machine carries under another name. The classic Latin faces resolve
+// through fontconfig's own aliases ("Arial" to its metric twin); the Chinese Song face has none,
+// so it maps to the Ming face that the setup installs in its place.
+QString InstalledFamily(const QString& face)
+{
+    static const char16_t* const song[] = { u"宋体", u"SimSun", u"新宋体", u"NSimSun" };
+    for (const char16_t* name : song)
+        if (face.compare(QString::fromUtf16(name), Qt::CaseInsensitive) == 0) return QStringLiteral("AR PL UMing CN");
+    return face;
+}
+
 } // namespace
 
 MappedFont MapLogFont(const LOGFONTW& logFont)
 {
-    QString family = logFont.FaceName();
+    QString family = InstalledFamily(logFont.FaceName());
     if (family.isEmpty()) family = QStringLiteral("Arial");
     const FaceRatios ratios = RatiosOf(family);
     const double cellPerEm = ratios.ascent + ratios.descent;

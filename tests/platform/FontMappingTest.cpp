@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 LOGFONTW Arial(int height, int width = 0)
@@ -32,6 +34,37 @@ TEST(FontMapping, ArialResolvesToAFaceWithArialsMetrics)
     EXPECT_EQ(QFontInfo(mapped.font).family(), QStringLiteral("Liberation Sans"));
     // Arial's digits advance 1139/2048 em.
     EXPECT_NEAR(Extent(Arial(-100), QStringLiteral("0123456789")).cx, 556, 2);
+}
+
+TEST(FontMapping, SongFaceResolvesToTheMingFaceAndDrawsChineseGlyphs)
+{
+    // Two characters drawn as the same picture are the box of a missing glyph.
+    const auto picture = [](const LOGFONTW& lf, const QString& text) {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dc, 64, 64);
+        dc.SelectObject(bitmap);
+        dc.FillSolidRect(0, 0, 64, 64, RGB(255, 255, 255));
+        CFont font;
+        font.CreateFontIndirectW(&lf);
+        dc.SelectObject(font);
+        dc.TextOutW(0, 0, text);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    };
+    for (const char16_t* face : { u"宋体", u"SimSun", u"simsun" }) {
+        LOGFONTW lf = Arial(-40);
+        lf.SetFaceName(QString::fromUtf16(face));
+        SCOPED_TRACE(lf.FaceName().toStdString());
+        EXPECT_EQ(QFontInfo(MapLogFont(lf).font).family(), QStringLiteral("AR PL UMing CN"));
+        EXPECT_NE(picture(lf, QStringLiteral("中")), picture(lf, QStringLiteral("文")));
+    }
+    // A Latin face falls back to a Chinese face for Chinese text.
+    EXPECT_NE(picture(Arial(-40), QStringLiteral("中")), picture(Arial(-40), QStringLiteral("文")));
 }
 
 TEST(FontMapping, PositiveHeightIsTheCellNegativeTheEm)
