@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <sys/mount.h>
@@ -153,13 +154,13 @@ TEST_F(FullVolumeSave, SaveOntoAFillingVolumeIsAllOrNothing)
     const fs::path volume(dir.path().toStdString());
     if (geteuid() != 0 || mount("dravix-test", volume.c_str(), "tmpfs", 0, "size=256k,nr_inodes=64") != 0)
         GTEST_SKIP() << "a tmpfs volume cannot be mounted here";
+    const std::unique_ptr<const fs::path, void (*)(const fs::path*)> unmount(
+        &volume, [](const fs::path* mounted) { umount2(mounted->c_str(), MNT_DETACH); });
     const fs::path folder = volume / "msg";
     SetUpMessage(folder);
     const auto before = Snapshot(volume);
 
-    struct statvfs info
-    {
-    };
+    struct statvfs info {};
     ASSERT_EQ(statvfs(volume.c_str(), &info), 0);
     const std::uintmax_t free = std::uintmax_t { info.f_bavail } * info.f_frsize;
     int failed = 0;
@@ -179,7 +180,6 @@ TEST_F(FullVolumeSave, SaveOntoAFillingVolumeIsAllOrNothing)
         ++failed;
     }
     EXPECT_GT(failed, 0);
-    umount2(volume.c_str(), MNT_DETACH);
 }
 
 } // namespace
