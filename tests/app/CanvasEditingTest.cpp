@@ -32,6 +32,7 @@ protected:
     CRect RectOf(int id) const { return doc().GetMsgObject(id).tracker.m_rect; }
     QString Pane(int index) const { return editor.Frame()->StatusBar().GetPaneText(index); }
 
+
     // A press, moves and a release, as the operator's hand gives them.
     void DragOut(CPoint from, CPoint to) const
     {
@@ -126,6 +127,25 @@ TEST_F(CanvasEditing, AnUnselectedGroupIsPickedUpAndItsMembersFollow)
         EXPECT_NEAR(is.Width(), was.Width(), 1) << i;
         left = is.right;
     }
+}
+
+TEST_F(CanvasEditing, ThePressPicksTheCurrentObjectFirstThenTheOnePaintedUnderneath)
+{
+    Command(ID_TOOL_RECTANGLE);
+    DragOut({ 130, 40 }, { 230, 70 });
+    const int under = doc().SelectedId();
+    Command(ID_TOOL_ELLIPSE);
+    DragOut({ 180, 50 }, { 280, 80 });
+    const int over = doc().SelectedId();
+
+    // In the overlap the selected ellipse keeps the press, however the two are stacked.
+    Track({ 200, 60 }, { 200, 60 });
+    EXPECT_EQ(doc().SelectedId(), over);
+    // With neither selected, the walk from the head of the list finds the rectangle first.
+    canvas().SelectFirstObject();
+    Track({ 200, 60 }, { 200, 60 });
+    EXPECT_EQ(doc().SelectedId(), under);
+    EXPECT_EQ(doc().CurrentObject(), doc().GetMsgObject(under));
 }
 
 TEST_F(CanvasEditing, KeysAndNudgesMoveEvenAnObjectTheMouseMayNotMove)
