@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,20 +22,35 @@ bool SameFile(const QString& a, const QString& b)
     return std::filesystem::equivalent(a.toStdString(), b.toStdString(), error) && !error;
 }
 
+// The file a write to the path replaces: a link is written through, so the link stays.
+std::string FinalPath(const QString& target)
+{
+    const std::filesystem::path path(target.toStdString());
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path.string();
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? path.string() : resolved.string();
+}
+
 // A new file beside the target, written and then renamed over it. Every write, the flush to the
 // disk and the close are checked: a full disk shows in any of them (a short write included), and
-// then the target is left as it was.
+// then the target is left as it was. The new file keeps the permissions of the one it replaces.
 class TemporaryFile
 {
 public:
     explicit TemporaryFile(const QString& target)
-        : m_target(target.toStdString())
+        : m_target(FinalPath(target))
     {
         static std::atomic<unsigned> counter { 0 };
         for (int i = 0; i < kTemporaryNameAttempts && m_fd < 0; ++i) {
             m_path = m_target + ".tmp-" + std::to_string(::getpid()) + '-' + std::to_string(counter++);
             m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_fd < 0 && errno != EEXIST) break;
+        }
+        struct stat old {};
+        if (m_fd >= 0 && ::stat(m_target.c_str(), &old) == 0 && ::fchmod(m_fd, old.st_mode & 07777) != 0) {
+            ::close(m_fd);
+            m_fd = kClosed;
         }
     }
     ~TemporaryFile()
