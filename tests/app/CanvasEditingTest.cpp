@@ -1,6 +1,7 @@
 #include "EditorApp.h"
 
 #include "CMenu.h"
+#include "Cursors.h"
 #include "CommandIds.h"
 #include "MsgObjectType.h"
 #include "SyntheticInput.h"
@@ -146,6 +147,29 @@ TEST_F(CanvasEditing, ThePressPicksTheCurrentObjectFirstThenTheOnePaintedUnderne
     Track({ 200, 60 }, { 200, 60 });
     EXPECT_EQ(doc().SelectedId(), under);
     EXPECT_EQ(doc().CurrentObject(), doc().GetMsgObject(under));
+}
+
+TEST_F(CanvasEditing, TheCursorOverTheSelectedObjectShowsWhatAPressWouldDo)
+{
+    Command(ID_TOOL_RECTANGLE);
+    DragOut({ 130, 40 }, { 230, 70 });
+    const struct {
+        CPoint at;
+        int cursor;
+    } cases[] = {
+        { { 180, 55 }, IDC_SIZEALL },
+        { { 228, 68 }, IDC_SIZENWSE },
+        { { 228, 55 }, IDC_SIZEWE },
+        { { 180, 42 }, IDC_SIZENS },
+    };
+    for (const auto& c : cases) {
+        SimulateMouse(&canvas(), WM_MOUSEMOVE, c.at);
+        EXPECT_EQ(GetCursor(), LoadStandardCursor(c.cursor)) << c.at.x << "," << c.at.y;
+    }
+    // A waiting shape tool draws instead: the frame shows no cursor of its own.
+    Command(ID_TOOL_LINE);
+    SimulateMouse(&canvas(), WM_MOUSEMOVE, CPoint(180, 55));
+    EXPECT_NE(GetCursor(), LoadStandardCursor(IDC_SIZEALL));
 }
 
 TEST_F(CanvasEditing, KeysAndNudgesMoveEvenAnObjectTheMouseMayNotMove)
