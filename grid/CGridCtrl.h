@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The mouse state machine of the grid.
@@ -313,8 +314,18 @@ protected:
     void InvalidateNonFixedArea(bool bBelowFixedRows);
     // One line of scrolling by a key's direction, for keyboard moves that leave the view.
     void SendScroll(UINT message, UINT code) { SendMessage(message, code, 0); }
-    // The key's move of the focus cell; false when the key is not a move.
-    bool NextCellForKey(UINT nChar, CCellID& next, bool& bChangeLine, bool& bHorzScroll, bool& bVertScroll);
+    // Where a key moves the focus cell, whether it wrapped to another line, and which bars it
+    // scrolled on the way.
+    struct KeyMove
+    {
+        CCellID next;
+        bool changesLine = false;
+        bool scrollsHorz = false;
+        bool scrollsVert = false;
+    };
+    // The key's move from the focus cell; none when the key is not a move and goes to the default
+    // handler.
+    std::optional<KeyMove> NextCellForKey(UINT nChar);
 
     // Rows or columns alike: their count, fixed count, the size of one and of all fixed ones.
     int AxisCount(GridAxis axis) const { return axis == GridAxis::Rows ? m_nRows : m_nCols; }
@@ -347,6 +358,9 @@ protected:
     int AxisOffset(GridAxis axis, int n, int first) const;
     // The row or column under a pixel, -1 for none (and for the fixed ones unless allowed).
     int AxisIndexAt(GridAxis axis, int pos, int first, bool bAllowFixed) const;
+    // From row or column n on, stepping by step, the first one shown (of a size above 0); stop is
+    // where the search gives up, and is answered when every one before it is hidden.
+    int FirstShown(GridAxis axis, int n, int step, int stop) const;
 
     bool MouseOverResizeArea(GridAxis axis, CPoint point);
     void StartResize(GridAxis axis, CPoint point);

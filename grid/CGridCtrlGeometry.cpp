@@ -27,6 +27,13 @@ int CGridCtrl::AxisIndexAt(GridAxis axis, int pos, int first, bool bAllowFixed) 
     return n >= AxisCount(axis) ? -1 : n;
 }
 
+int CGridCtrl::FirstShown(GridAxis axis, int n, int step, int stop) const
+{
+    while ((step > 0 ? n < stop : n > stop) && AxisSize(axis, n) <= 0)
+        n += step;
+    return n;
+}
+
 bool CGridCtrl::GetCellOrigin(int nRow, int nCol, CPoint* p)
 {
     if (!IsValid(nRow, nCol)) return false;

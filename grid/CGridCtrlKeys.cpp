@@ -9,56 +9,45 @@ bool IsKeyDown(int virtualKey)
 }
 }
 
-bool CGridCtrl::NextCellForKey(UINT nChar, CCellID& next, bool& bChangeLine, bool& bHorzScroll, bool& bVertScroll)
+std::optional<CGridCtrl::KeyMove> CGridCtrl::NextCellForKey(UINT nChar)
 {
     const bool shift = IsKeyDown(VK_SHIFT);
     const bool ctrl = IsKeyDown(VK_CONTROL);
-    const int oldCol = next.col;
+    KeyMove move { m_idCurrentCell };
+    CCellID& next = move.next;
     if (nChar == VK_DOWN) {
-        int row = next.row + 1;
-        while (row < m_nRows && GetRowHeight(row) <= 0)
-            row++;
+        const int row = FirstShown(GridAxis::Rows, next.row + 1, 1, m_nRows);
         if (row < m_nRows) next.row = row;
     } else if (nChar == VK_UP) {
-        int row = next.row - 1;
-        while (row >= m_nFixedRows && GetRowHeight(row) <= 0)
-            row--;
+        const int row = FirstShown(GridAxis::Rows, next.row - 1, -1, m_nFixedRows - 1);
         if (row >= m_nFixedRows) next.row = row;
     } else if (nChar == VK_RIGHT || (nChar == VK_TAB && !shift)) {
         if (nChar == VK_TAB && m_QuitFocusOnTab) {
             if (CWnd* parent = GetParent()) parent->SendMessage(WM_NEXTDLGCTL, 0, 0);
-            return false;
+            return std::nullopt;
         }
+        int col = next.col + 1;
         if (nChar == VK_TAB && next.col == m_nCols - 1) {
-            if (next.row == m_nRows - 1) return false;
-            int row = next.row + 1;
-            while (row < m_nRows && GetRowHeight(row) <= 0)
-                row++;
-            if (row >= m_nRows) return true;
+            if (next.row == m_nRows - 1) return std::nullopt;
+            const int row = FirstShown(GridAxis::Rows, next.row + 1, 1, m_nRows);
+            // Only hidden rows below: the Tab goes nowhere.
+            if (row >= m_nRows) return move;
             next.row = row;
-            next.col = m_nFixedCols;
-            bChangeLine = true;
-        } else {
-            next.col++;
+            col = m_nFixedCols;
+            move.changesLine = true;
         }
-        while (next.col < m_nCols && GetColumnWidth(next.col) <= 0)
-            next.col++;
-        if (next.col >= m_nCols) next.col = oldCol;
+        col = FirstShown(GridAxis::Columns, col, 1, m_nCols);
+        if (col < m_nCols) next.col = col;
     } else if (nChar == VK_LEFT || nChar == VK_TAB) {
+        int col = next.col - 1;
         if (nChar == VK_TAB && next.col == m_nFixedCols) {
-            if (next.row <= m_nFixedRows) return false;
-            int row = next.row - 1;
-            while (row > m_nFixedRows && GetRowHeight(row) <= 0)
-                row--;
-            next.row = row;
-            next.col = m_nCols - 1;
-            bChangeLine = true;
-        } else {
-            next.col--;
+            if (next.row <= m_nFixedRows) return std::nullopt;
+            next.row = FirstShown(GridAxis::Rows, next.row - 1, -1, m_nFixedRows);
+            col = m_nCols - 1;
+            move.changesLine = true;
         }
-        while (next.col >= m_nFixedCols && GetColumnWidth(next.col) <= 0)
-            next.col--;
-        if (next.col < m_nFixedCols) next.col = oldCol;
+        col = FirstShown(GridAxis::Columns, col, -1, m_nFixedCols - 1);
+        if (col >= m_nFixedCols) next.col = col;
     } else if (nChar == VK_NEXT || nChar == VK_PRIOR) {
         const CCellID before = GetTopleftNonFixedCell();
         SendMessage(WM_VSCROLL, nChar == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, 0);
@@ -68,41 +57,28 @@ bool CGridCtrl::NextCellForKey(UINT nChar, CCellID& next, bool& bChangeLine, boo
             next.row = moved != 0 ? std::min(next.row + moved, m_nRows - 1) : m_nRows - 1;
         else
             next.row = moved != 0 ? std::max(next.row + moved, m_nFixedRows) : m_nFixedRows;
-        bVertScroll = true;
-    } else if (nChar == VK_HOME) {
+        move.scrollsVert = true;
+    } else if (nChar == VK_HOME || nChar == VK_END) {
+        const bool home = nChar == VK_HOME;
         if (ctrl) {
-            SendMessage(WM_VSCROLL, SB_TOP, 0);
-            SendMessage(WM_HSCROLL, SB_LEFT, 0);
-            next.row = m_nFixedRows;
-            bVertScroll = true;
-        } else {
-            SendMessage(WM_HSCROLL, SB_LEFT, 0);
+            SendMessage(WM_VSCROLL, home ? SB_TOP : SB_BOTTOM, 0);
+            next.row = home ? m_nFixedRows : m_nRows - 1;
+            move.scrollsVert = true;
         }
-        next.col = m_nFixedCols;
-        bHorzScroll = true;
-        while (next.col < m_nCols - 1 && GetColumnWidth(next.col) <= 0)
-            next.col++;
-        while (next.row < m_nRows - 1 && GetRowHeight(next.row) <= 0)
-            next.row++;
-    } else if (nChar == VK_END) {
-        if (ctrl) {
-            SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
-            SendMessage(WM_HSCROLL, SB_RIGHT, 0);
-            next.row = m_nRows - 1;
-            bVertScroll = true;
+        SendMessage(WM_HSCROLL, home ? SB_LEFT : SB_RIGHT, 0);
+        move.scrollsHorz = true;
+        // Home stops short of the last row and column, End of the second non-fixed one.
+        if (home) {
+            next.col = FirstShown(GridAxis::Columns, m_nFixedCols, 1, m_nCols - 1);
+            next.row = FirstShown(GridAxis::Rows, next.row, 1, m_nRows - 1);
         } else {
-            SendMessage(WM_HSCROLL, SB_RIGHT, 0);
+            next.col = FirstShown(GridAxis::Columns, m_nCols - 1, -1, m_nFixedCols + 1);
+            next.row = FirstShown(GridAxis::Rows, next.row, -1, m_nFixedRows + 1);
         }
-        next.col = m_nCols - 1;
-        bHorzScroll = true;
-        while (next.col > m_nFixedCols + 1 && GetColumnWidth(next.col) <= 0)
-            next.col--;
-        while (next.row > m_nFixedRows + 1 && GetRowHeight(next.row) <= 0)
-            next.row--;
     } else {
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return move;
 }
 
 void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -120,18 +96,18 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         }
     }
 
-    CCellID next = m_idCurrentCell;
-    bool bChangeLine = false;
-    bool bHorzScroll = false;
-    bool bVertScroll = false;
+    KeyMove move { m_idCurrentCell };
     if (nChar == VK_DELETE) {
         CutSelectedText();
     } else if (nChar == VK_F2) {
         OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, CPoint(-1, -1), VK_LBUTTON);
-    } else if (!NextCellForKey(nChar, next, bChangeLine, bHorzScroll, bVertScroll)) {
+    } else if (const std::optional<KeyMove> keyMove = NextCellForKey(nChar)) {
+        move = *keyMove;
+    } else {
         CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
         return;
     }
+    const CCellID next = move.next;
     if (next == m_idCurrentCell) return;
 
     if (m_MouseMode == MouseNothing) {
@@ -161,13 +137,13 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             break;
         case VK_TAB:
             if (shift) {
-                if (bChangeLine) {
+                if (move.changesLine) {
                     SendMessage(WM_VSCROLL, SB_LINEUP, 0);
                     SetScrollPos32(SB_HORZ, m_nHScrollMax);
                 } else {
                     SendMessage(WM_HSCROLL, SB_LINELEFT, 0);
                 }
-            } else if (bChangeLine) {
+            } else if (move.changesLine) {
                 SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
                 SetScrollPos32(SB_HORZ, 0);
             } else {
@@ -181,8 +157,8 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         Invalidate();
     }
     EnsureVisible(next);
-    if (bHorzScroll) SendMessage(WM_HSCROLL, SB_ENDSCROLL, 0);
-    if (bVertScroll) SendMessage(WM_VSCROLL, SB_ENDSCROLL, 0);
+    if (move.scrollsHorz) SendMessage(WM_HSCROLL, SB_ENDSCROLL, 0);
+    if (move.scrollsVert) SendMessage(WM_VSCROLL, SB_ENDSCROLL, 0);
 }
 
 void CGridCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -30,18 +30,14 @@ void CGridCtrl::ScrollAlong(GridAxis axis, UINT nSBCode)
     switch (nSBCode) {
     case SB_LINEDOWN:
         if (scrollPos < scrollMax) {
-            int n = first;
-            while (n < AxisCount(axis) - 1 && AxisSize(axis, n) == 0)
-                n++;
+            const int n = FirstShown(axis, first, 1, AxisCount(axis) - 1);
             SetScrollPos32(bar, scrollPos + AxisSize(axis, n));
             if (GetScrollPos32(bar) != scrollPos) InvalidateNonFixedArea(rows);
         }
         break;
     case SB_LINEUP:
         if (scrollPos > 0 && first > fixedCount) {
-            int n = first - 1;
-            while (n > fixedCount && AxisSize(axis, n) <= 0)
-                n--;
+            const int n = FirstShown(axis, first - 1, -1, fixedCount);
             SetScrollPos32(bar, std::max(0, scrollPos - AxisSize(axis, n)));
             InvalidateNonFixedArea(rows);
         }

@@ -119,6 +119,31 @@ TEST_F(PropertyGridTest, HiddenRowsAreSkippedByLinesAndKeys)
     SimulateKey(VK_DOWN);
     EXPECT_EQ(grid->GetFocusCell(), CCellID(3, 1));
     EXPECT_EQ(grid->GetCellFromPt(CPoint(150, 65)), CCellID(3, 1));
+
+    // Rows 5, 6 and 20 hidden as well: every key that changes rows passes over them.
+    for (int row : { 5, 6, 20 })
+        grid->SetRowHeight(row, 0);
+    struct Case
+    {
+        CCellID from;
+        UINT key;
+        UINT modifiers;
+        CCellID expected;
+    };
+    const Case cases[] = {
+        { { 4, 1 }, VK_DOWN, 0, { 7, 1 } },
+        { { 7, 1 }, VK_UP, 0, { 4, 1 } },
+        { { 19, 1 }, VK_DOWN, 0, { 19, 1 } },
+        { { 4, 1 }, VK_TAB, 0, { 7, 1 } },
+        { { 7, 1 }, VK_TAB, kModShift, { 4, 1 } },
+        { { 3, 1 }, VK_TAB, kModShift, { 1, 1 } },
+        { { 19, 1 }, VK_END, kModControl, { 19, 1 } },
+    };
+    for (const Case& c : cases) {
+        grid->SetFocusCell(c.from);
+        SimulateKey(c.key, c.modifiers);
+        EXPECT_EQ(grid->GetFocusCell(), c.expected) << c.from.row << " key " << c.key;
+    }
 }
 
 TEST_F(PropertyGridTest, ColumnStretchingSharesTheDifference)
