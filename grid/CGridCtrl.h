@@ -37,6 +37,15 @@ enum GridMouseMode {
 // Rows and columns share their geometry: one piece of code serves both directions.
 enum class GridAxis { Rows, Columns };
 
+// A row comparison for sorting: two cells (CGridCellBase*) and the caller's data; negative, 0 or
+// positive as the first sorts before, with or after the second.
+using PFNLVCOMPARE = int (*)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+// The comparison of a grid without stored cells: two stored row numbers; true when the first
+// sorts before the second.
+using PVIRTUALCOMPARE = bool (*)(int, int);
+// Supplies a cell's content in virtual mode in place of the owner's notification.
+using GRIDCALLBACK = bool (*)(GridDispInfo* pDispInfo, LPARAM lParam);
+
 class CDC;
 class CImageList;
 
@@ -164,6 +173,41 @@ public:
     int GetSortColumn() const { return m_nSortColumn; }
     bool GetSortAscending() const { return m_bAscending; }
     void SetSortColumn(int nCol);
+    void SetHeaderSort(bool bSortOnClick = true) { m_bSortOnClick = bSortOnClick; }
+    bool GetHeaderSort() const { return m_bSortOnClick; }
+
+    // Sorting the non-fixed rows by the cells of one column; false for a column outside the grid
+    // or fewer than two rows.
+    void SetCompareFunction(PFNLVCOMPARE pfnCompare) { m_pfnCompare = pfnCompare; }
+    void SetVirtualCompare(PVIRTUALCOMPARE pfnCompare) { m_pfnVirtualCompare = pfnCompare; }
+    bool SortTextItems(int nCol, bool bAscending, LPARAM data = 0);
+    bool SortItems(int nCol, bool bAscending, LPARAM data = 0);
+    bool SortItems(PFNLVCOMPARE pfnCompare, int nCol, bool bAscending, LPARAM data = 0);
+    bool SortItems(PFNLVCOMPARE pfnCompare, int nCol, bool bAscending, LPARAM data, int low, int high);
+    static int pfnCellTextCompare(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+    static int pfnCellNumericCompare(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+    // While a virtual sort runs: the grid being sorted and the physical column it sorts by, for
+    // the virtual compare function to read.
+    static const CGridCtrl* SortingGrid();
+    int GetCurrentColumn() const { return m_CurCol; }
+
+    // Virtual mode: no cells are stored; the owner (or the callback) fills each cell as it is
+    // needed, and a process-wide cell carries it until the next request.
+    void SetVirtualMode(bool bVirtual);
+    bool GetVirtualMode() const { return m_bVirtualMode; }
+    void SetCallbackFunc(GRIDCALLBACK pCallback, LPARAM lParam)
+    {
+        m_pfnCallback = pCallback;
+        m_lParam = lParam;
+    }
+    LRESULT SendDisplayRequestToParent(GridDispInfo* pDisplayInfo) const;
+    LRESULT SendCacheHintToParent(const CCellRange& range) const;
+    // Logical row to the stored row the owner is asked for, one entry per row.
+    const std::vector<int>& GetRowOrder() const { return m_arRowOrder; }
+    void ResetVirtualOrder();
+    virtual void ShiftRowOrder(int nRow, int nDelta);
+    // The moved row lands just after the row that held index nToRow.
+    void ReorderRow(int nFromRow, int nToRow);
 
     // Focus and selection.
     CCellID GetFocusCell() const { return m_idCurrentCell; }
@@ -208,6 +252,8 @@ public:
     // The focus cell's picture for a drag, its hot spot the cell's size; null without a focus cell.
     virtual std::unique_ptr<CImageList> CreateDragImage(CPoint* pHotSpot);
     virtual void OnFixedRowClick(CCellID& cell);
+    // A heading click sorts by its column: the other way round when it is the sort column already.
+    void SortByHeaderClick(int nCol);
     virtual void OnFixedColumnClick(CCellID& cell);
     int GetMouseMode() const { return m_MouseMode; }
 
@@ -377,7 +423,7 @@ protected:
     template <class Setter, class Value>
     bool SetCellAttribute(int nRow, int nCol, Setter set, const Value& value, bool bMarkModified)
     {
-        CGridCellBase* cell = GetCell(nRow, nCol);
+        CGridCellBase* cell = m_bVirtualMode ? nullptr : GetCell(nRow, nCol);
         if (!cell) return false;
         (cell->*set)(value);
         if (bMarkModified) SetModified(true, nRow, nCol);
@@ -391,6 +437,19 @@ protected:
     // Fixed-area state bits of the cells of rows or columns nFrom to nTo - 1, which became or
     // stopped being fixed.
     void MarkFixed(GridAxis axis, int nFrom, int nTo, bool bFixed);
+    // The process-wide cell filled for (nRow, nCol) by the owner in virtual mode.
+    CGridCellBase* VirtualCell(int nRow, int nCol) const;
+    // Exchanges two whole rows, cells and heights.
+    void SwapRows(int nRow1, int nRow2);
+    // Warns the owner in virtual mode of cells about to be read, and that the reading is over.
+    void HintCacheStart(const CCellRange& range) const
+    {
+        if (m_bVirtualMode) SendCacheHintToParent(range);
+    }
+    void HintCacheEnd() const
+    {
+        if (m_bVirtualMode) SendCacheHintToParent(CCellRange());
+    }
 
     COLORREF m_crGridBkColour;
     COLORREF m_crGridLineColour = RGB(0xC0, 0xC0, 0xC0);
@@ -400,6 +459,9 @@ protected:
     COLORREF m_crShadow;
     COLORREF m_crTTipBackClr = CLR_DEFAULT;
     COLORREF m_crTTipTextClr = CLR_DEFAULT;
+    bool m_bVirtualMode = false;
+    LPARAM m_lParam = 0;
+    GRIDCALLBACK m_pfnCallback = nullptr;
     int m_nGridLines = 3;
     bool m_bEditable = true;
     bool m_bModified = false;
@@ -465,9 +527,12 @@ protected:
 
     bool m_bAscending = true;
     int m_nSortColumn = -1;
+    PFNLVCOMPARE m_pfnCompare = nullptr;
     int m_CurCol = -1;
+    std::vector<int> m_arRowOrder;
     std::vector<int> m_arColOrder;
     int m_CurRow = 0;
+    PVIRTUALCOMPARE m_pfnVirtualCompare = nullptr;
     bool m_bInDestructor = false;
     bool m_AllowReorder = false;
     bool m_QuitFocusOnTab = false;

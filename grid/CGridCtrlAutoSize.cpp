@@ -18,10 +18,12 @@ bool CGridCtrl::AutoSizeColumn(int nCol, UINT nAutoSizeStyle, bool bResetScroll)
     int first = 0;
     int last = 0;
     StyleRows(nAutoSizeStyle, m_nFixedRows, m_nRows, first, last);
+    HintCacheStart(CCellRange(first, nCol, last, nCol));
     int width = 0;
     for (int row = first; row <= last; row++) {
         if (CGridCellBase* cell = GetCell(row, nCol)) width = std::max(width, cell->GetCellExtent(&dc).cx);
     }
+    HintCacheEnd();
     m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(nCol)])] = width;
     if (bResetScroll) ResetScrollBars();
     return true;
@@ -31,10 +33,12 @@ bool CGridCtrl::AutoSizeRow(int nRow, bool bResetScroll)
 {
     if (nRow < 0 || nRow >= m_nRows || GetRowHeight(nRow) <= 0) return false;
     CClientDC dc(this);
+    HintCacheStart(CCellRange(nRow, 0, nRow, m_nCols));
     int height = 0;
     for (int col = 0; col < m_nCols; col++) {
         if (CGridCellBase* cell = GetCell(nRow, col)) height = std::max(height, cell->GetCellExtent(&dc).cy);
     }
+    HintCacheEnd();
     m_arRowHeights[static_cast<size_t>(nRow)] = height;
     if (bResetScroll) ResetScrollBars();
     return true;
@@ -66,6 +70,7 @@ void CGridCtrl::AutoSize(UINT nAutoSizeStyle)
     for (int row = first; row <= last; row++) {
         if (GetRowHeight(row) > 0) m_arRowHeights[static_cast<size_t>(row)] = 1;
     }
+    HintCacheStart(CCellRange(first, 0, last, m_nCols));
     for (int col = 0; col < m_nCols; col++) {
         if (GetColumnWidth(col) <= 0) continue;
         int& width = m_arColWidths[static_cast<size_t>(m_arColOrder[static_cast<size_t>(col)])];
@@ -80,6 +85,7 @@ void CGridCtrl::AutoSize(UINT nAutoSizeStyle)
             height = std::max(height, extent.cy);
         }
     }
+    HintCacheEnd();
     ResetScrollBars();
     Refresh();
 }

@@ -5,6 +5,7 @@
 CGridCellBase* CGridCtrl::GetCell(int nRow, int nCol) const
 {
     if (!IsValid(nRow, nCol)) return nullptr;
+    if (m_bVirtualMode) return VirtualCell(nRow, nCol);
     const auto& rowCells = m_RowData[static_cast<size_t>(nRow)];
     const int physical = m_arColOrder[static_cast<size_t>(nCol)];
     return rowCells[static_cast<size_t>(physical)];
@@ -12,7 +13,7 @@ CGridCellBase* CGridCtrl::GetCell(int nRow, int nCol) const
 
 bool CGridCtrl::SetCell(int nRow, int nCol, CGridCellBase* pCell)
 {
-    if (!IsValid(nRow, nCol)) return false;
+    if (m_bVirtualMode || !IsValid(nRow, nCol)) return false;
     if (pCell) pCell->SetCoords(nRow, nCol);
     m_RowData[static_cast<size_t>(nRow)][static_cast<size_t>(nCol)] = pCell;
     return true;
@@ -35,7 +36,7 @@ void CGridCtrl::DestroyCell(int nRow, int nCol)
 {
     // Leaving the selected-cell map first keeps the map free of dead cells.
     SetItemState(nRow, nCol, 0);
-    if (!IsValid(nRow, nCol)) return;
+    if (m_bVirtualMode || !IsValid(nRow, nCol)) return;
     auto& slot = m_RowData[static_cast<size_t>(nRow)][static_cast<size_t>(m_arColOrder[static_cast<size_t>(nCol)])];
     delete slot;
     slot = nullptr;
@@ -43,7 +44,7 @@ void CGridCtrl::DestroyCell(int nRow, int nCol)
 
 bool CGridCtrl::SetCellType(int nRow, int nCol, const CRuntimeClass* pRuntimeClass)
 {
-    if (!IsValid(nRow, nCol)) return false;
+    if (m_bVirtualMode || !IsValid(nRow, nCol)) return false;
     if (!pRuntimeClass || !pRuntimeClass->IsDerivedFrom(RUNTIME_CLASS(CGridCellBase))) return false;
     std::unique_ptr<CGridCellBase> newCell(static_cast<CGridCellBase*>(pRuntimeClass->CreateObject()));
     if (!newCell) return false;
@@ -86,14 +87,17 @@ int CGridCtrl::GetItemImage(int nRow, int nCol) const
 
 bool CGridCtrl::SetItemState(int nRow, int nCol, UINT nState)
 {
-    CGridCellBase* cell = GetCell(nRow, nCol);
-    if (!cell) return false;
+    if (!IsValid(nRow, nCol)) return false;
     const DWORD key = CellKey(nRow, nCol);
     const bool selected = IsCellSelected(nRow, nCol);
     if (selected && !(nState & GridCellState::Selected))
         m_SelectedCellMap.erase(key);
     else if (!selected && (nState & GridCellState::Selected))
         m_SelectedCellMap[key] = CCellID(nRow, nCol);
+    // Without stored cells the map alone records the selection.
+    if (m_bVirtualMode) return false;
+    CGridCellBase* cell = GetCell(nRow, nCol);
+    if (!cell) return false;
     cell->SetState(nState);
     return true;
 }

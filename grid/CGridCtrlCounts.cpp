@@ -9,7 +9,7 @@ bool CGridCtrl::SetRowCount(int nRows)
     if (nRows < m_nFixedRows) m_nFixedRows = nRows;
     if (m_idCurrentCell.row >= nRows) SetFocusCell(-1, -1);
 
-    if (nRows < m_nRows) {
+    if (nRows < m_nRows && !m_bVirtualMode) {
         for (int row = nRows; row < m_nRows; row++) {
             for (int col = 0; col < m_nCols; col++)
                 DestroyCell(row, col);
@@ -17,11 +17,14 @@ bool CGridCtrl::SetRowCount(int nRows)
         m_RowData.resize(static_cast<size_t>(nRows));
         m_nRows = nRows;
     }
-    m_arRowHeights.resize(static_cast<size_t>(nRows));
     const int height = m_cellDefault.GetHeight();
+    m_arRowHeights.resize(static_cast<size_t>(nRows), height);
+    if (m_bVirtualMode) {
+        m_nRows = nRows;
+        ResetVirtualOrder();
+    }
     while (m_nRows < nRows) {
         const int row = m_nRows;
-        m_arRowHeights[static_cast<size_t>(row)] = height;
         m_RowData.emplace_back(static_cast<size_t>(m_nCols), nullptr);
         for (int col = 0; col < m_nCols; col++)
             m_RowData[static_cast<size_t>(row)][static_cast<size_t>(col)] = CreateCell(row, col);
@@ -45,7 +48,7 @@ bool CGridCtrl::SetColumnCount(int nCols)
     if (m_idCurrentCell.col >= nCols) SetFocusCell(-1, -1);
 
     const int oldCols = m_nCols;
-    if (nCols < oldCols) {
+    if (nCols < oldCols && !m_bVirtualMode) {
         for (int row = 0; row < m_nRows; row++) {
             for (int col = nCols; col < oldCols; col++)
                 DestroyCell(row, col);
@@ -57,7 +60,7 @@ bool CGridCtrl::SetColumnCount(int nCols)
     const int width = m_cellFixedColDef.GetWidth();
     for (int col = oldCols; col < nCols; col++) {
         m_arColWidths[static_cast<size_t>(col)] = width;
-        for (int row = 0; row < m_nRows; row++)
+        for (int row = 0; row < m_nRows && !m_bVirtualMode; row++)
             m_RowData[static_cast<size_t>(row)][static_cast<size_t>(col)] = CreateCell(row, col);
     }
     m_arColOrder.resize(static_cast<size_t>(nCols));
@@ -73,6 +76,8 @@ bool CGridCtrl::SetColumnCount(int nCols)
 
 void CGridCtrl::MarkFixed(GridAxis axis, int nFrom, int nTo, bool bFixed)
 {
+    // Without stored cells the fixed bits come with each cell the owner fills.
+    if (m_bVirtualMode) return;
     const GridAxis across = Across(axis);
     const UINT ownBit = axis == GridAxis::Rows ? GridCellState::FixedRow : GridCellState::FixedCol;
     for (int n = nFrom; n < nTo; n++) {

@@ -14,11 +14,18 @@ int CGridCtrl::InsertRow(const QString& strHeading, int nRow)
     ResetSelectedRange();
     if (m_nCols < 1) SetColumnCount(1);
 
-    if (nRow < 0) nRow = m_nRows;
+    const bool appending = nRow < 0;
+    if (appending) nRow = m_nRows;
     m_arRowHeights.insert(m_arRowHeights.begin() + nRow, 0);
-    m_RowData.emplace(m_RowData.begin() + nRow, static_cast<size_t>(m_nCols), nullptr);
+    if (!m_bVirtualMode) m_RowData.emplace(m_RowData.begin() + nRow, static_cast<size_t>(m_nCols), nullptr);
     m_nRows++;
-    for (int col = 0; col < m_nCols; col++) {
+    if (m_bVirtualMode) {
+        if (appending)
+            m_arRowOrder.push_back(nRow);
+        else
+            ResetVirtualOrder();
+    }
+    for (int col = 0; col < m_nCols && !m_bVirtualMode; col++) {
         CGridCellBase* cell = CreateCell(nRow, col);
         if (!cell) return -1;
         m_RowData[static_cast<size_t>(nRow)][static_cast<size_t>(m_arColOrder[static_cast<size_t>(col)])] = cell;
@@ -44,7 +51,7 @@ int CGridCtrl::InsertColumn(const QString& strHeading, UINT nFormat, int nColumn
 
     if (nColumn < 0) nColumn = m_nCols;
     m_arColWidths.insert(m_arColWidths.begin() + nColumn, 0);
-    for (int row = 0; row < m_nRows; row++) {
+    for (int row = 0; row < m_nRows && !m_bVirtualMode; row++) {
         auto& rowCells = m_RowData[static_cast<size_t>(row)];
         rowCells.insert(rowCells.begin() + nColumn, CreateCell(row, nColumn));
     }

@@ -2,7 +2,7 @@
 
 bool CGridCtrl::SetItem(const GridItem* pItem)
 {
-    if (!pItem) return false;
+    if (!pItem || m_bVirtualMode) return false;
     CGridCellBase* cell = GetCell(pItem->row, pItem->col);
     if (!cell) return false;
     SetModified(true, pItem->row, pItem->col);
@@ -49,7 +49,7 @@ void CGridCtrl::SetModified(bool bModified, int nRow, int nCol)
     } else {
         m_bModified = bModified;
     }
-    if (!m_bModified) {
+    if (!m_bModified && !m_bVirtualMode) {
         for (int row = 0; row < m_nRows; row++) {
             for (int col = 0; col < m_nCols; col++) {
                 const UINT state = GetItemState(row, col);

@@ -103,7 +103,9 @@ void CGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CGridCtrl::OnFixedRowClick(CCellID& cell)
 {
-    if (!IsValid(cell) || !m_bFixedRowSelection) return;
+    if (!IsValid(cell)) return;
+    if (m_bSortOnClick) SortByHeaderClick(cell.col);
+    if (!m_bFixedRowSelection) return;
     m_MouseMode = cell.col < m_nFixedCols ? MouseSelectAll : MouseSelectCol;
     OnSelecting(cell);
 }
@@ -233,7 +235,8 @@ bool CGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     GetCursorPos(&point);
     ScreenToClient(&point);
     const CCellID cell = GetCellFromPt(point, true);
-    if (CGridCellBase* target = GetCell(cell.row, cell.col)) return target->OnSetCursor();
+    CGridCellBase* target = m_bVirtualMode ? nullptr : GetCell(cell.row, cell.col);
+    if (target) return target->OnSetCursor();
     SetCursor(LoadStandardCursor(IDC_ARROW));
     return true;
 }

@@ -62,6 +62,7 @@ void CGridCtrl::OnDraw(CDC* pDC)
     const CCellID topLeft = GetTopleftNonFixedCell();
     CRect visibleRect;
     const CCellRange visible = GetVisibleNonFixedCellRange(&visibleRect);
+    HintCacheStart(visible);
 
     const auto drawCell = [&](int row, int col, const CRect& rect) {
         CGridCellBase* cell = GetCell(row, col);
@@ -134,4 +135,5 @@ void CGridCtrl::OnDraw(CDC* pDC)
     CPen nullPen;
     nullPen.CreateStockObject(NULL_PEN);
     pDC->SelectObject(nullPen);
+    HintCacheEnd();
 }

@@ -1,21 +1,6 @@
 #include "CGridCtrl.h"
 
-#include "Cursors.h"
-
-namespace {
-// The wait cursor while a selection changes, the previous one back afterwards.
-class WaitCursor
-{
-public:
-    WaitCursor() : m_previous(SetCursor(LoadStandardCursor(IDC_WAIT))) { }
-    ~WaitCursor() { SetCursor(m_previous); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    HCURSOR m_previous;
-};
-}
+#include "CWaitCursor.h"
 
 CCellID CGridCtrl::SetFocusCell(int nRow, int nCol)
 {
@@ -60,7 +45,9 @@ CCellID CGridCtrl::SetFocusCell(int nRow, int nCol)
 
 bool CGridCtrl::IsCellSelected(int nRow, int nCol) const
 {
-    return m_bEnableSelection && (GetItemState(nRow, nCol) & GridCellState::Selected);
+    if (!m_bEnableSelection) return false;
+    if (m_bVirtualMode) return IsValid(nRow, nCol) && m_SelectedCellMap.contains(CellKey(nRow, nCol));
+    return GetItemState(nRow, nCol) & GridCellState::Selected;
 }
 
 void CGridCtrl::EnableSelection(bool bEnable)
@@ -74,7 +61,7 @@ void CGridCtrl::SetSelectedRange(
     int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, bool bForceRepaint, bool bSelectCells)
 {
     if (!m_bEnableSelection) return;
-    const WaitCursor wait;
+    const CWaitCursor wait;
 
     // Cells that are on screen are repainted; the rest wait until they scroll in.
     CCellRange visible;

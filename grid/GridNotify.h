@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CCellRange.h"
 #include "GridItem.h"
 #include "NMHDR.h"
 
@@ -33,4 +34,11 @@ struct GridDispInfo
 {
     NMHDR hdr;
     GridItem item;
+};
+
+// The header followed by the range of cells about to be read; all -1 when the reading is over.
+struct GridCacheHint
+{
+    NMHDR hdr;
+    CCellRange range;
 };
