@@ -70,7 +70,7 @@ bool CGridCellBase::Draw(CDC* pDC, int nRow, int nCol, CRect rect, bool bEraseBk
         rect.DeflateRect(1, 1);
     }
 
-    if (const CFont* font = GetFontObject()) pDC->SelectObject(*font);
+    if (const CFont* font = GetFontObject(); font && !pDC->IsPrinting()) pDC->SelectObject(*font);
     const int margin = static_cast<int>(GetMargin());
     rect.DeflateRect(margin, margin);
     Widen(rect);
@@ -114,8 +114,7 @@ bool CGridCellBase::PrintCell(CDC* pDC, int /*nRow*/, int /*nCol*/, CRect rect)
     const int savedDC = pDC->SaveDC();
     pDC->SetBkMode(TRANSPARENT);
 
-    // Shaded print-outs keep the fixed cells' face and the colours a cell was given; this
-    // platform's contexts always print in colour.
+    // Shaded print-outs keep the fixed cells' face and the colours a cell was given.
     COLORREF backClr = CLR_DEFAULT;
     COLORREF textClr = RGB(0, 0, 0);
     if (grid->GetShadedPrintOut()) {
@@ -124,6 +123,11 @@ bool CGridCellBase::PrintCell(CDC* pDC, int /*nRow*/, int /*nCol*/, CRect rect)
         else if (GetBackClr() != CLR_DEFAULT && GetBackClr() != def->GetBackClr())
             backClr = GetBackClr();
         textClr = backClr != CLR_DEFAULT ? GetTextClr() : def->GetTextClr();
+        if (backClr == CLR_DEFAULT && pDC->GetDeviceCaps(NUMCOLORS) == 2) {
+            // Black and white: each colour part weighed by its brightness.
+            textClr = RGB(static_cast<int>(GetRValue(textClr) * 0.30), static_cast<int>(GetGValue(textClr) * 0.59),
+                static_cast<int>(GetBValue(textClr) * 0.11));
+        }
         if (backClr != CLR_DEFAULT) {
             const CBrush brush(backClr);
             pDC->FillRect(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1), &brush);

@@ -1,5 +1,6 @@
 #include "CGridCtrl.h"
 
+#include "FrameworkIds.h"
 #include "SysColors.h"
 
 CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
@@ -19,6 +20,15 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols)
     SetFixedColumnCount(nFixedCols);
     m_SelectedCellMap.clear();
     m_PrevSelectedCellMap.clear();
+
+    OnCommand(ID_EDIT_CUT, [this] { OnEditCut(); });
+    OnCommand(ID_EDIT_COPY, [this] { OnEditCopy(); });
+    OnCommand(ID_EDIT_PASTE, [this] { OnEditPaste(); });
+    OnCommand(ID_EDIT_SELECT_ALL, [this] { OnEditSelectAll(); });
+    OnUpdateCommand(ID_EDIT_CUT, [this](CCmdUI* ui) { OnUpdateEditCut(ui); });
+    OnUpdateCommand(ID_EDIT_COPY, [this](CCmdUI* ui) { OnUpdateEditCopy(ui); });
+    OnUpdateCommand(ID_EDIT_PASTE, [this](CCmdUI* ui) { OnUpdateEditPaste(ui); });
+    OnUpdateCommand(ID_EDIT_SELECT_ALL, [this](CCmdUI* ui) { OnUpdateEditSelectAll(ui); });
 }
 
 CGridCtrl::~CGridCtrl()
@@ -44,6 +54,7 @@ bool CGridCtrl::Initialise()
     static bool initialising = false;
     if (initialising) return false;
     initialising = true;
+    m_TitleTip.SetParentWnd(this);
     if (HasWindow()) ModifyStyleEx(0, WS_EX_CLIENTEDGE);
     initialising = false;
     return true;

@@ -4,6 +4,7 @@
 #include "CCellRange.h"
 #include "CGridCell.h"
 #include "CGridDefaultCell.h"
+#include "CGridDropTarget.h"
 #include "CRect.h"
 #include "CTitleTip.h"
 #include "CWnd.h"
@@ -46,8 +47,13 @@ using PVIRTUALCOMPARE = bool (*)(int, int);
 // Supplies a cell's content in virtual mode in place of the owner's notification.
 using GRIDCALLBACK = bool (*)(GridDispInfo* pDispInfo, LPARAM lParam);
 
+class CCmdUI;
 class CDC;
 class CImageList;
+class COleDataObject;
+class COleDataSource;
+class CPrintDialog;
+struct CPrintInfo;
 
 // A window showing a table of cells whose first rows and columns may be fixed captions.
 // The grid owns its cells and reaches them only through their virtual operations.
@@ -161,6 +167,10 @@ public:
     bool GetHandleTabKey() const { return m_bHandleTabKey; }
     void SetFrameFocusCell(bool bFrame) { m_bFrameFocus = bFrame; }
     bool GetFrameFocusCell() const { return m_bFrameFocus; }
+    void SetDragAndDrop(bool bAllow = true) { m_bAllowDragAndDrop = bAllow; }
+    bool GetDragAndDrop() const { return m_bAllowDragAndDrop; }
+    void SetDragRowMode(bool bRowMode = true) { m_bDragRowMode = bRowMode; }
+    bool GetDragRowMode() const { return m_bDragRowMode; }
     void SetShadedPrintOut(bool bEnable = true) { m_bShadedPrintOut = bEnable; }
     bool GetShadedPrintOut() const { return m_bShadedPrintOut; }
     void SetTrackFocusCell(bool bTrack) { m_bTrackFocusCell = bTrack; }
@@ -241,8 +251,49 @@ public:
     void OnEndInPlaceEdit(NMHDR* pNotifyStruct, LRESULT* pResult);
     bool SetItemTextNotify(int nRow, int nCol, const QString& str);
     void ClearCellRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol);
+
+    // Clipboard and drag and drop of the cells' texts.
     virtual void CutSelectedText();
+    // The selection's texts as tab-separated lines; null without a selection. The caller owns it.
+    virtual std::unique_ptr<COleDataSource> CopyTextFromGrid();
+    virtual bool PasteTextToGrid(CCellID cell, COleDataObject* pDataObject, bool bSelectPastedCells = true);
+    virtual void OnBeginDrag();
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual bool OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual void OnEditCut();
+    virtual void OnEditCopy();
+    virtual void OnEditPaste();
     virtual void OnEditSelectAll();
+    void OnUpdateEditCut(CCmdUI* pCmdUI);
+    void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
+
+    // Printing on pages with a header and a footer ("Page n of m"). Margins in text lines and
+    // average character widths; a negative value keeps the stored one.
+    void SetPrintMarginInfo(int nHeaderHeight, int nFooterHeight, int nLeftMargin, int nRightMargin,
+        int nTopMargin, int nBottomMargin, int nGap);
+    void GetPrintMarginInfo(int& nHeaderHeight, int& nFooterHeight, int& nLeftMargin, int& nRightMargin,
+        int& nTopMargin, int& nBottomMargin, int& nGap) const;
+    // True prints at true size in column pages; false scales each page to the grid's width.
+    void SetWysiwygPrinting(bool bEnable = true) { m_bWysiwygPrinting = bEnable; }
+    bool GetWysiwygPrinting() const { return m_bWysiwygPrinting; }
+    // Prints the whole grid; without a dialog the operator is asked for the printer.
+    void Print(CPrintDialog* pPrntDialog = nullptr);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual bool PrintFixedRowCells(int nStartColumn, int nStopColumn, int& row, CRect& rect, CDC* pDC, bool& bFirst);
+    virtual void PrintColumnHeadings(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintHeader(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintFooter(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintRowButtons(CDC* pDC, CPrintInfo* pInfo);
+
+    // The texts as a separated text file: one line per row, the first one the column headings.
+    bool Save(const QString& fileName, QChar separator = ',');
+    bool Load(const QString& fileName, QChar separator = ',');
 
     // Mouse helpers.
     bool MouseOverRowResizeArea(CPoint& point);
@@ -418,6 +469,16 @@ protected:
     void ExpandToFitAlong(GridAxis axis, bool bExpandFixed);
 
     void ResetTopLeft() { m_idTopLeftCell.col = -1; }
+    // Where a paste goes without a cell given: the selection's corner, the focus, the first cell.
+    CCellID PasteStartCell();
+    // The drop-highlighted state bit of a cell, redrawn.
+    void SetDropHighlight(const CCellID& cell, bool bHighlight);
+    // The first row or column of each page along the axis for the room a page gives.
+    std::vector<int> PageStarts(GridAxis axis, int room) const;
+    // The row or column after the last that fits on a page beginning at first.
+    int PageEnd(GridAxis axis, int first, int room) const;
+    // One printed cell with its grid lines: under and right of it, over and left of it when asked.
+    void PrintCellWithLines(CDC* pDC, int nRow, int nCol, const CRect& rect, bool bTopLine, bool bLeftLine);
     // Per-cell attributes: a setter answers false without a cell (and may mark the cell modified),
     // a getter answers `none` without one.
     template <class Setter, class Value>
@@ -485,6 +546,7 @@ protected:
     bool m_bTrackFocusCell = true;
     bool m_bFrameFocus = true;
     bool m_bShadedPrintOut = true;
+    bool m_bWysiwygPrinting = false;
     int m_nAutoSizeColumnStyle = 3;
 
     int m_nRows = 0;
@@ -523,6 +585,28 @@ protected:
     CellMap m_SelectedCellMap;
     CellMap m_PrevSelectedCellMap;
     CTitleTip m_TitleTip;
+    CCellID m_LastDragOverCell;
+    CGridDropTarget m_DropTarget;
+    bool m_bDragRowMode = true;
+
+    // Print settings, and the working values of a print job.
+    int m_nHeaderHeight = 2;
+    int m_nFooterHeight = 2;
+    int m_nLeftMargin = 4;
+    int m_nRightMargin = 4;
+    int m_nTopMargin = 1;
+    int m_nBottomMargin = 1;
+    int m_nGap = 1;
+    CFont m_PrinterFont;
+    CSize m_CharSize;
+    CSize m_LogicalPageSize;
+    CSize m_PaperSize;
+    int m_nPageHeight = 0;
+    int m_nPageWidth = 0;
+    int m_nNumPages = 0;
+    int m_nPageMultiplier = 1;
+    int m_nPrintColumn = 0;
+    int m_nCurrPrintRow = 0;
     UINT m_nRowsPerWheelNotch;
 
     bool m_bAscending = true;

@@ -90,10 +90,15 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     const bool shift = IsKeyDown(VK_SHIFT);
     if (IsKeyDown(VK_CONTROL)) {
         if (nChar == 'A') OnEditSelectAll();
+        if (nChar == 'C' || nChar == VK_INSERT) OnEditCopy();
+        if (nChar == 'V') OnEditPaste();
+        if (nChar == 'X') OnEditCut();
         if (nChar == VK_ADD) {
             AutoSizeColumns(0);
             Invalidate();
         }
+    } else if (shift && nChar == VK_INSERT) {
+        OnEditPaste();
     }
 
     KeyMove move { m_idCurrentCell };

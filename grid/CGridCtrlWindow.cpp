@@ -181,6 +181,7 @@ void CGridCtrl::OnSize(UINT nType, int cx, int cy)
 {
     static bool alreadyInsideThisProcedure = false;
     if (alreadyInsideThisProcedure || !HasWindow()) return;
+    m_DropTarget.Register(this);
     alreadyInsideThisProcedure = true;
     EndEditing();
     CWnd::OnSize(nType, cx, cy);

@@ -148,15 +148,19 @@ void CDC::AttachPainter(QPainter* painter, const CRect& bounds)
     DeleteDC();
     m_externalPainter = painter;
     m_externalBounds = bounds;
+    m_baseTransform = painter ? painter->transform() : QTransform();
 }
 
 QPainter* CDC::Painter()
 {
-    if (m_externalPainter) return m_externalPainter;
+    if (m_externalPainter) {
+        m_externalPainter->setTransform(Mapping() * m_baseTransform);
+        return m_externalPainter;
+    }
     if (m_bitmap.IsNull()) return nullptr;
     if (!m_ownPainter) m_ownPainter = std::make_unique<QPainter>(m_bitmap.m_image.get());
     if (!m_ownPainter->isActive()) return nullptr;
-    m_ownPainter->setTransform(QTransform::fromTranslate(-m_origin.x, -m_origin.y));
+    m_ownPainter->setTransform(Mapping());
     return m_ownPainter.get();
 }
 

@@ -11,6 +11,7 @@
 #include "GdiConstants.h"
 
 #include <QString>
+#include <QTransform>
 
 #include <memory>
 #include <vector>
@@ -96,6 +97,18 @@ public:
     // Logical coordinates (x, y) map to device (0, 0); memory contexts only.
     CPoint SetWindowOrg(int x, int y);
     CPoint GetWindowOrg() const { return m_origin; }
+    // With MM_ANISOTROPIC the window extent maps onto the viewport extent, so that drawing in
+    // layout units scales onto the device (a printer's page); pixels are read and copied
+    // unscaled, in MM_TEXT terms.
+    int SetMapMode(int mode);
+    CSize SetWindowExt(CSize extent);
+    CSize SetViewportExt(CSize extent);
+    // The device's size and resolution: HORZRES, VERTRES (pixels), LOGPIXELSX, LOGPIXELSY,
+    // NUMCOLORS (-1 for more than 256 colours). A screen context has 96 pixels per inch.
+    virtual int GetDeviceCaps(int index) const;
+    // Set on the context of a print job; cells then draw with the printer's font choices.
+    bool m_bPrinting = false;
+    bool IsPrinting() const { return m_bPrinting; }
     // The area that drawing can reach, in logical coordinates: NULLREGION or SIMPLEREGION.
     int GetClipBox(CRect* rect) const;
 
@@ -104,7 +117,8 @@ public:
     int DrawText(const QString& text, CRect* rect, UINT format);
     // The 3-D edges of BDR_ and BF_ flags, in the system colours.
     bool DrawEdge(CRect* rect, UINT edge, UINT flags);
-    // A standard control part: DFC_SCROLL with DFCS_SCROLLDOWN is a drop-down button.
+    // A standard control part: DFC_SCROLL with DFCS_SCROLLDOWN is a drop-down button, DFC_BUTTON
+    // with DFCS_BUTTONCHECK a check box (DFCS_CHECKED ticked).
     bool DrawFrameControl(CRect* rect, UINT type, UINT state);
     // A one-pixel frame just inside the rectangle.
     void FrameRect(const CRect* rect, const CBrush* brush);
@@ -121,6 +135,10 @@ private:
     QPainter* Painter();
     QImage* Pixels() const;
     CRect Bounds() const;
+    // Logical coordinates to device pixels: the window origin, then the extents' scale.
+    QTransform Mapping() const;
+    // A check box of DFC_BUTTON filling the rectangle, ticked or not.
+    void DrawCheckBox(const CRect& rect, bool checked);
     void StrokePolyline(QPainter& painter, const CPoint* points, int count);
     void PlotThinLine(QPainter& painter, CPoint from, CPoint to);
 
@@ -137,6 +155,11 @@ private:
     COLORREF m_textColor = RGB(0, 0, 0);
     CPoint m_position;
     CPoint m_origin;
+    int m_mapMode = MM_TEXT;
+    CSize m_windowExt { 1, 1 };
+    CSize m_viewportExt { 1, 1 };
+    // The transform the painter of a window or printer had when it was attached.
+    QTransform m_baseTransform;
     struct SavedState
     {
         CPen pen;

@@ -53,7 +53,12 @@ void CDC::FrameRect(const CRect* rect, const CBrush* brush)
 
 bool CDC::DrawFrameControl(CRect* rect, UINT type, UINT state)
 {
-    if (!rect || type != DFC_SCROLL || state != DFCS_SCROLLDOWN || rect->IsRectEmpty()) return false;
+    if (!rect || rect->IsRectEmpty()) return false;
+    if (type == DFC_BUTTON && (state & ~DFCS_CHECKED) == DFCS_BUTTONCHECK) {
+        DrawCheckBox(*rect, state & DFCS_CHECKED);
+        return true;
+    }
+    if (type != DFC_SCROLL || state != DFCS_SCROLLDOWN) return false;
     const COLORREF bk = m_bkColor;
     FillSolidRect(*rect, GetSysColor(COLOR_3DFACE));
     CRect edge = *rect;
@@ -66,4 +71,25 @@ bool CDC::DrawFrameControl(CRect* rect, UINT type, UINT state)
         FillSolidRect(left + row, top + row, side - 2 * row, 1, GetSysColor(COLOR_WINDOWTEXT));
     m_bkColor = bk;
     return true;
+}
+
+void CDC::DrawCheckBox(const CRect& rect, bool checked)
+{
+    const COLORREF bk = m_bkColor;
+    FillSolidRect(rect, GetSysColor(COLOR_WINDOW));
+    CRect edge = rect;
+    DrawEdge(&edge, BDR_SUNKENOUTER | BDR_SUNKENINNER, BF_RECT);
+    if (checked) {
+        // A tick of two strokes, three pixels thick, inside the sunken edge.
+        const int inner = std::max(1, rect.Width() - 4);
+        const int left = rect.left + 2 + inner / 5;
+        const int bottom = rect.top + 2 + inner * 3 / 4;
+        const int foot = inner / 5;
+        const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
+        for (int i = 0; i <= foot; i++)
+            FillSolidRect(left + i, bottom - foot + i - 2, 1, 3, ink);
+        for (int i = 1; i <= 2 * foot + 1; i++)
+            FillSolidRect(left + foot + i, bottom - i - 2, 1, 3, ink);
+    }
+    m_bkColor = bk;
 }

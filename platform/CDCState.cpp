@@ -29,6 +29,51 @@ CPoint CDC::SetWindowOrg(int x, int y)
     return std::exchange(m_origin, CPoint(x, y));
 }
 
+int CDC::SetMapMode(int mode)
+{
+    if (mode != MM_TEXT && mode != MM_ANISOTROPIC) return 0;
+    return std::exchange(m_mapMode, mode);
+}
+
+CSize CDC::SetWindowExt(CSize extent)
+{
+    return std::exchange(m_windowExt, extent);
+}
+
+CSize CDC::SetViewportExt(CSize extent)
+{
+    return std::exchange(m_viewportExt, extent);
+}
+
+QTransform CDC::Mapping() const
+{
+    QTransform mapping;
+    if (m_mapMode == MM_ANISOTROPIC && m_windowExt.cx != 0 && m_windowExt.cy != 0) {
+        mapping.scale(static_cast<double>(m_viewportExt.cx) / m_windowExt.cx,
+            static_cast<double>(m_viewportExt.cy) / m_windowExt.cy);
+    }
+    mapping.translate(-m_origin.x, -m_origin.y);
+    return mapping;
+}
+
+int CDC::GetDeviceCaps(int index) const
+{
+    constexpr int screenPixelsPerInch = 96;
+    switch (index) {
+    case HORZRES:
+        return Bounds().Width();
+    case VERTRES:
+        return Bounds().Height();
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+        return screenPixelsPerInch;
+    case NUMCOLORS:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
 int CDC::GetClipBox(CRect* rect) const
 {
     const CRect bounds = Bounds();

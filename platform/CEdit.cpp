@@ -58,5 +58,9 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
     if (HandleControlFontMessage(this, m_font, message, wParam, &result)) return result;
+    if (message == WM_PASTE) {
+        if (QLineEdit* edit = LineEdit(this)) edit->paste();
+        return 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -16,10 +16,14 @@ public:
     ~CPrintDC() override;
 
     // Positive on success, like the system's calls; 0 or less on failure.
+    // Marks the context as printing and opens the job.
     int StartDoc(const QString& documentName);
     int StartPage();
     int EndPage();
     int EndDoc();
+    // Ends the job without the pages not yet finished; false when no job runs.
+    int AbortDoc();
+    int GetDeviceCaps(int index) const override;
     // The page's printable area in device pixels.
     CRect PageRect() const;
 

@@ -5,6 +5,7 @@
 #include "CPaintDC.h"
 #include "CPrintDC.h"
 #include "CPrintInfo.h"
+#include "PrintFailure.h"
 #include "Prompts.h"
 
 CView::~CView()
@@ -97,8 +98,7 @@ void CView::Print(bool direct)
     if (!OnPreparePrinting(&info) || !info.m_printer) return;
     CPrintDC dc(info.m_printer.get());
     if (dc.StartDoc(m_pDocument ? m_pDocument->GetTitle() : QString()) <= 0) {
-        AfxMessageBox(QStringLiteral("The document could not be printed: the printer did not start the job."),
-            MB_OK | MB_ICONWARNING);
+        ReportPrintFailure(PrintFailure::NotStarted);
         return;
     }
     info.m_rectDraw = dc.PageRect();
@@ -113,7 +113,7 @@ void CView::Print(bool direct)
     }
     OnEndPrinting(&dc, &info);
     if (dc.EndDoc() <= 0 || !printed)
-        AfxMessageBox(QStringLiteral("The document could not be printed completely."), MB_OK | MB_ICONWARNING);
+        ReportPrintFailure(PrintFailure::Incomplete);
 }
 
 bool CView::OnPreparePrinting(CPrintInfo* info)

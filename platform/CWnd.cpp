@@ -87,6 +87,12 @@ bool CWnd::CreateEx(DWORD exStyle, const QString&, const QString& windowName, DW
     m_frame = new WndFrameWidget(this, child ? cs.parent->ClientWidget() : nullptr);
     if (!child && cs.parent) m_frame->setParent(cs.parent->Outer()->window(), Qt::Window);
     if (!child) m_frame->setWindowTitle(cs.name);
+    if (!child && (cs.dwExStyle & WS_EX_TOOLWINDOW)) {
+        // A tool window pops up over the others, without a caption and without taking the activation.
+        const Qt::WindowFlags onTop = (cs.dwExStyle & WS_EX_TOPMOST) ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
+        m_frame->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | onTop);
+        m_frame->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     m_client = CreateClient(m_frame);
     m_client->SetOwner(this);
     m_frame->SetClient(m_client->Widget());

@@ -189,6 +189,11 @@ public:
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void MoveWindow(const CRect& rect, bool repaint = true);
     bool ShowWindow(int cmdShow);
+    // Moves and sizes the window (unless SWP_NOMOVE, SWP_NOSIZE), raises it above the others
+    // when insertAfter is wndTop, and shows it (SWP_SHOWWINDOW) without activating it when
+    // SWP_NOACTIVATE is given.
+    bool SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    static const CWnd* const wndTop;
     bool EnableWindow(bool enable = true);
     void SetWindowText(const QString& text);
     QString GetWindowText() const;

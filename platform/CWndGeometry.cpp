@@ -1,4 +1,5 @@
 #include "CWnd.h"
+#include "WindowPlacement.h"
 
 #include "WndBridge.h"
 
@@ -115,4 +116,25 @@ void CWnd::NotifySize()
     m_lastClientSize = size;
     const bool maximized = !(m_style & WS_CHILD) && Outer()->isMaximized();
     SendMessage(WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(size.cx, size.cy));
+}
+
+const CWnd* const CWnd::wndTop = nullptr;
+
+bool CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    if (!m_hWnd) return false;
+    CRect rect;
+    GetWindowRect(&rect);
+    if (m_style & WS_CHILD) m_parent->ScreenToClient(&rect);
+    if (!(flags & SWP_NOMOVE)) rect.OffsetRect(x - rect.left, y - rect.top);
+    if (!(flags & SWP_NOSIZE)) rect.SetRect(rect.left, rect.top, rect.left + cx, rect.top + cy);
+    MoveWindow(rect, true);
+    QWidget* outer = Outer();
+    if (flags & SWP_SHOWWINDOW) {
+        outer->setAttribute(Qt::WA_ShowWithoutActivating, (flags & SWP_NOACTIVATE) != 0);
+        ShowWindow(SW_SHOW);
+    }
+    if (flags & SWP_HIDEWINDOW) ShowWindow(SW_HIDE);
+    if (insertAfter == wndTop && !(flags & SWP_NOZORDER)) outer->raise();
+    return true;
 }

@@ -212,6 +212,17 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CLOSE: DestroyWindow(); return 0;
+    case WM_NCHITTEST: {
+        CPoint point(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
+            static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))));
+        CRect window;
+        GetWindowRect(&window);
+        if (!window.PtInRect(point)) return HTNOWHERE;
+        ScreenToClient(&point);
+        CRect client;
+        GetClientRect(&client);
+        return client.PtInRect(point) ? HTCLIENT : HTBORDER;
+    }
     case WM_ERASEBKGND:
         if (auto* dc = reinterpret_cast<CDC*>(wParam)) dc->FillSolidRect(m_paintRect, m_background);
         return 1;

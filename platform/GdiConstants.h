@@ -63,4 +63,19 @@ constexpr UINT BF_RECT = 0x000F;
 
 // DrawFrameControl parts.
 constexpr UINT DFC_SCROLL = 3;
+constexpr UINT DFC_BUTTON = 4;
+constexpr UINT DFCS_BUTTONCHECK = 0x0000;
 constexpr UINT DFCS_SCROLLDOWN = 0x0001;
+constexpr UINT DFCS_CHECKED = 0x0400;
+
+// Mapping modes: MM_TEXT draws in device pixels, MM_ANISOTROPIC maps the window extent onto the
+// viewport extent.
+constexpr int MM_TEXT = 1;
+constexpr int MM_ANISOTROPIC = 8;
+
+// GetDeviceCaps indexes.
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+constexpr int NUMCOLORS = 24;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;

@@ -12,6 +12,7 @@ constexpr int COLOR_3DSHADOW = 16;
 constexpr int COLOR_3DHIGHLIGHT = 20;
 constexpr int COLOR_3DDKSHADOW = 21;
 constexpr int COLOR_3DLIGHT = 22;
+constexpr int COLOR_INFOTEXT = 23;
 constexpr int COLOR_INFOBK = 24;
 
 // Black for an index this table does not know.

@@ -198,6 +198,7 @@ int GetSystemMetrics(int index)
 {
     switch (index) {
     case SM_CXVSCROLL:
+    case SM_CXHSCROLL:
     case SM_CYHSCROLL: return 17;
     case SM_CXBORDER:
     case SM_CYBORDER: return 1;
