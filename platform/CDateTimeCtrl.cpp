@@ -16,7 +16,8 @@ bool IsTimeStyle(DWORD style)
 QString DisplayFormat(DWORD style)
 {
     const QLocale locale;
-    if (IsTimeStyle(style)) return locale.timeFormat(QLocale::LongFormat);
+    // A time as "%X" shows it: with the seconds, without the time zone.
+    if (IsTimeStyle(style)) return locale.timeFormat(QLocale::LongFormat).remove('t').trimmed();
     if (style & DTS_LONGDATEFORMAT) return locale.dateFormat(QLocale::LongFormat);
     return locale.dateFormat(QLocale::ShortFormat);
 }

@@ -2,7 +2,7 @@
 
 #include "CView.h"
 
-constexpr int MM_TEXT = 1;
+#include "GdiConstants.h"
 
 // A view larger than its window: scroll bars show where the window is over the whole, whose size
 // the view gives in pixels. A bar is shown only while the whole does not fit; its page is the

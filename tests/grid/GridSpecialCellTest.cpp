@@ -115,7 +115,8 @@ TEST_F(PropertyGridTest, DateTimeCellShowsTheLocalesDateOrTimeAndEditsInAPicker)
     CGridCellDateTime date(DTS_SHORTDATEFORMAT);
     EXPECT_EQ(date.GetText(), QLocale().toString(now, QLocale().dateFormat(QLocale::ShortFormat)));
     CGridCellDateTime time(DTS_TIMEFORMAT);
-    EXPECT_EQ(time.GetText(), QLocale().toString(now, QLocale().timeFormat(QLocale::LongFormat)));
+    EXPECT_EQ(time.GetText(), QLocale().toString(now, QLocale().timeFormat(QLocale::LongFormat).remove('t').trimmed()));
+    EXPECT_TRUE(time.GetText().contains("05:06") || time.GetText().contains("5:06")) << time.GetText().toStdString();
     EXPECT_EQ(time.GetFormat(), 0x8825u);
 
     ASSERT_TRUE(grid->SetCellType(6, 1, RUNTIME_CLASS(CGridCellDateTime)));
