@@ -119,13 +119,15 @@ void CGridCtrl::ExpandToFitAlong(GridAxis axis, bool bExpandFixed)
     };
     const CRect client = ClientRect();
     const int difference = rows ? client.Height() - GetVirtualHeight() : client.Width() - GetVirtualWidth();
+    // A share larger than a row or column takes it down to nothing, never below.
+    const auto grow = [&](int n, int delta) { stored(n) = std::max(0, stored(n) + delta); };
     for (int n = first; n < total; n++) {
-        if (AxisSize(axis, n) > 0) stored(n) += difference / count;
+        if (AxisSize(axis, n) > 0) grow(n, difference / count);
     }
     // The remainder goes to the first candidates; hidden ones count but keep their size.
     const int remainder = difference > 0 ? difference % count : (-difference) % count;
     for (int i = 0, n = first; i < remainder && n < total; i++, n++) {
-        if (AxisSize(axis, n) > 0) stored(n) += difference > 0 ? 1 : -1;
+        if (AxisSize(axis, n) > 0) grow(n, difference > 0 ? 1 : -1);
     }
     Refresh();
     ResetScrollBars();

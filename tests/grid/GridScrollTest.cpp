@@ -172,6 +172,15 @@ TEST_F(PropertyGridTest, RowStretchingSqueezesRowsIntoTheWindow)
     EXPECT_EQ(grid->GetRowHeight(0), 30);
     EXPECT_EQ(grid->GetVirtualHeight(), client.Height());
     EXPECT_EQ(grid->GetRowHeight(20), 30 - (630 - client.Height()) / 20);
+
+    // A row lower than its share of the shrinking goes down to nothing, not below.
+    grid->SetRowHeight(1, 2);
+    for (int row = 2; row < 21; row++)
+        grid->SetRowHeight(row, 60);
+    grid->ExpandRowsToFit(false);
+    EXPECT_EQ(grid->GetRowHeight(1), 0);
+    for (int row = 0; row < 21; row++)
+        EXPECT_GE(grid->GetRowHeight(row), 0) << row;
 }
 
 } // namespace
