@@ -34,6 +34,19 @@ QString ApplicationTitle()
     return app ? app->m_pszAppName : QString();
 }
 
+// A rectangle moved on to the next row (its top just below its old bottom) or column.
+void NextRow(CRect& rect, int height)
+{
+    rect.top = rect.bottom + 1;
+    rect.bottom = rect.top + height - 1;
+}
+
+void NextColumn(CRect& rect, int width)
+{
+    rect.left = rect.right + 1;
+    rect.right = rect.left + width - 1;
+}
+
 // The text of the nearest window from wnd upwards that has one.
 QString NearestWindowText(const CWnd* wnd)
 {
@@ -208,13 +221,11 @@ void CGridCtrl::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     rect.bottom = -1;
     for (int row = m_nCurrPrintRow; row < lastRow; row++) {
         if (GetRowHeight(row) <= 0) continue;
-        rect.top = rect.bottom + 1;
-        rect.bottom = rect.top + GetRowHeight(row) - 1;
+        NextRow(rect, GetRowHeight(row));
         rect.right = GetFixedColumnWidth() - 1;
         for (int col = m_nPrintColumn; col < lastCol; col++) {
             if (GetColumnWidth(col) <= 0) continue;
-            rect.left = rect.right + 1;
-            rect.right = rect.left + GetColumnWidth(col) - 1;
+            NextColumn(rect, GetColumnWidth(col));
             PrintCellWithLines(pDC, row, col, rect, row == 0, col == 0);
         }
     }
@@ -256,16 +267,12 @@ void CGridCtrl::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/)
 bool CGridCtrl::PrintFixedRowCells(int nStartColumn, int nStopColumn, int& row, CRect& rect, CDC* pDC, bool& bFirst)
 {
     // Fixed columns always print; the others while the page has room for them.
-    int used = 0;
-    for (int col = nStartColumn; col < nStopColumn; col++) {
-        const int width = GetColumnWidth(col);
-        if (width <= 0) continue;
-        if (col >= m_nFixedCols) {
-            used += width;
-            if (used > m_nPageWidth && col > m_nPrintColumn) break;
-        }
-        rect.left = rect.right + 1;
-        rect.right = rect.left + width - 1;
+    const int end = nStartColumn >= m_nFixedCols
+        ? std::min(nStopColumn, PageEnd(GridAxis::Columns, nStartColumn, m_nPageWidth))
+        : nStopColumn;
+    for (int col = nStartColumn; col < end; col++) {
+        if (GetColumnWidth(col) <= 0) continue;
+        NextColumn(rect, GetColumnWidth(col));
         PrintCellWithLines(pDC, row, col, rect, row == 0, bFirst);
         bFirst = false;
     }
@@ -278,8 +285,7 @@ void CGridCtrl::PrintColumnHeadings(CDC* pDC, CPrintInfo* /*pInfo*/)
     rect.bottom = -GetFixedRowHeight() - 1;
     for (int row = 0; row < m_nFixedRows; row++) {
         if (GetRowHeight(row) <= 0) continue;
-        rect.top = rect.bottom + 1;
-        rect.bottom = rect.top + GetRowHeight(row) - 1;
+        NextRow(rect, GetRowHeight(row));
         rect.right = -1;
         bool first = true;
         if (m_nPrintColumn >= m_nFixedCols) PrintFixedRowCells(0, m_nFixedCols, row, rect, pDC, first);
@@ -294,14 +300,12 @@ void CGridCtrl::PrintRowButtons(CDC* pDC, CPrintInfo* /*pInfo*/)
     rect.right = -1;
     for (int col = 0; col < m_nFixedCols; col++) {
         if (GetColumnWidth(col) <= 0) continue;
-        rect.left = rect.right + 1;
-        rect.right = rect.left + GetColumnWidth(col) - 1;
+        NextColumn(rect, GetColumnWidth(col));
         rect.bottom = -1;
         bool first = true;
         for (int row = m_nCurrPrintRow; row < lastRow; row++) {
             if (GetRowHeight(row) <= 0) continue;
-            rect.top = rect.bottom + 1;
-            rect.bottom = rect.top + GetRowHeight(row) - 1;
+            NextRow(rect, GetRowHeight(row));
             PrintCellWithLines(pDC, row, col, rect, first, col == 0);
             first = false;
         }
