@@ -2,6 +2,8 @@
 
 #include "CExSplitterWnd.h"
 #include "CFrameWnd.h"
+#include "CCoolBar.h"
+#include "CCoolTabCtrl.h"
 #include "CStatusBar.h"
 #include "CToolBar.h"
 #include "DocumentViews.h"
@@ -69,10 +71,15 @@ private:
     CDravixDoc* m_pDoc = nullptr;
     CExSplitterWnd m_wndSplitter2;
     CExSplitterWnd m_wndSplitter;
+    // Made and destroyed with the frame; their windows are never created.
+    CCoolBar m_wndCoolBar;
+    CCoolTabCtrl m_wndTabCtrl;
     int m_ready = 1;
     QString m_workFolder;
     int m_splittersReady = 0;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
     CToolBar m_wndObjectBar;
+    CToolBar m_wndSpareBar1;
+    CToolBar m_wndSpareBar2;
 };

@@ -2,6 +2,7 @@
 
 #include "CControlBar.h"
 #include "CDocument.h"
+#include "CMiniDockFrameWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
 #include "IdleProcessing.h"
@@ -153,55 +154,6 @@ void CFrameWnd::ActivateNextPane(bool forward)
 }
 
 // ---- layout and bars ----
-
-void CFrameWnd::RecalcLayout(bool)
-{
-    // Moving the pane resizes the views, which may ask for a layout again.
-    if (!m_hWnd || m_inRecalcLayout) return;
-    const QScopedValueRollback<bool> guard(m_inRecalcLayout, true);
-    CRect client;
-    GetClientRect(&client);
-    int top = client.top;
-    int bottom = client.bottom;
-    for (CWnd* child : GetChildWindows()) {
-        auto* bar = dynamic_cast<CControlBar*>(child);
-        if (!bar || !(bar->GetStyle() & WS_VISIBLE)) continue;
-        const CSize size = bar->CalcFixedLayout();
-        if (bar->GetBarStyle() & CBRS_ALIGN_BOTTOM) {
-            bottom -= size.cy;
-            bar->MoveWindow(client.left, bottom, client.Width(), size.cy);
-        } else {
-            bar->MoveWindow(client.left, top, client.Width(), size.cy);
-            top += size.cy;
-        }
-    }
-    if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST)) pane->MoveWindow(client.left, top, client.Width(), std::max(0, bottom - top));
-}
-
-void CFrameWnd::DockControlBar(CControlBar* bar)
-{
-    if (bar && std::find(m_dockOrder.begin(), m_dockOrder.end(), bar) == m_dockOrder.end()) m_dockOrder.push_back(bar);
-    RecalcLayout();
-}
-
-void CFrameWnd::ShowControlBar(CControlBar* bar, bool show, bool)
-{
-    if (!IsWindow(bar)) return;
-    bar->ShowWindow(show ? SW_SHOWNA : SW_HIDE);
-    RecalcLayout();
-}
-
-CControlBar* CFrameWnd::GetControlBar(UINT id) const
-{
-    return dynamic_cast<CControlBar*>(GetDlgItem(id));
-}
-
-void CFrameWnd::UpdateControlBars()
-{
-    if (!m_hWnd) return;
-    for (CWnd* child : GetChildWindows())
-        if (auto* bar = dynamic_cast<CControlBar*>(child)) bar->OnUpdateCmdUI(this, true);
-}
 
 void CFrameWnd::OnSize(UINT type, int cx, int cy)
 {

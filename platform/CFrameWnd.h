@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CControlBar.h"
 #include "CMenu.h"
 #include "CWnd.h"
 #include "FrameworkIds.h"
@@ -11,7 +12,9 @@
 #include <vector>
 
 class CControlBar;
+class CDockBar;
 class CDocument;
+class CMiniDockFrameWnd;
 class CView;
 class QMenuBar;
 struct CRuntimeClass;
@@ -60,12 +63,30 @@ public:
 
     // Places the bars along their edges and the pane window in the rest.
     virtual void RecalcLayout(bool notify = true);
-    void EnableDocking(DWORD) { }
-    void DockControlBar(CControlBar* bar);
-    void ShowControlBar(CControlBar* bar, bool show, bool delay = false);
+    // Lays the frame out again once the current message is done.
+    void DelayRecalcLayout();
+
+    // Control bars. Every bar made as a child of the frame belongs to it, wherever it is docked
+    // or floats later.
+    void AddControlBar(CControlBar* bar);
+    void RemoveControlBar(CControlBar* bar);
+    const std::vector<CControlBar*>& ControlBars() const { return m_listControlBars; }
     CControlBar* GetControlBar(UINT id) const;
     // Runs the update handlers of every bar's items.
     void UpdateControlBars();
+    // A delayed show or hide waits for the next layout.
+    void ShowControlBar(CControlBar* bar, bool show, bool delay = false);
+    // Makes the dock bars of the sides in dockStyle (CBRS_ALIGN_ bits): top, bottom, left, right.
+    void EnableDocking(DWORD dockStyle);
+    // Docks the bar in the dock bar with the id (0: the first side the bar may use), into the row
+    // under rect (screen coordinates) or as a new last row.
+    void DockControlBar(CControlBar* bar, UINT dockBarId = 0, const CRect* rect = nullptr);
+    void DockControlBar(CControlBar* bar, CDockBar* dockBar, const CRect* rect = nullptr);
+    // Moves the bar into a floating frame at the screen point.
+    void FloatControlBar(CControlBar* bar, CPoint point, DWORD style = CBRS_ALIGN_TOP);
+    // The dock bar of a side in dockStyle that the screen rectangle meets, or null.
+    CDockBar* CanDock(const CRect& rect, DWORD dockStyle) const;
+    CDockBar* GetDockBar(UINT id) const;
 
     CMenu* GetMenu() const { return m_menu.get(); }
     // Takes the menu over as the menu bar.
@@ -85,8 +106,10 @@ public:
     void OnSize(UINT type, int cx, int cy) override;
     void OnSetFocus(CWnd* oldWnd) override;
     void OnDestroy() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void DestroyEmptyFloatingFrames();
     std::vector<CView*> Views() const;
     void ActivateNextPane(bool forward);
     void RebuildMenuBar();
@@ -97,7 +120,10 @@ private:
     // The bar lives in the frame's widget and goes with it.
     QPointer<QMenuBar> m_menuBar;
     std::vector<ACCEL> m_accelerators;
-    std::vector<CControlBar*> m_dockOrder;
+    std::vector<CControlBar*> m_listControlBars;
+    std::vector<std::unique_ptr<CDockBar>> m_dockBars;
+    std::vector<std::unique_ptr<CMiniDockFrameWnd>> m_floatingFrames;
+    bool m_recalcPending = false;
     CCreateContext* m_createContext = nullptr;
 };
 

@@ -4,8 +4,7 @@
 #include "CDC.h"
 #include "CPen.h"
 #include "CWnd.h"
-
-#include <QEventLoop>
+#include "MouseDrag.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -157,59 +156,18 @@ bool CRectTracker::Track(CWnd* wnd, CPoint point, bool allowInvert, CWnd*)
     const int hit = HitTest(point);
     if (hit == hitNothing || !IsWindow(wnd) || CWnd::GetCapture()) return false;
     const CRect saved = m_rect;
-    bool accepted = false;
-    bool finished = false;
-    QEventLoop loop;
-    const auto finish = [&](bool accept) {
-        accepted = accept;
-        finished = true;
-        loop.quit();
-    };
     const auto show = [&] {
         CRect frame = m_rect;
         frame.NormalizeRect();
         wnd->SetTrackingFrame(&frame);
     };
-    wnd->SetCapture();
     show();
-    const MessageFilter previous = SetMessageFilter([&](MSG* msg) {
-        if (finished) return false;
-        if (!IsWindow(wnd) || CWnd::GetCapture() != wnd) {
-            finish(false);
-            return false;
-        }
-        switch (msg->message) {
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONUP: {
-            CPoint at(GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam));
-            if (msg->hwnd != wnd) {
-                msg->hwnd->ClientToScreen(&at);
-                wnd->ScreenToClient(&at);
-            }
-            m_rect = Moved(saved, hit, at - point);
-            if (msg->message == WM_LBUTTONUP) finish(true);
-            else show();
-            return true;
-        }
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            if (msg->wParam == VK_ESCAPE) finish(false);
-            return true;
-        case WM_RBUTTONDOWN: finish(false); return true;
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONUP:
-        case WM_KEYUP:
-        case WM_CHAR: return true;
-        default: return false;
-        }
-    });
-    if (!finished) loop.exec();
-    SetMessageFilter(previous);
-    if (IsWindow(wnd)) {
-        wnd->SetTrackingFrame(nullptr);
-        if (CWnd::GetCapture() == wnd) ReleaseCapture();
-    }
+    const auto follow = [&](CPoint at) {
+        m_rect = Moved(saved, hit, at - point);
+        show();
+    };
+    const bool accepted = RunMouseDrag(wnd, follow, [&](CPoint at) { m_rect = Moved(saved, hit, at - point); });
+    if (IsWindow(wnd)) wnd->SetTrackingFrame(nullptr);
     if (!accepted) {
         m_rect = saved;
         return false;

@@ -135,7 +135,7 @@ void CStatusBar::GetItemRect(int index, CRect* rect) const
     *rect = CRect();
 }
 
-CSize CStatusBar::CalcFixedLayout()
+CSize CStatusBar::CalcFixedLayout(bool, bool)
 {
     CRect client;
     GetClientRect(&client);

@@ -32,7 +32,7 @@ public:
     void GetItemRect(int index, CRect* rect) const;
     int GetCount() const { return static_cast<int>(m_panes.size()); }
 
-    CSize CalcFixedLayout() override;
+    CSize CalcFixedLayout(bool stretch, bool horz) override;
     void OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler) override;
     void OnPaint() override;
     bool OnEraseBkgnd(CDC* dc) override;

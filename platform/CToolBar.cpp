@@ -89,24 +89,28 @@ int CToolBar::CommandToIndex(UINT id) const
     return -1;
 }
 
-int CToolBar::LeftMargin() const
+int CToolBar::LeadingMargin() const
 {
     return kBorder + ((m_barStyle & CBRS_GRIPPER) ? kGripperWidth : 0);
 }
 
+CRect CToolBar::ItemRect(int index, bool horz) const
+{
+    int along = LeadingMargin();
+    for (int i = 0; i < GetCount(); ++i) {
+        const bool separator = m_buttons[static_cast<size_t>(i)].id == 0;
+        const int length = separator ? kSeparatorWidth : horz ? kButtonWidth : kButtonHeight;
+        if (i == index)
+            return horz ? CRect(along, kBorder, along + length, kBorder + kButtonHeight)
+                        : CRect(kBorder, along, kBorder + kButtonWidth, along + length);
+        along += length;
+    }
+    return CRect();
+}
+
 void CToolBar::GetItemRect(int index, CRect* rect) const
 {
-    if (!rect) return;
-    int x = LeftMargin();
-    for (int i = 0; i < GetCount(); ++i) {
-        const int width = m_buttons[static_cast<size_t>(i)].id == 0 ? kSeparatorWidth : kButtonWidth;
-        if (i == index) {
-            *rect = CRect(x, kBorder, x + width, kBorder + kButtonHeight);
-            return;
-        }
-        x += width;
-    }
-    *rect = CRect();
+    if (rect) *rect = ItemRect(index, IsHorz());
 }
 
 bool CToolBar::IsButtonEnabled(int index) const
@@ -119,11 +123,10 @@ bool CToolBar::IsButtonChecked(int index) const
     return index >= 0 && index < GetCount() && m_buttons[static_cast<size_t>(index)].checked;
 }
 
-CSize CToolBar::CalcFixedLayout()
+CSize CToolBar::CalcFixedLayout(bool, bool horz)
 {
-    CRect last;
-    GetItemRect(GetCount() - 1, &last);
-    return { last.right + kBorder, kButtonHeight + 2 * kBorder };
+    const CRect last = ItemRect(GetCount() - 1, horz);
+    return horz ? CSize(last.right + kBorder, kButtonHeight + 2 * kBorder) : CSize(kButtonWidth + 2 * kBorder, last.bottom + kBorder);
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler)
@@ -164,7 +167,9 @@ void CToolBar::OnPaint()
     GetClientRect(&client);
     dc.FillSolidRect(client, kFace);
     if (m_barStyle & CBRS_GRIPPER) {
-        Edge(dc, CRect(kBorder + 2, kBorder + 1, kBorder + 5, client.bottom - kBorder - 1), kLight, kShadow);
+        const CRect gripper = IsHorz() ? CRect(kBorder + 2, kBorder + 1, kBorder + 5, client.bottom - kBorder - 1)
+                                       : CRect(kBorder + 1, kBorder + 2, client.right - kBorder - 1, kBorder + 5);
+        Edge(dc, gripper, kLight, kShadow);
     }
     CDC memory;
     memory.CreateCompatibleDC(&dc);
@@ -173,9 +178,15 @@ void CToolBar::OnPaint()
         CRect r;
         GetItemRect(i, &r);
         if (button.id == 0) {
-            const int x = r.left + r.Width() / 2 - 1;
-            dc.FillSolidRect(x, r.top + 2, 1, r.Height() - 4, kShadow);
-            dc.FillSolidRect(x + 1, r.top + 2, 1, r.Height() - 4, kLight);
+            if (IsHorz()) {
+                const int x = r.left + r.Width() / 2 - 1;
+                dc.FillSolidRect(x, r.top + 2, 1, r.Height() - 4, kShadow);
+                dc.FillSolidRect(x + 1, r.top + 2, 1, r.Height() - 4, kLight);
+            } else {
+                const int y = r.top + r.Height() / 2 - 1;
+                dc.FillSolidRect(r.left + 2, y, r.Width() - 4, 1, kShadow);
+                dc.FillSolidRect(r.left + 2, y + 1, r.Width() - 4, 1, kLight);
+            }
             continue;
         }
         const bool pressed = i == m_pressed && m_pressedInside;
@@ -198,14 +209,22 @@ void CToolBar::OnPaint()
     }
 }
 
-void CToolBar::OnLButtonDown(UINT, CPoint point)
+void CToolBar::OnLButtonDown(UINT flags, CPoint point)
 {
     const int hit = HitTest(point);
-    if (hit < 0 || !m_buttons[static_cast<size_t>(hit)].enabled) return;
+    // Outside the buttons (the gripper, the gaps) the press drags the bar.
+    if (hit < 0) return CControlBar::OnLButtonDown(flags, point);
+    if (!m_buttons[static_cast<size_t>(hit)].enabled) return;
     m_pressed = hit;
     m_pressedInside = true;
     SetCapture();
     Invalidate();
+}
+
+void CToolBar::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    if (HitTest(point) >= 0) return OnLButtonDown(flags, point);
+    CControlBar::OnLButtonDblClk(flags, point);
 }
 
 void CToolBar::OnMouseMove(UINT, CPoint point)

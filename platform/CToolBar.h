@@ -30,12 +30,14 @@ public:
     bool IsButtonEnabled(int index) const;
     bool IsButtonChecked(int index) const;
 
-    CSize CalcFixedLayout() override;
+    CSize CalcFixedLayout(bool stretch, bool horz) override;
     void OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler) override;
 
     void OnPaint() override;
     bool OnEraseBkgnd(CDC* dc) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    // On a button the second click presses it again; elsewhere it floats or docks the bar.
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
 
@@ -48,7 +50,11 @@ private:
         bool checked = false;
     };
     int HitTest(CPoint point) const;
-    int LeftMargin() const;
+    // The buttons run across a bar docked at the top or bottom or floating, else down.
+    bool IsHorz() const { return !(m_barStyle & CBRS_ORIENT_VERT); }
+    // The place of a button in a bar laid out across (horz) or down.
+    CRect ItemRect(int index, bool horz) const;
+    int LeadingMargin() const;
 
     std::vector<Button> m_buttons;
     int m_pressed = -1;

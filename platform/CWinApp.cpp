@@ -3,7 +3,9 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "FrameworkIds.h"
+#include "ProfileFile.h"
 #include "UserConfigFolder.h"
+#include "WToI.h"
 
 #include <QApplication>
 #include <QDir>
@@ -147,6 +149,20 @@ bool CWinApp::SaveStdProfileSettings() const
 void CWinApp::AddToRecentFileList(const QString& path)
 {
     if (m_recentFiles) m_recentFiles->Add(path);
+}
+
+UINT CWinApp::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
+{
+    const QString profile = ProfilePath();
+    const std::optional<QString> value = profile.isEmpty() ? std::nullopt : ProfileFile::ReadValue(profile, section, entry);
+    return static_cast<UINT>(value ? WToI(*value) : defaultValue);
+}
+
+bool CWinApp::WriteProfileInt(const QString& section, const QString& entry, int value)
+{
+    const QString profile = ProfilePath();
+    if (profile.isEmpty() || !QDir().mkpath(QFileInfo(profile).absolutePath())) return false;
+    return ProfileFile::WriteValue(profile, section, entry, QString::number(value));
 }
 
 int CWinApp::Run()

@@ -91,6 +91,10 @@ public:
     // Writes the recent-file list back; false when the profile cannot be written.
     bool SaveStdProfileSettings() const;
     void AddToRecentFileList(const QString& path);
+    // An integer of the profile; the default when the profile, the section or the key is missing.
+    UINT GetProfileInt(const QString& section, const QString& entry, int defaultValue) const;
+    // False when the profile cannot be written.
+    bool WriteProfileInt(const QString& section, const QString& entry, int value);
     // Null until LoadStdProfileSettings.
     const CRecentFileList* RecentFileList() const { return m_recentFiles.get(); }
 

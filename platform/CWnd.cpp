@@ -85,10 +85,11 @@ bool CWnd::CreateEx(DWORD exStyle, const QString&, const QString& windowName, DW
     m_exStyle = cs.dwExStyle;
     m_text = cs.name;
     m_frame = new WndFrameWidget(this, child ? cs.parent->ClientWidget() : nullptr);
-    if (!child && cs.parent) m_frame->setParent(cs.parent->Outer()->window(), Qt::Window);
+    if (!child && cs.parent)
+        m_frame->setParent(cs.parent->Outer()->window(), (cs.dwExStyle & WS_EX_TOOLWINDOW) ? Qt::Tool : Qt::Window);
     if (!child) m_frame->setWindowTitle(cs.name);
-    if (!child && (cs.dwExStyle & WS_EX_TOOLWINDOW)) {
-        // A tool window pops up over the others, without a caption and without taking the activation.
+    if (!child && (cs.dwExStyle & WS_EX_TOOLWINDOW) && (cs.style & WS_CAPTION) != WS_CAPTION) {
+        // A tool window without a caption pops up over the others and does not take the activation.
         const Qt::WindowFlags onTop = (cs.dwExStyle & WS_EX_TOPMOST) ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
         m_frame->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | onTop);
         m_frame->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -297,10 +298,11 @@ bool CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT)
 
 void CWnd::SetWindowText(const QString& text)
 {
-    m_text = text;
-    if (!m_hWnd) return;
-    if (m_client->IsNativeControl()) m_client->SetNativeText(text);
-    if (!(m_style & WS_CHILD)) Outer()->setWindowTitle(text);
+    if (!m_hWnd) {
+        m_text = text;
+        return;
+    }
+    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(&text));
 }
 
 QString CWnd::GetWindowText() const

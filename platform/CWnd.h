@@ -59,6 +59,25 @@ struct CREATESTRUCT
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
 
+// What WM_NCCALCSIZE carries: rgrc[0] is the window's rectangle in its parent's client
+// coordinates (the screen's for a top-level window), which the handler turns into the client's.
+struct NCCALCSIZE_PARAMS
+{
+    CRect rgrc[3];
+};
+
+// What WM_WINDOWPOSCHANGING carries: the place the window is about to take, in its parent's
+// client coordinates, and SWP_ flags the handler may change.
+struct WINDOWPOS
+{
+    HWND hwnd = nullptr;
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    UINT flags = 0;
+};
+
 // A window. The object exists before Create and may outlive its window; the window itself is a
 // pair of widgets (an outer one carrying the border and the scroll bars, an inner one for the
 // client area) that forward every event here as the Win32 message it would have been.
@@ -155,9 +174,27 @@ public:
     virtual void OnCaptureChanged(CWnd* wnd);
     virtual bool OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
     virtual void OnSysColorChange();
+    virtual void OnSettingChange(UINT flags, const QString& section);
+    // rect is the window's rectangle in screen coordinates while its edge given by side is dragged.
+    virtual void OnSizing(UINT side, CRect* rect);
+    virtual void OnWindowPosChanging(WINDOWPOS* pos);
+
+    // The non-client area: the frame around the client area, which the window may size, paint
+    // and hit-test itself. Points are in screen coordinates.
+    virtual void OnNcCalcSize(bool calcValidRects, NCCALCSIZE_PARAMS* params);
+    virtual LRESULT OnNcHitTest(CPoint point);
+    // Paints through a CWindowDC, in window coordinates.
+    virtual void OnNcPaint();
+    virtual void OnNcLButtonDown(UINT hitTest, CPoint point);
+    virtual void OnNcLButtonUp(UINT hitTest, CPoint point);
+    virtual void OnNcLButtonDblClk(UINT hitTest, CPoint point);
+    virtual void OnNcMouseMove(UINT hitTest, CPoint point);
 
     // Relations.
     CWnd* GetParent() const { return m_parent; }
+    // Moves the window into another parent's client area at the same client coordinates;
+    // answers the old parent.
+    CWnd* SetParent(CWnd* parent);
     CWnd* GetOwner() const { return m_owner ? m_owner : m_parent; }
     void SetOwner(CWnd* owner) { m_owner = owner; }
     CWnd* GetTopLevelParent() const;
@@ -237,6 +274,8 @@ public:
 
     // The painter of the paint in progress in this window, or null.
     QPainter* ActivePainter() const { return m_activePainter; }
+    // The painter of the non-client paint in progress, in window coordinates, or null.
+    QPainter* ActiveWindowPainter() const { return m_windowPainter; }
     // The client-area rectangle of the paint in progress.
     CRect PaintRect() const { return m_paintRect; }
 
@@ -270,6 +309,17 @@ private:
     bool TranslateWheel(WndClientHost* host, QWheelEvent* event);
     bool TranslateKey(WndClientHost* host, QKeyEvent* event);
     bool TranslateTimer(WndClientHost* host, QTimerEvent* event);
+    // The mouse over the frame around the client area, or over a part of the client area that
+    // WM_NCHITTEST does not call client, as the non-client message of its hit-test code.
+    void DeliverNonClientMouse(QEvent* event, UINT clientMessage, CPoint screen, UINT hitTest);
+    bool TranslateFrameMouse(QMouseEvent* event);
+    // The client area's place inside the window (window coordinates), as WM_NCCALCSIZE gives it.
+    CRect NonClientClientRect();
+    void PaintNonClient(QPainter& painter);
+    void DrawDefaultFrame();
+    // Sends WM_WINDOWPOSCHANGING for a move, resize, show or hide, then carries out what the
+    // handler left of it.
+    void ChangeWindowPos(WINDOWPOS pos);
     // An input message, seen first by PreTranslateMessage up the parent chain.
     void DeliverInput(WndClientHost* host, QEvent* event, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT DispatchFromWidget(UINT message, WPARAM wParam, LPARAM lParam, QEvent* native);
@@ -300,6 +350,7 @@ private:
     ScrollBarState m_vBar;
     std::map<UINT_PTR, int> m_timers;
     QPainter* m_activePainter = nullptr;
+    QPainter* m_windowPainter = nullptr;
     CRect m_paintRect;
     std::optional<CRect> m_trackingFrame;
 };

@@ -159,8 +159,20 @@ bool CWnd::TranslateMouse(WndClientHost* host, QMouseEvent* event)
         if (!StillServes(host, this)) return true;
     }
     if (!InputState::Capture()) {
-        DispatchFromWidget(WM_SETCURSOR, reinterpret_cast<WPARAM>(this), MAKELPARAM(HTCLIENT, message), nullptr);
+        // A window may claim part of its client area as frame (a sizable edge drawn inside it).
+        UINT hitTest = HTCLIENT;
+        const QPoint global = event->globalPosition().toPoint();
+        if (!host->IsNativeControl()) {
+            hitTest = static_cast<UINT>(DispatchFromWidget(WM_NCHITTEST, 0, MAKELPARAM(global.x(), global.y()), nullptr));
+            if (!StillServes(host, this)) return true;
+        }
+        DispatchFromWidget(WM_SETCURSOR, reinterpret_cast<WPARAM>(this), MAKELPARAM(hitTest, message), nullptr);
         if (!StillServes(host, this)) return true;
+        if (hitTest != HTCLIENT) {
+            DeliverNonClientMouse(event, message, CPoint(global.x(), global.y()), hitTest);
+            event->accept();
+            return true;
+        }
     }
     DeliverInput(host, event, message, MouseFlags(event->buttons(), event->modifiers()), MAKELPARAM(local.x(), local.y()));
     event->accept();

@@ -59,11 +59,13 @@ void CWnd::ScreenToClient(CRect* rect) const
 
 void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint)
 {
-    if (!m_hWnd) return;
-    Outer()->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
-    if (m_frame) m_frame->Relayout();
-    NotifySize();
-    if (repaint && m_hWnd) Outer()->update();
+    WINDOWPOS pos;
+    pos.x = x;
+    pos.y = y;
+    pos.cx = width;
+    pos.cy = height;
+    pos.flags = SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW);
+    ChangeWindowPos(pos);
 }
 
 void CWnd::MoveWindow(const CRect& rect, bool repaint)
@@ -74,8 +76,14 @@ void CWnd::MoveWindow(const CRect& rect, bool repaint)
 bool CWnd::ShowWindow(int cmdShow)
 {
     if (!m_hWnd) return false;
+    const bool wasVisible = Outer()->isVisible();
+    if (((m_style & WS_VISIBLE) != 0) != (cmdShow != SW_HIDE)) {
+        WINDOWPOS pos;
+        pos.flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | (cmdShow == SW_HIDE ? SWP_HIDEWINDOW : SWP_SHOWWINDOW);
+        ChangeWindowPos(pos);
+        if (!m_hWnd) return false;
+    }
     QWidget* outer = Outer();
-    const bool wasVisible = outer->isVisible();
     switch (cmdShow) {
     case SW_HIDE:
         outer->hide();

@@ -154,6 +154,24 @@ LRESULT CWnd::DispatchToHandlers(UINT message, WPARAM wParam, LPARAM lParam)
             ? 1
             : 0;
     case WM_SYSCOLORCHANGE: OnSysColorChange(); return 0;
+    case WM_SETTINGCHANGE: OnSettingChange(flags, lParam ? *reinterpret_cast<const QString*>(lParam) : QString()); return 0;
+    case WM_SIZING: OnSizing(flags, reinterpret_cast<CRect*>(lParam)); return 1;
+    case WM_WINDOWPOSCHANGING: OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam)); return 0;
+    case WM_NCCALCSIZE: OnNcCalcSize(wParam != 0, reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)); return 0;
+    case WM_NCHITTEST: return OnNcHitTest(point);
+    case WM_NCPAINT:
+        // Only a paint of the frame can draw it; asked at any other time, the frame is repainted.
+        if (!m_windowPainter) {
+            if (m_frame) m_frame->update();
+            return 0;
+        }
+        OnNcPaint();
+        return 0;
+    case WM_NCLBUTTONDOWN: OnNcLButtonDown(flags, point); return 0;
+    case WM_NCLBUTTONUP: OnNcLButtonUp(flags, point); return 0;
+    case WM_NCLBUTTONDBLCLK: OnNcLButtonDblClk(flags, point); return 0;
+    case WM_NCMOUSEMOVE: OnNcMouseMove(flags, point); return 0;
+    case WM_SETTEXT: return DefWindowProc(message, wParam, lParam);
     case WM_COMMAND: return OnCommand(wParam, lParam) ? 0 : DefWindowProc(message, wParam, lParam);
     case WM_NOTIFY: {
         LRESULT result = 0;
@@ -222,6 +240,13 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         CRect client;
         GetClientRect(&client);
         return client.PtInRect(point) ? HTCLIENT : HTBORDER;
+    }
+    case WM_SETTEXT: {
+        const auto* text = reinterpret_cast<const QString*>(lParam);
+        m_text = text ? *text : QString();
+        if (m_client->IsNativeControl()) m_client->SetNativeText(m_text);
+        if (!(m_style & WS_CHILD)) Outer()->setWindowTitle(m_text);
+        return 1;
     }
     case WM_ERASEBKGND:
         if (auto* dc = reinterpret_cast<CDC*>(wParam)) dc->FillSolidRect(m_paintRect, m_background);

@@ -21,6 +21,8 @@ COLORREF GetSysColor(int index)
         return RGB(105, 105, 105);
     case COLOR_3DLIGHT:
         return RGB(227, 227, 227);
+    case COLOR_BTNTEXT:
+        return RGB(0, 0, 0);
     case COLOR_INFOBK:
         return RGB(255, 255, 225);
     default:

@@ -9,6 +9,7 @@ constexpr int COLOR_HIGHLIGHT = 13;
 constexpr int COLOR_HIGHLIGHTTEXT = 14;
 constexpr int COLOR_3DFACE = 15;
 constexpr int COLOR_3DSHADOW = 16;
+constexpr int COLOR_BTNTEXT = 18;
 constexpr int COLOR_3DHIGHLIGHT = 20;
 constexpr int COLOR_3DDKSHADOW = 21;
 constexpr int COLOR_3DLIGHT = 22;

@@ -60,6 +60,8 @@ WndFrameWidget::WndFrameWidget(CWnd* owner, QWidget* parent)
         bar->hide();
     }
     setFocusPolicy(Qt::NoFocus);
+    // The frame reports the mouse moving over it, as the non-client messages do.
+    setMouseTracking(true);
     for (int index : { SB_HORZ, SB_VERT }) {
         QScrollBar* bar = Bar(index);
         connect(bar, &QAbstractSlider::actionTriggered, this, [this, index, bar](int action) {
@@ -124,22 +126,22 @@ int WndFrameWidget::BorderWidth() const
 
 void WndFrameWidget::Relayout()
 {
-    const int border = BorderWidth();
     const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
     const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
-    int top = border;
+    const CRect inside = m_owner ? m_owner->NonClientClientRect() : CRect(0, 0, width(), height());
+    int top = inside.top;
     if (m_menuBar) {
         const int menuHeight = m_menuBar->sizeHint().height();
         m_menuBar->setGeometry(0, 0, width(), menuHeight);
         top += menuHeight;
     }
-    const int clientWidth = std::max(0, width() - 2 * border - (m_vShown ? barWidth : 0));
-    const int clientHeight = std::max(0, height() - top - border - (m_hShown ? barHeight : 0));
-    if (m_client) m_client->setGeometry(border, top, clientWidth, clientHeight);
+    const int clientWidth = std::max(0, inside.Width() - (m_vShown ? barWidth : 0));
+    const int clientHeight = std::max(0, inside.bottom - top - (m_hShown ? barHeight : 0));
+    if (m_client) m_client->setGeometry(inside.left, top, clientWidth, clientHeight);
     m_hBar->setVisible(m_hShown);
     m_vBar->setVisible(m_vShown);
-    if (m_hShown) m_hBar->setGeometry(border, top + clientHeight, clientWidth, barHeight);
-    if (m_vShown) m_vBar->setGeometry(border + clientWidth, top, barWidth, clientHeight);
+    if (m_hShown) m_hBar->setGeometry(inside.left, top + clientHeight, clientWidth, barHeight);
+    if (m_vShown) m_vBar->setGeometry(inside.left + clientWidth, top, barWidth, clientHeight);
     update();
 }
 
@@ -151,6 +153,12 @@ bool WndFrameWidget::event(QEvent* event)
         Relayout();
         return result;
     }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (m_owner && m_owner->TranslateFrameMouse(static_cast<QMouseEvent*>(event))) return true;
+        return QWidget::event(event);
     case QEvent::Close:
         // The close box asks the window; it closes when its handler lets it.
         event->ignore();
@@ -164,30 +172,8 @@ void WndFrameWidget::paintEvent(QPaintEvent*)
 {
     if (!m_owner) return;
     QPainter painter(this);
-    const QRect all = rect();
-    int inset = 0;
-    if (m_owner->GetStyle() & WS_BORDER) {
-        painter.setPen(Qt::black);
-        painter.drawRect(all.adjusted(0, 0, -1, -1));
-        inset = 1;
-    }
-    if (m_owner->GetExStyle() & WS_EX_CLIENTEDGE) {
-        const QRect r = all.adjusted(inset, inset, -inset - 1, -inset - 1);
-        painter.setPen(QColor(160, 160, 160));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(Qt::white);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-        const QRect inner = r.adjusted(1, 1, -1, -1);
-        painter.setPen(QColor(105, 105, 105));
-        painter.drawLine(inner.topLeft(), inner.topRight());
-        painter.drawLine(inner.topLeft(), inner.bottomLeft());
-        painter.setPen(QColor(227, 227, 227));
-        painter.drawLine(inner.bottomLeft(), inner.bottomRight());
-        painter.drawLine(inner.topRight(), inner.bottomRight());
-    }
-    if (m_hShown && m_vShown) {
+    m_owner->PaintNonClient(painter);
+    if (m_owner && m_hShown && m_vShown) {
         const int border = BorderWidth();
         painter.fillRect(QRect(m_vBar->x(), m_hBar->y(), width() - border - m_vBar->x(), height() - border - m_hBar->y()),
             palette().button());

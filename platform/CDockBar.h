@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CControlBar.h"
+
+#include <vector>
+
+// The ids of a frame's four dock bars, and of the dock bar inside a floating frame.
+constexpr UINT AFX_IDW_DOCKBAR_TOP = 0xE81B;
+constexpr UINT AFX_IDW_DOCKBAR_LEFT = 0xE81C;
+constexpr UINT AFX_IDW_DOCKBAR_RIGHT = 0xE81D;
+constexpr UINT AFX_IDW_DOCKBAR_BOTTOM = 0xE81E;
+constexpr UINT AFX_IDW_DOCKBAR_FLOAT = 0xE81F;
+
+// The strip along one edge of a frame (or the inside of a floating frame) that holds docked
+// bars in rows. Neighbouring bars and rows overlap by two pixels, so that their borders meet.
+class CDockBar : public CControlBar
+{
+public:
+    explicit CDockBar(bool floating = false);
+
+    // The dock bar of the side given by the CBRS_ALIGN_ bit of style, as a child of parent.
+    bool Create(CWnd* parent, DWORD style, UINT id);
+
+    // The bars in rows: a null entry ends a row, and the list starts with one.
+    std::vector<CControlBar*> m_arrBars { nullptr };
+    bool m_bFloating;
+    // Set while the frame only measures: the bars are not moved.
+    bool m_bLayoutQuery = false;
+    // The part of the frame's client area left to the dock bar at the last layout.
+    CRect m_rectLayout;
+
+    bool IsHorz() const { return (m_barStyle & CBRS_ORIENT_HORZ) != 0; }
+    // Takes the bar in: into the row under rect (screen coordinates) at its place along the row,
+    // or as a new last row without one. The bar becomes a child of the dock bar.
+    void DockControlBar(CControlBar* bar, const CRect* rect = nullptr);
+    // False when the bar is not here. An emptied row goes with it.
+    bool RemoveControlBar(CControlBar* bar);
+    // Ends the row after the bar, so that the bars behind it start a new row.
+    void InsertRowBreakAfter(CControlBar* bar);
+    int GetDockedCount() const;
+    int GetDockedVisibleCount() const;
+    // The visible bars of the row holding bar, in order.
+    std::vector<CControlBar*> RowOf(const CControlBar* bar) const;
+    // The visible bars of the dock bar in rows.
+    std::vector<std::vector<CControlBar*>> VisibleRows() const;
+
+    CSize CalcFixedLayout(bool stretch, bool horz) override;
+    void OnUpdateCmdUI(CFrameWnd*, bool) override { }
+
+protected:
+    bool OnEraseBkgnd(CDC* dc) override;
+    void OnLButtonDown(UINT, CPoint) override { }
+    void OnLButtonDblClk(UINT, CPoint) override { }
+};

@@ -1,0 +1,89 @@
+#include "CDockContext.h"
+
+#include "CDockBar.h"
+#include "CFrameWnd.h"
+#include "MouseDrag.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The mouse must move this far before a press becomes a drag.
+constexpr int kDragThreshold = 4;
+
+} // namespace
+
+CDockContext::CDockContext(CControlBar* bar) : m_pBar(bar) { }
+
+void CDockContext::RememberPlace()
+{
+    if (!m_pBar->m_pDockBar) return;
+    CRect place;
+    m_pBar->GetWindowRect(&place);
+    if (m_pBar->IsFloating()) {
+        m_ptMRUFloatPos = place.TopLeft();
+        m_bHasFloatPos = true;
+    } else {
+        m_uMRUDockID = m_pBar->m_pDockBar->GetDlgCtrlID();
+        m_rectMRUDockPos = place;
+    }
+}
+
+void CDockContext::StartDrag(CPoint point)
+{
+    m_pDockSite = m_pBar->m_pDockSite;
+    if (!m_pDockSite || !IsWindow(m_pBar)) return;
+    RememberPlace();
+    CRect start;
+    m_pBar->GetWindowRect(&start);
+    const CPoint grab = point - start.TopLeft();
+    const CSize horzSize = m_pBar->CalcFixedLayout(false, true);
+    const CSize vertSize = m_pBar->CalcFixedLayout(false, false);
+
+    bool moved = false;
+    CRect outline;
+    CDockBar* target = nullptr;
+    const auto follow = [&](CPoint client) {
+        CPoint screen = client;
+        m_pBar->ClientToScreen(&screen);
+        moved = moved || std::abs(screen.x - point.x) > kDragThreshold || std::abs(screen.y - point.y) > kDragThreshold;
+        if (!moved) return;
+        const CPoint topLeft = screen - grab;
+        const CRect horz(topLeft, horzSize);
+        const CRect vert(topLeft, vertSize);
+        target = m_pDockSite->CanDock(horz, m_pBar->GetDockStyle() & CBRS_ORIENT_HORZ);
+        if (!target) target = m_pDockSite->CanDock(vert, m_pBar->GetDockStyle() & CBRS_ORIENT_VERT);
+        outline = !target ? CRect(topLeft, m_pBar->IsFloating() ? start.Size() : horzSize) : target->IsHorz() ? horz : vert;
+        CRect shown = outline;
+        m_pDockSite->ScreenToClient(&shown);
+        m_pDockSite->SetTrackingFrame(&shown);
+    };
+    const bool released = RunMouseDrag(m_pBar, follow, follow);
+    if (IsWindow(m_pDockSite)) m_pDockSite->SetTrackingFrame(nullptr);
+    if (!released || !moved || !IsWindow(m_pBar)) return;
+    if (target)
+        m_pDockSite->DockControlBar(m_pBar, target, &outline);
+    else
+        m_pDockSite->FloatControlBar(m_pBar, outline.TopLeft());
+    RememberPlace();
+}
+
+void CDockContext::ToggleDocking()
+{
+    m_pDockSite = m_pBar->m_pDockSite;
+    if (!m_pDockSite) return;
+    RememberPlace();
+    if (m_pBar->IsFloating()) {
+        const CRect* place = m_uMRUDockID ? &m_rectMRUDockPos : nullptr;
+        m_pDockSite->DockControlBar(m_pBar, m_uMRUDockID, place);
+    } else {
+        CPoint at = m_ptMRUFloatPos;
+        if (!m_bHasFloatPos) {
+            CRect place;
+            m_pBar->GetWindowRect(&place);
+            at = place.TopLeft() + CPoint(16, 16);
+        }
+        m_pDockSite->FloatControlBar(m_pBar, at);
+    }
+    RememberPlace();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CPoint.h"
+#include "CRect.h"
+#include "WinTypes.h"
+
+class CControlBar;
+class CFrameWnd;
+
+// Moves a bar between the frame's dock bars and a floating frame with the mouse.
+class CDockContext
+{
+public:
+    explicit CDockContext(CControlBar* bar);
+
+    // Drags the bar from the screen point until the left button is released: it docks where its
+    // outline meets a dock bar it may use and floats anywhere else. A click that does not move
+    // the mouse, Esc and a right press leave it where it was.
+    void StartDrag(CPoint point);
+    // Floats a docked bar where it last floated; docks a floating one where it was last docked.
+    void ToggleDocking();
+
+    CControlBar* m_pBar;
+    CFrameWnd* m_pDockSite = nullptr;
+    // Where the bar was last docked (dock bar id, screen rectangle) and last floated.
+    UINT m_uMRUDockID = 0;
+    CRect m_rectMRUDockPos;
+    CPoint m_ptMRUFloatPos;
+    bool m_bHasFloatPos = false;
+
+private:
+    void RememberPlace();
+};
