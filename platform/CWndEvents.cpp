@@ -162,7 +162,10 @@ bool CWnd::TranslateMouse(WndClientHost* host, QMouseEvent* event)
         // A window may claim part of its client area as frame (a sizable edge drawn inside it).
         UINT hitTest = HTCLIENT;
         const QPoint global = event->globalPosition().toPoint();
-        if (!host->IsNativeControl()) {
+        // Outside the window the toolkit's own grab of a pressed button brings the mouse here.
+        CRect window;
+        GetWindowRect(&window);
+        if (!host->IsNativeControl() && window.PtInRect(CPoint(global.x(), global.y()))) {
             hitTest = static_cast<UINT>(DispatchFromWidget(WM_NCHITTEST, 0, MAKELPARAM(global.x(), global.y()), nullptr));
             if (!StillServes(host, this)) return true;
         }
