@@ -13,6 +13,7 @@
 #include "Resources.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -469,6 +470,10 @@ protected:
     void ExpandToFitAlong(GridAxis axis, bool bExpandFixed);
 
     void ResetTopLeft() { m_idTopLeftCell.col = -1; }
+    // Columns appended at the right with the given headings, as InsertColumn appends them, and
+    // rows appended below with the given texts, as InsertRow appends them.
+    void AppendHeadingColumns(const QStringList& headings, UINT nFormat);
+    void AppendTextRows(const std::vector<QStringList>& rows);
     // Where a paste goes without a cell given: the selection's corner, the focus, the first cell.
     CCellID PasteStartCell();
     // The drop-highlighted state bit of a cell, redrawn.
