@@ -130,6 +130,8 @@ private:
     CPoint PointToUnits(CPoint pixel) const;
     // A press on an object's rectangle: right and bottom edges excluded.
     bool HitsObject(const MsgObject& object, CPoint pixel) const;
+    // The frame and handles around the current object, as the canvas draws them.
+    CRectTracker SelectionTracker() const;
     void SetStatusPane(int pane, const QString& text);
     // A press with a shape tool: the shape starts as a point and grows with the mouse.
     void StartShape(CPoint pixel);

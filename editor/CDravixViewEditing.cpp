@@ -43,6 +43,15 @@ bool CDravixView::HitsObject(const MsgObject& object, CPoint pixel) const
     return tracker.HitTest(pixel) != CRectTracker::hitNothing;
 }
 
+CRectTracker CDravixView::SelectionTracker() const
+{
+    CRectTracker tracker;
+    tracker.m_rect = ObjectPixelRect(m_pDoc->CurrentObject());
+    tracker.m_nStyle = CRectTracker::solidLine | CRectTracker::resizeInside;
+    tracker.m_nHandleSize = m_handleSize;
+    return tracker;
+}
+
 void CDravixView::SetStatusPane(int pane, const QString& text)
 {
     if (m_pMainFrame) m_pMainFrame->StatusBar().SetPaneText(pane, text);
@@ -104,10 +113,7 @@ void CDravixView::SelectAndTrack(CPoint pixel)
 void CDravixView::TrackCurrentObject(CPoint pixel)
 {
     // The handles that can be dragged are the ones the selection frame shows.
-    CRectTracker tracker;
-    tracker.m_rect = ObjectPixelRect(m_pDoc->CurrentObject());
-    tracker.m_nStyle = CRectTracker::solidLine | CRectTracker::resizeInside;
-    tracker.m_nHandleSize = m_handleSize;
+    CRectTracker tracker = SelectionTracker();
     // A move keeps the corners where they are, so a line keeps its direction; only a resize
     // puts them in order.
     const bool moving = tracker.HitTest(pixel) == CRectTracker::hitMiddle;
@@ -164,13 +170,7 @@ void CDravixView::OnLButtonUp(UINT, CPoint point)
 
 bool CDravixView::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 {
-    if (m_toolMask == 1 && wnd == this && m_pDoc) {
-        CRectTracker tracker;
-        tracker.m_rect = ObjectPixelRect(m_pDoc->CurrentObject());
-        tracker.m_nStyle = CRectTracker::solidLine | CRectTracker::resizeInside;
-        tracker.m_nHandleSize = m_handleSize;
-        if (tracker.SetCursor(this, hitTest)) return true;
-    }
+    if (m_toolMask == 1 && wnd == this && m_pDoc && SelectionTracker().SetCursor(this, hitTest)) return true;
     return CScrollView::OnSetCursor(wnd, hitTest, message);
 }
 
