@@ -3,6 +3,7 @@
 #include "CAboutDlg.h"
 #include "CDravixDoc.h"
 #include "CDravixView.h"
+#include "CFileManageDlg.h"
 #include "CMainFrame.h"
 #include "EditorResources.h"
 #include "FrameworkIds.h"
@@ -28,6 +29,11 @@ bool CDravixApp::Start(const CCommandLineInfo& commandLine)
     LoadStdProfileSettings(4);
     RegisterEditorResources();
     CAboutDlg::RegisterTemplate();
+    CFileManageDlg::RegisterResources();
+    CMainFrame::SetFileTransferDialog([] {
+        CFileManageDlg dialog;
+        dialog.DoModal();
+    });
     AddDocTemplate(new CSingleDocTemplate(
         IDR_MAINFRAME, CDravixDoc::GetThisClass(), CMainFrame::GetThisClass(), CDravixView::GetThisClass()));
     // A file that cannot be opened has been reported; the program then ends.

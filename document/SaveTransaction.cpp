@@ -37,6 +37,17 @@ bool SaveTransaction::DeleteNonBitmapFiles(const QStringList& keep)
     return CollectNonBitmapFiles(m_folder, keep);
 }
 
+bool SaveTransaction::DeleteEveryFile()
+{
+    const auto names = FileSystem::ListFolder(m_folder);
+    if (!names) return false;
+    for (const QString& name : *names) {
+        const auto kind = FileSystem::KindOf(m_folder + name);
+        if (kind == FileSystem::EntryKind::File || kind == FileSystem::EntryKind::Link) m_removals.push_back(m_folder + name);
+    }
+    return true;
+}
+
 bool SaveTransaction::CollectNonBitmapFiles(const QString& folder, const QStringList& keep)
 {
     const auto names = FileSystem::ListFolder(folder);

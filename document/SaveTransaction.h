@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-// Puts the files of one save into a message folder all together or not at all, so that a failed
+// Puts the files of one save (or copy) into a message folder all together or not at all, so that a failed
 // save leaves the folder as it was. The files are written into a staging folder inside the
 // message folder (same file system, so moving them is a rename). Commit moves aside every file
 // that a new one replaces or that the clean-up removes, moves the new files in, and only then
@@ -30,6 +30,9 @@ public:
     // images) at its top. Sub-folders are cleaned the same way and kept; links are removed as
     // links and never followed. False when a folder cannot be read.
     bool DeleteNonBitmapFiles(const QStringList& keep);
+    // The clean-up before a copy: every file and link directly in the folder goes at Commit;
+    // sub-folders and what they hold stay. False when the folder cannot be read.
+    bool DeleteEveryFile();
 
     // False when any file could not be put in place; the folder is then as it was.
     bool Commit();

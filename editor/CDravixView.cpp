@@ -19,14 +19,6 @@ constexpr COLORREF kRulerColor = RGB(215, 215, 215);
 // The scroll arrows move the canvas by this many pixels.
 constexpr int kLineStep = 100;
 
-// The local date's day of the year, 1 on 1 January. Counted in calendar days, not in spans of
-// 86400 seconds from New Year, so the night a daylight-saving change moves the clocks never
-// shows the previous day.
-int DayOfYearOf(const QDateTime& now)
-{
-    return now.toLocalTime().date().dayOfYear();
-}
-
 // The tool commands whose check mark shows one bit of the tool mask.
 struct ToolBit
 {

@@ -22,6 +22,12 @@ const char* const kAppTitle = "KORVANE";
 // The title of the work-folder picker.
 const char16_t* const kPickerTitle = u"请选择工作路径";
 
+std::function<void()>& FileTransferDialog()
+{
+    static std::function<void()> runDialog;
+    return runDialog;
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
@@ -30,7 +36,7 @@ CMainFrame::CMainFrame()
 {
     OnCommand(ID_SET_WORK_PATH, [this] { OnSetWorkPath(); });
     OnCommand(ID_EDIT_UNDO, [this] { OnEditUndo(); });
-    // The file transfer comes with its own dialog; until then its button stays disabled.
+    OnCommand(ID_FILE_TRANSFER, [this] { OnFileTransfer(); });
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -213,4 +219,14 @@ void CMainFrame::RebuildFromDocument()
 void CMainFrame::DeleteSelectedItem()
 {
     if (CObjectView* tree = ObjectView()) tree->DeleteSelectedItem();
+}
+
+void CMainFrame::OnFileTransfer()
+{
+    if (FileTransferDialog()) FileTransferDialog()();
+}
+
+void CMainFrame::SetFileTransferDialog(std::function<void()> runDialog)
+{
+    FileTransferDialog() = std::move(runDialog);
 }

@@ -12,6 +12,8 @@ class CIni;
 
 #include <QString>
 
+#include <functional>
+
 class CDravixDoc;
 class CDravixView;
 class CObjectView;
@@ -46,6 +48,10 @@ public:
 
     void OnSetWorkPath();
     void OnEditUndo();
+    // Runs the file-transfer dialog, which the application hands over with SetFileTransferDialog
+    // (it lives in a library above this one).
+    void OnFileTransfer();
+    static void SetFileTransferDialog(std::function<void()> runDialog);
     // Puts the texts of sections [Item13] to [Item16] on the main menu.
     void SetMenuTexts(const CIni& texts);
 

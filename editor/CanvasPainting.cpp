@@ -32,7 +32,9 @@ void DrawStrip(CDC& dc, double scale)
     dc.SelectObject(previous);
 }
 
-void DrawObject(CDC& dc, const CDravixDoc& doc, const ObjectDrawing& drawing, const MsgObject& object,
+} // namespace
+
+void PaintObject(CDC& dc, const ObjectDrawing& drawing, const MsgObject& object, const _VRX_COUNTER_INFO& counter,
     const CanvasClock& clock)
 {
     switch (object.type) {
@@ -56,21 +58,19 @@ void DrawObject(CDC& dc, const CDravixDoc& doc, const ObjectDrawing& drawing, co
     default:
         break;
     }
-    if (const auto text = CanvasText(object, doc.GetCounterInfo(object.id), clock)) {
+    if (const auto text = CanvasText(object, counter, clock)) {
         MsgObject shown = object;
         shown.text = *text;
         drawing.DrawTextObject(&dc, shown);
     }
 }
 
-} // namespace
-
 void PaintCanvas(CDC& dc, const CDravixDoc& doc, double scale, const CanvasClock& clock, int handleSize)
 {
     DrawStrip(dc, scale);
     const ObjectDrawing drawing(doc, scale);
     for (const MsgObject& object : doc.Objects()) {
-        DrawObject(dc, doc, drawing, object, clock);
+        PaintObject(dc, drawing, object, doc.GetCounterInfo(object.id), clock);
         CRectTracker tracker;
         tracker.m_rect = object.tracker.m_rect;
         CanvasGeometry::UnitsToScreen(tracker.m_rect, scale);

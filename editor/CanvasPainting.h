@@ -5,6 +5,7 @@
 #include "CDC.h"
 
 class CDravixDoc;
+class ObjectDrawing;
 
 // Colours of the canvas.
 constexpr COLORREF kStripColor = RGB(255, 255, 197);
@@ -15,3 +16,9 @@ constexpr COLORREF kGuideColor = RGB(204, 201, 168);
 // the strip, its guide grid and centre line, then every object of the document from the root
 // on, each with a selection frame when it is the selected one.
 void PaintCanvas(CDC& dc, const CDravixDoc& doc, double scale, const CanvasClock& clock, int handleSize);
+
+// One object as the canvas shows it, by its type: texts, counters (from their record) and the
+// date and time parts (from the clock) as text, images, barcodes and shapes from their records,
+// a date/time group by its members; the root and unknown types show nothing.
+void PaintObject(CDC& dc, const ObjectDrawing& drawing, const MsgObject& object, const _VRX_COUNTER_INFO& counter,
+    const CanvasClock& clock);

@@ -35,6 +35,11 @@ QString CounterText(const _VRX_COUNTER_INFO& counter)
 
 } // namespace
 
+int DayOfYearOf(const QDateTime& now)
+{
+    return now.toLocalTime().date().dayOfYear();
+}
+
 std::optional<QString> CanvasText(const MsgObject& object, const _VRX_COUNTER_INFO& counter, const CanvasClock& clock)
 {
     const LocalFields t = Local(clock.now);

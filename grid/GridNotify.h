@@ -4,13 +4,10 @@
 #include "GridItem.h"
 #include "NMHDR.h"
 
-// What the grid tells its owner; the codes have the values of the list-view notifications.
-constexpr UINT NM_CLICK = static_cast<UINT>(-2);
-constexpr UINT NM_DBLCLK = static_cast<UINT>(-3);
-constexpr UINT NM_RCLICK = static_cast<UINT>(-5);
+// What the grid tells its owner besides the common-control codes; the codes have the values of
+// the list-view notifications.
 constexpr UINT LVN_ITEMCHANGING = static_cast<UINT>(-100);
 constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
-constexpr UINT LVN_BEGINDRAG = static_cast<UINT>(-109);
 constexpr UINT LVN_BEGINLABELEDITW = static_cast<UINT>(-175);
 constexpr UINT LVN_ENDLABELEDITW = static_cast<UINT>(-176);
 // A grid that stores no cells asks its owner for a cell's content, and warns it of a range about

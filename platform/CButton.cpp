@@ -1,8 +1,11 @@
 #include "CButton.h"
 
+#include "CBrush.h"
+#include "CPaintDC.h"
 #include "WndBridge.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -25,6 +28,19 @@ public:
     void SetNativeText(const QString& value) override { setText(value); }
 };
 
+class GroupBoxWidget final : public WndClient<QGroupBox>
+{
+public:
+    using WndClient<QGroupBox>::WndClient;
+    QString NativeText() const override { return title(); }
+    void SetNativeText(const QString& value) override { setTitle(value); }
+};
+
+bool IsBlackFrame(DWORD style)
+{
+    return (style & SS_TYPEMASK) == SS_BLACKFRAME;
+}
+
 } // namespace
 
 bool CButton::Create(const QString& caption, DWORD style, const CRect& rect, CWnd* parent, UINT id)
@@ -34,6 +50,12 @@ bool CButton::Create(const QString& caption, DWORD style, const CRect& rect, CWn
 
 WndClientHost* CButton::CreateClient(QWidget* parent)
 {
+    if ((GetStyle() & BS_TYPEMASK) == BS_GROUPBOX) {
+        auto* box = new GroupBoxWidget(parent, true);
+        box->setTitle(GetWindowText());
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return box;
+    }
     auto* button = new ButtonWidget(parent, true);
     button->setText(GetWindowText());
     button->setDefault(GetStyle() & BS_DEFPUSHBUTTON);
@@ -54,6 +76,7 @@ bool CStatic::Create(const QString& text, DWORD style, const CRect& rect, CWnd* 
 
 WndClientHost* CStatic::CreateClient(QWidget* parent)
 {
+    if (IsBlackFrame(GetStyle())) return CWnd::CreateClient(parent);
     auto* label = new LabelWidget(parent, true);
     if ((GetStyle() & 0xF) == SS_ICON) {
         label->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
@@ -62,4 +85,17 @@ WndClientHost* CStatic::CreateClient(QWidget* parent)
         if (GetStyle() & SS_CENTER) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
     return label;
+}
+
+void CStatic::OnPaint()
+{
+    if (!IsBlackFrame(GetStyle())) {
+        Default();
+        return;
+    }
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    const CBrush black(RGB(0, 0, 0));
+    dc.FrameRect(&client, &black);
 }

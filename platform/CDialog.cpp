@@ -3,10 +3,13 @@
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CEdit.h"
+#include "CListCtrl.h"
+#include "CTreeCtrl.h"
 #include "Prompts.h"
 #include "WndBridge.h"
 
 #include <QEventLoop>
+#include <QFont>
 
 #include <map>
 
@@ -29,6 +32,11 @@ const DialogTemplate* FindDialogResource(UINT id)
 {
     const auto found = Dialogs().find(id);
     return found == Dialogs().end() ? nullptr : &found->second;
+}
+
+void DDX_Control(CDataExchange* exchange, UINT id, CWnd& control)
+{
+    if (exchange && !control.GetSafeHwnd()) control.SubclassDlgItem(id, exchange->m_pDlgWnd);
 }
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
@@ -58,12 +66,18 @@ bool CDialog::CreateFromTemplate(UINT templateId, CWnd* parent)
     CRect frame(CPoint(0, 0), resource->size);
     MapDialogRect(&frame);
     SetBackgroundColor(RGB(212, 208, 200));
-    if (!CreateEx(0, QStringLiteral("#32770"), resource->caption, WS_POPUP | WS_CAPTION | WS_SYSMENU, frame, parent, 0)) return false;
+    if (!CreateEx(0, QStringLiteral("#32770"), resource->caption, resource->style, frame, parent, 0)) return false;
+    if (!(resource->style & WS_CHILD)) {
+        QWidget* top = ClientWidget()->window();
+        if (!(resource->style & WS_SYSMENU))
+            top->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        if (!resource->fontName.isEmpty()) top->setFont(QFont(resource->fontName, resource->fontPointSize));
+    }
     m_controls.clear();
     for (const DialogControlTemplate& control : resource->controls) {
         CRect rect(control.x, control.y, control.x + control.cx, control.y + control.cy);
         MapDialogRect(&rect);
-        const DWORD style = control.style | WS_CHILD | WS_VISIBLE;
+        const DWORD style = control.style | WS_CHILD | (control.visible ? WS_VISIBLE : 0);
         switch (control.kind) {
         case DialogControlTemplate::Static:
         case DialogControlTemplate::Icon: {
@@ -92,7 +106,33 @@ bool CDialog::CreateFromTemplate(UINT templateId, CWnd* parent)
             m_controls.push_back(std::move(box));
             break;
         }
+        case DialogControlTemplate::ListView: {
+            auto list = std::make_unique<CListCtrl>();
+            list->Create(style, rect, this, control.id);
+            m_controls.push_back(std::move(list));
+            break;
         }
+        case DialogControlTemplate::TreeView: {
+            auto tree = std::make_unique<CTreeCtrl>();
+            tree->Create(style, rect, this, control.id);
+            m_controls.push_back(std::move(tree));
+            break;
+        }
+        case DialogControlTemplate::GroupBox: {
+            auto box = std::make_unique<CButton>();
+            box->Create(control.text, style | BS_GROUPBOX, rect, this, control.id);
+            m_controls.push_back(std::move(box));
+            break;
+        }
+        case DialogControlTemplate::BlackFrame: {
+            auto frame = std::make_unique<CStatic>();
+            frame->Create(control.text, style | SS_BLACKFRAME, rect, this, control.id);
+            m_controls.push_back(std::move(frame));
+            break;
+        }
+        }
+        // A child made inside a window that is not shown yet would appear with it.
+        if (!control.visible && !m_controls.empty()) m_controls.back()->ShowWindow(SW_HIDE);
     }
     return true;
 }
@@ -144,6 +184,7 @@ bool CDialog::UpdateData(bool saveAndValidate)
 {
     CDataExchange exchange;
     exchange.m_bSaveAndValidate = saveAndValidate;
+    exchange.m_pDlgWnd = this;
     DoDataExchange(&exchange);
     return true;
 }

@@ -21,6 +21,11 @@ struct DialogControlTemplate
         DefaultButton,
         Edit,
         ComboBox,
+        ListView,
+        TreeView,
+        GroupBox,
+        // A static black frame, drawn around an area the program paints itself.
+        BlackFrame,
     };
     Kind kind = Static;
     UINT id = 0xFFFF;
@@ -30,6 +35,8 @@ struct DialogControlTemplate
     int cx = 0;
     int cy = 0;
     DWORD style = 0;
+    // A control made without WS_VISIBLE stays hidden until the program shows it.
+    bool visible = true;
 };
 
 struct DialogTemplate
@@ -38,6 +45,11 @@ struct DialogTemplate
     // In dialog units.
     CSize size;
     std::vector<DialogControlTemplate> controls;
+    // Without WS_SYSMENU the caption has no close box.
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    // The font of the dialog and its controls; empty keeps the platform's.
+    QString fontName;
+    int fontPointSize = 0;
 };
 void RegisterDialogResource(UINT id, DialogTemplate dialog);
 const DialogTemplate* FindDialogResource(UINT id);
@@ -52,7 +64,12 @@ class CDataExchange
 {
 public:
     bool m_bSaveAndValidate = false;
+    CWnd* m_pDlgWnd = nullptr;
 };
+
+// Binds a control of the dialog to a member, whose handlers serve the control's window from then
+// on (once: later exchanges leave the binding as it is).
+void DDX_Control(CDataExchange* exchange, UINT id, CWnd& control);
 
 // A window made from a dialog resource: its controls are placed from dialog units and owned by
 // the dialog unless the program takes them over with SubclassDlgItem. Enter presses the default

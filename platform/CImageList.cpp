@@ -2,6 +2,8 @@
 
 #include "CDC.h"
 
+#include <QImage>
+
 #include <algorithm>
 
 bool CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow)
@@ -23,16 +25,51 @@ int CImageList::Add(const CBitmap* pbmImage, COLORREF crMask)
     const CSize bitmapSize = pbmImage->GetSize();
     const int first = GetImageCount();
     const int count = std::max(1, bitmapSize.cx / m_size.cx);
-    for (int i = 0; i < count; i++) {
-        Image image { std::vector<COLORREF>(static_cast<size_t>(m_size.cx) * static_cast<size_t>(m_size.cy), crMask),
-            crMask & 0x00FFFFFF };
-        for (int y = 0; y < std::min(m_size.cy, bitmapSize.cy); y++) {
-            for (int x = 0; x < std::min(m_size.cx, bitmapSize.cx - i * m_size.cx); x++)
-                image.pixels[static_cast<size_t>(y * m_size.cx + x)] = source.GetPixel(i * m_size.cx + x, y);
-        }
-        m_images.push_back(std::move(image));
-    }
+    for (int i = 0; i < count; i++)
+        AddFrom(source, bitmapSize, i * m_size.cx, crMask);
     return first;
+}
+
+// One image from the source's columns starting at firstColumn; what the source lacks is mask.
+int CImageList::AddFrom(CDC& source, CSize size, int firstColumn, COLORREF crMask)
+{
+    Image image { std::vector<COLORREF>(static_cast<size_t>(m_size.cx) * static_cast<size_t>(m_size.cy), crMask),
+        crMask & 0x00FFFFFF };
+    for (int y = 0; y < std::min(m_size.cy, size.cy); y++) {
+        for (int x = 0; x < std::min(m_size.cx, size.cx - firstColumn); x++)
+            image.pixels[static_cast<size_t>(y * m_size.cx + x)] = source.GetPixel(firstColumn + x, y);
+    }
+    m_images.push_back(std::move(image));
+    return GetImageCount() - 1;
+}
+
+int CImageList::Add(HICON hIcon)
+{
+    if (m_size.cx <= 0 || !hIcon || hIcon->picture.IsNull()) return -1;
+    // The icon is drawn at the list's size, so a 32 x 32 picture also serves a 16 x 16 list.
+    CDC picture;
+    CDC scaled;
+    CBitmap bitmap;
+    if (!picture.CreateCompatibleDC(nullptr) || !scaled.CreateCompatibleDC(nullptr)
+        || !bitmap.CreateCompatibleBitmap(&scaled, m_size.cx, m_size.cy))
+        return -1;
+    picture.SelectObject(hIcon->picture);
+    scaled.SelectObject(bitmap);
+    const CSize size = hIcon->picture.GetSize();
+    for (int y = 0; y < m_size.cy; y++)
+        for (int x = 0; x < m_size.cx; x++)
+            scaled.SetPixel(x, y, picture.GetPixel(x * size.cx / m_size.cx, y * size.cy / m_size.cy));
+    return AddFrom(scaled, m_size, 0, hIcon->transparent);
+}
+
+bool CImageList::Replace(int nImage, HICON hIcon)
+{
+    if (nImage < 0 || nImage >= GetImageCount()) return false;
+    const int added = Add(hIcon);
+    if (added < 0) return false;
+    m_images[static_cast<size_t>(nImage)] = std::move(m_images.back());
+    m_images.pop_back();
+    return true;
 }
 
 bool CImageList::GetImageInfo(int nImage, IMAGEINFO* pImageInfo) const
@@ -53,4 +90,19 @@ bool CImageList::Draw(CDC* pDC, int nImage, CPoint pt, UINT /*nStyle*/) const
         }
     }
     return true;
+}
+
+QImage CImageList::ToImage(int nImage) const
+{
+    if (nImage < 0 || nImage >= GetImageCount()) return QImage();
+    const Image& image = m_images[static_cast<size_t>(nImage)];
+    QImage result(m_size.cx, m_size.cy, QImage::Format_ARGB32);
+    for (int y = 0; y < m_size.cy; y++) {
+        for (int x = 0; x < m_size.cx; x++) {
+            const COLORREF colour = image.pixels[static_cast<size_t>(y * m_size.cx + x)];
+            const bool clear = m_masked && colour == image.mask;
+            result.setPixel(x, y, clear ? 0u : qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+        }
+    }
+    return result;
 }

@@ -1,11 +1,36 @@
 #include "CTreeCtrl.h"
 
-#include "CWnd.h"
+#include "WndBridge.h"
 
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
+
+// The mouse on the items reaches the window as client-area messages first, as on the tree's own
+// window. A right press left to the tree's default processing changes nothing: the tree
+// selects with the left button only.
+class TreeClient final : public WndScrollClient<QTreeWidget>
+{
+public:
+    using WndScrollClient<QTreeWidget>::WndScrollClient;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::RightButton) {
+            event->accept();
+            return;
+        }
+        WndScrollClient<QTreeWidget>::mousePressEvent(event);
+    }
+};
+
+LPARAM ItemData(QTreeWidgetItem* item)
+{
+    return item ? static_cast<LPARAM>(item->data(0, Qt::UserRole).toULongLong()) : 0;
+}
 
 QTreeWidgetItem* Item(HTREEITEM item)
 {
@@ -19,7 +44,18 @@ HTREEITEM Handle(QTreeWidgetItem* item)
 
 bool IsSpecial(HTREEITEM item)
 {
-    return item == TVI_ROOT || item == TVI_FIRST || item == TVI_LAST;
+    return item == TVI_ROOT || item == TVI_FIRST || item == TVI_LAST || item == TVI_SORT;
+}
+
+// Where a new item goes among the children of parent (null: the top level) for TVI_SORT.
+int SortedIndex(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& text)
+{
+    const int count = parent ? parent->childCount() : tree->topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        const QTreeWidgetItem* sibling = parent ? parent->child(i) : tree->topLevelItem(i);
+        if (QString::compare(sibling->text(0), text, Qt::CaseInsensitive) > 0) return i;
+    }
+    return count;
 }
 
 bool IsDescendant(const QTreeWidgetItem* item, const QTreeWidgetItem* ancestor)
@@ -41,6 +77,32 @@ QTreeWidgetItem* SelectionAfterDeleting(QTreeWidget& tree, QTreeWidgetItem* item
 
 } // namespace
 
+bool CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id)
+{
+    return CWnd::Create(QStringLiteral("SysTreeView32"), QString(), style, rect, parent, id);
+}
+
+WndClientHost* CTreeCtrl::CreateTreeClient(QWidget* parent)
+{
+    auto* client = new TreeClient(parent, true);
+    client->setHeaderHidden(true);
+    client->setColumnCount(1);
+    client->setRootIsDecorated(true);
+    client->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(client, &QTreeWidget::currentItemChanged, client,
+        [client](QTreeWidgetItem* now, QTreeWidgetItem* before) {
+            CWnd* window = client->Owner();
+            if (!IsWindow(window)) return;
+            NMTREEVIEW notify;
+            notify.itemOld.hItem = Handle(before);
+            notify.itemOld.lParam = ItemData(before);
+            notify.itemNew.hItem = Handle(now);
+            notify.itemNew.lParam = ItemData(now);
+            window->SendNotifyToOwner(TVN_SELCHANGEDW, &notify.hdr);
+        });
+    return client;
+}
+
 QTreeWidget* CTreeCtrl::Tree() const
 {
     return qobject_cast<QTreeWidget*>(m_window.ClientWidget());
@@ -52,8 +114,11 @@ HTREEITEM CTreeCtrl::InsertItem(const QString& text, HTREEITEM parent, HTREEITEM
     if (!tree) return nullptr;
     auto* item = new QTreeWidgetItem(QStringList { text });
     if (!parent || parent == TVI_ROOT) {
-        if (after == TVI_FIRST) tree->insertTopLevelItem(0, item);
+        if (after == TVI_SORT) tree->insertTopLevelItem(SortedIndex(tree, nullptr, text), item);
+        else if (after == TVI_FIRST) tree->insertTopLevelItem(0, item);
         else tree->addTopLevelItem(item);
+    } else if (after == TVI_SORT) {
+        Item(parent)->insertChild(SortedIndex(tree, Item(parent), text), item);
     } else if (after == TVI_FIRST) {
         Item(parent)->insertChild(0, item);
     } else {

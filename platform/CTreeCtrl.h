@@ -1,15 +1,11 @@
 #pragma once
 
-#include "CPoint.h"
-#include "CRect.h"
-#include "NMHDR.h"
-#include "WinTypes.h"
+#include "CWnd.h"
 
 #include <QString>
 
 #include <cstdint>
 
-class CWnd;
 class QTreeWidget;
 
 // An item of a tree control, as a handle.
@@ -18,6 +14,7 @@ using HTREEITEM = TreeItem*;
 inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x10000));
 inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFF));
 inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFE));
+inline HTREEITEM const TVI_SORT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFD));
 
 using DWORD_PTR = std::uintptr_t;
 
@@ -61,12 +58,20 @@ struct NMTVKEYDOWN
     UINT flags = 0;
 };
 
-// The operations of a tree control on the tree that a window shows (a tree view's own).
-// Items carry a text and a number of item data.
-class CTreeCtrl
+// A tree control: a window of its own (made by Create or by a dialog template), or the
+// operations on the tree that another window shows (a tree view's own). Items carry a text and a
+// number of item data. Selection changes reach the owner of the window as TVN_SELCHANGEDW.
+class CTreeCtrl : public CWnd
 {
 public:
+    CTreeCtrl() : m_window(*this) { }
     explicit CTreeCtrl(CWnd& window) : m_window(window) { }
+
+    bool Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+    // The client widget of every window that shows a tree.
+    static WndClientHost* CreateTreeClient(QWidget* parent);
+
+    // TVI_SORT puts the item among its siblings in the order of their texts, ignoring case.
 
     HTREEITEM InsertItem(const QString& text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
     bool SetItemData(HTREEITEM item, DWORD_PTR data);
@@ -88,6 +93,9 @@ public:
     HTREEITEM HitTest(CPoint point) const;
     // Where an item lies in the client area; an empty rectangle when it is not shown.
     bool GetItemRect(HTREEITEM item, CRect* rect) const;
+
+protected:
+    WndClientHost* CreateClient(QWidget* parent) override { return CreateTreeClient(parent); }
 
 private:
     QTreeWidget* Tree() const;

@@ -21,7 +21,5 @@ protected:
     WndClientHost* CreateClient(QWidget* parent) override;
 
 private:
-    void NotifySelChanged(HTREEITEM oldItem, HTREEITEM newItem);
-
     CTreeCtrl m_tree;
 };

@@ -68,6 +68,12 @@ bool IsRoot(const QString& path)
     return here.st_dev != parent.st_dev;
 }
 
+bool IsSameEntry(const QString& a, const QString& b)
+{
+    std::error_code error;
+    return fs::equivalent(ToPath(a), ToPath(b), error) && !error;
+}
+
 bool CreateFolder(const QString& path)
 {
     std::error_code error;

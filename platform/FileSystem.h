@@ -21,6 +21,9 @@ bool IsRealFolder(const QString& path);
 // True for "/" and every path that names the root of its file system.
 bool IsRoot(const QString& path);
 
+// True when both paths name the same existing entry, whatever the names.
+bool IsSameEntry(const QString& a, const QString& b);
+
 // Creates one folder; true when it was created, false when it existed or could not be made.
 bool CreateFolder(const QString& path);
 // The names in a folder ("." and ".." left out); nothing when the folder cannot be listed.

@@ -60,3 +60,13 @@ const QString* FindStringResource(UINT id)
 {
     return Find<QString>(id);
 }
+
+void RegisterIconResource(UINT id, IconResource icon)
+{
+    Table<IconResource>()[id] = std::move(icon);
+}
+
+HICON LoadIconResource(UINT id)
+{
+    return Find<IconResource>(id);
+}

@@ -102,6 +102,7 @@ public:
     void Relayout();
     void Detach() { m_owner = nullptr; }
     void Attach(CWnd* owner) { m_owner = owner; }
+    CWnd* Owner() const { return m_owner; }
     // A menu bar above the client area, as a frame window has.
     void SetMenuBar(QWidget* menuBar);
 

@@ -26,14 +26,14 @@ constexpr UINT kHandled[] = {
     // The document's own.
     ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_DELETE_SELECTED, ID_LOCK_SELECTED, ID_SET_FONT,
     // The main frame's and the framework's.
-    ID_SET_WORK_PATH, ID_EDIT_UNDO, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_NEXT_PANE, ID_PREV_PANE,
+    ID_SET_WORK_PATH, ID_EDIT_UNDO, ID_FILE_TRANSFER, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_NEXT_PANE, ID_PREV_PANE,
     // The application's.
     ID_APP_ABOUT, ID_APP_EXIT,
 };
 
 // Commands that no handler takes: their buttons and items are disabled.
 constexpr UINT kDisabled[] = {
-    ID_BLANK_BUTTON, ID_BLANK_BUTTON2, ID_BLANK_BUTTON3, ID_FILE_TRANSFER, ID_FILE_FIRST_ITEM, ID_EDIT_COPY,
+    ID_BLANK_BUTTON, ID_BLANK_BUTTON2, ID_BLANK_BUTTON3, ID_FILE_FIRST_ITEM, ID_EDIT_COPY,
     ID_EDIT_CUT, ID_EDIT_PASTE,
 };
 
@@ -84,7 +84,7 @@ TEST(CommandRouting, EveryCommandFindsItsHandlerWhicheverPaneIsActive)
     frame->SetActiveView(editor.Canvas());
     frame->UpdateControlBars();
     CToolBar& bar = frame->StandardToolBar();
-    EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(ID_FILE_TRANSFER)));
+    EXPECT_TRUE(bar.IsButtonEnabled(bar.CommandToIndex(ID_FILE_TRANSFER)));
     EXPECT_FALSE(bar.IsButtonEnabled(bar.CommandToIndex(ID_BLANK_BUTTON)));
     EXPECT_TRUE(bar.IsButtonEnabled(bar.CommandToIndex(ID_DELETE_SELECTED)));
     EXPECT_TRUE(bar.IsButtonChecked(bar.CommandToIndex(ID_TOOL_SELECT)));

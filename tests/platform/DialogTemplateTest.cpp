@@ -1,0 +1,115 @@
+#include "CButton.h"
+#include "CDialog.h"
+#include "CListCtrl.h"
+#include "CTreeCtrl.h"
+#include "Drives.h"
+#include "WindowImage.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace {
+
+constexpr UINT kTemplate = 4711;
+
+// A dialog whose tree is bound to a member and which keeps the selections it is told.
+class PickerDialog : public CDialog
+{
+public:
+    PickerDialog() : CDialog(kTemplate) { }
+    CTreeCtrl tree;
+    CListCtrl list;
+    std::vector<QString> selected;
+
+    void DoDataExchange(CDataExchange* exchange) override
+    {
+        DDX_Control(exchange, 10, tree);
+        DDX_Control(exchange, 11, list);
+    }
+    bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        const auto* header = reinterpret_cast<const NMTREEVIEW*>(lParam);
+        if (header->hdr.idFrom != 10 || header->hdr.code != TVN_SELCHANGED) return CDialog::OnNotify(wParam, lParam, result);
+        selected.push_back(tree.GetItemText(header->itemNew.hItem));
+        return true;
+    }
+};
+
+void RegisterPicker()
+{
+    DialogTemplate dialog;
+    dialog.caption = "Pick";
+    dialog.size = CSize(120, 100);
+    dialog.style = WS_POPUP | WS_CAPTION;
+    dialog.fontName = "DejaVu Sans";
+    dialog.fontPointSize = 8;
+    dialog.controls = {
+        { DialogControlTemplate::TreeView, 10, QString(), 4, 4, 60, 60, WS_BORDER },
+        { DialogControlTemplate::ListView, 11, QString(), 70, 4, 40, 40, LVS_SMALLICON, false },
+        { DialogControlTemplate::GroupBox, 12, "Preview", 0, 66, 120, 30, 0 },
+        { DialogControlTemplate::BlackFrame, 13, QString(), 4, 76, 40, 16, 0 },
+    };
+    RegisterDialogResource(kTemplate, dialog);
+}
+
+TEST(DialogTemplate, ControlsOfEveryKindAreMadeWithTheTemplatesStyleAndFont)
+{
+    RegisterPicker();
+    PickerDialog dialog;
+    ASSERT_TRUE(dialog.Create(kTemplate));
+    EXPECT_EQ(dialog.GetStyle() & (WS_CAPTION | WS_SYSMENU), WS_CAPTION);
+    const QWidget* top = dialog.ClientWidget()->window();
+    EXPECT_FALSE(top->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(top->font().pointSize(), 8);
+
+    EXPECT_EQ(dialog.tree.GetSafeHwnd(), &dialog.tree);
+    EXPECT_FALSE(dialog.list.IsWindowVisible());
+    EXPECT_EQ(dialog.list.GetStyle() & LVS_TYPEMASK, LVS_SMALLICON);
+    ASSERT_NE(dialog.GetDlgItem(12), nullptr);
+    EXPECT_EQ(dialog.GetDlgItem(12)->GetWindowText(), "Preview");
+    // The frame is a black line around an area left to its owner.
+    CWnd* frame = dialog.GetDlgItem(13);
+    ASSERT_NE(frame, nullptr);
+    const WindowImage image(*frame);
+    EXPECT_EQ(image.GetPixel(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(image.GetPixel(image.GetSize().cx - 1, image.GetSize().cy - 1), RGB(0, 0, 0));
+    EXPECT_NE(image.GetPixel(5, 5), RGB(0, 0, 0));
+    dialog.DestroyWindow();
+}
+
+TEST(DialogTemplate, TreeInADialogSortsItsItemsAndTellsTheDialogOfSelections)
+{
+    RegisterPicker();
+    PickerDialog dialog;
+    ASSERT_TRUE(dialog.Create(kTemplate));
+    for (const char* name : { "/media/usb", "/", "/Media/a" })
+        dialog.tree.InsertItem(name, TVI_ROOT, TVI_SORT);
+    HTREEITEM item = dialog.tree.GetRootItem();
+    QStringList order;
+    for (; item; item = dialog.tree.GetNextSiblingItem(item))
+        order.append(dialog.tree.GetItemText(item));
+    EXPECT_EQ(order, QStringList({ "/", "/Media/a", "/media/usb" }));
+    dialog.tree.SelectItem(dialog.tree.GetRootItem());
+    dialog.tree.SelectItem(dialog.tree.GetNextSiblingItem(dialog.tree.GetRootItem()));
+    EXPECT_EQ(dialog.selected, std::vector<QString>({ "/", "/Media/a" }));
+    dialog.DestroyWindow();
+}
+
+TEST(Drives, OverriddenDrivesAreListedSortedOnceAndTheSystemsComeBack)
+{
+    QTemporaryDir b;
+    QTemporaryDir a;
+    Drives::Override([&] { return QStringList { b.path(), a.path(), b.path() }; });
+    QStringList expected { a.path(), b.path() };
+    expected.sort();
+    EXPECT_EQ(Drives::LogicalDrives(), expected);
+    Drives::Restore();
+    // The system's drives are real file systems: the root is one, the process file system is not.
+    const QStringList system = Drives::LogicalDrives();
+    EXPECT_FALSE(system.contains("/proc"));
+    EXPECT_FALSE(system.contains(a.path()));
+}
+
+} // namespace

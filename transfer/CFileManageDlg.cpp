@@ -1,0 +1,382 @@
+#include "CFileManageDlg.h"
+
+#include "CDravixDoc.h"
+#include "CDravixView.h"
+#include "CMainFrame.h"
+#include "CWinApp.h"
+#include "Clock.h"
+#include "CopyImageToFolder.h"
+#include "FileSystem.h"
+#include "MessageFileReader.h"
+#include "MessageFolderCopy.h"
+#include "WindowFromPoint.h"
+
+namespace {
+
+const QString kSlotsFolder = QStringLiteral("MSG1");
+const QString kMessageFileName = QStringLiteral("1.VRX");
+// Where the drag image's hot spot lies: the image hangs below and right of the cursor.
+constexpr CPoint kDragHotSpot(-10, -14);
+
+// The caption, labels and buttons from section [Item17] of "Language.ini".
+struct DialogText
+{
+    const char* key;
+    std::initializer_list<UINT> controls;
+};
+const DialogText kTexts[] = {
+    { "PreViewText", { IDC_WORK_PREVIEW_BOX, IDC_SLOT_PREVIEW_BOX } },
+    { "Directory", { IDC_WORK_PATH_LABEL, IDC_SLOT_PATH_LABEL } },
+    { "InfoName", { IDC_WORK_INFO_LABEL, IDC_SLOT_INFO_LABEL } },
+    { "Btn_OK", { static_cast<UINT>(IDOK) } },
+    { "Btn_CANCLE", { static_cast<UINT>(IDCANCEL) } },
+};
+
+const NMHDR* Header(LPARAM lParam)
+{
+    return reinterpret_cast<const NMHDR*>(lParam);
+}
+
+int NotifiedItem(const NMHDR* header)
+{
+    return reinterpret_cast<const NMITEMACTIVATE*>(header)->iItem;
+}
+
+} // namespace
+
+CFileManageDlg::CFileManageDlg(CWnd* parent)
+    : CDialog(IDD_FILE_TRANSFER, parent)
+    , m_pDiskDlg(std::make_unique<DiskListDlg>())
+{
+    const auto paint = [this](CWnd* surface, CDC& dc) { PaintPreview(surface, dc); };
+    m_upperSurface.SetPainter(paint);
+    m_lowerSurface.SetPainter(paint);
+}
+
+CFileManageDlg::~CFileManageDlg()
+{
+    if (m_bDragging) EndDragging();
+}
+
+void CFileManageDlg::DoDataExchange(CDataExchange* exchange)
+{
+    DDX_Control(exchange, IDC_SLOT_LIST, m_listDisk);
+    DDX_Control(exchange, IDC_WORK_LIST, m_listLocal);
+    DDX_Control(exchange, IDC_HIDDEN_LIST, m_listHidden);
+    DDX_Control(exchange, IDC_WORK_PREVIEW, m_upperSurface);
+    DDX_Control(exchange, IDC_SLOT_PREVIEW, m_lowerSurface);
+}
+
+bool CFileManageDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_pMainWnd = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+
+    m_smallImages.Create(16, 16, ILC_MASK, 1, 1);
+    m_smallImages.Add(LoadIconResource(IDI_MESSAGE_SMALL));
+    m_listHidden.SetImageList(&m_smallImages, LVSIL_SMALL);
+    m_largeImages.Create(32, 32, ILC_MASK, 1, 1);
+    m_largeImages.Add(LoadIconResource(IDI_MESSAGE_LARGE));
+    m_listLocal.SetImageList(&m_largeImages, LVSIL_NORMAL);
+    m_listDisk.SetImageList(&m_largeImages, LVSIL_NORMAL);
+
+    // The drive selected last counts, however the picker was closed.
+    m_pDiskDlg->DoModal();
+    m_pDiskDlg->GetPath(m_strDrive);
+    if (!m_strDrive.isEmpty()) {
+        const QString slotsFolder = PathInFolder(m_strDrive, kSlotsFolder);
+        if (!FileSystem::IsRealFolder(slotsFolder)) FileSystem::CreateFolder(slotsFolder);
+        for (int i = 0; i < kSlotCount; ++i)
+            m_listDisk.InsertItem(i, QString::asprintf("%03d", kFirstSlot + i), 0);
+    }
+    FillLocalList();
+
+    m_bDragging = false;
+    m_nDragIndex = -1;
+    m_nDropIndex = -1;
+    m_pDragImage.reset();
+    m_sourceFolder.clear();
+    m_destinationFolder.clear();
+    SetTexts();
+
+    // The previews read the clock from the start, not only from the first tick on.
+    OnTimer(kClockTimer);
+    SetTimer(kClockTimer, 100);
+    return true;
+}
+
+void CFileManageDlg::SetTexts()
+{
+    CDravixView* canvas = m_pMainWnd ? m_pMainWnd->CanvasView() : nullptr;
+    const CDravixDoc* doc = canvas ? canvas->GetDocument() : nullptr;
+    if (!doc) return;
+    const QString section = QStringLiteral("Item17");
+    SetWindowText(doc->Ini().GetString(section, QStringLiteral("DialogText")));
+    for (const DialogText& text : kTexts) {
+        const QString value = doc->Ini().GetString(section, QString::fromLatin1(text.key));
+        for (const UINT id : text.controls)
+            if (CWnd* control = GetDlgItem(id)) control->SetWindowText(value);
+    }
+}
+
+QString CFileManageDlg::WorkFolder() const
+{
+    return m_pMainWnd ? m_pMainWnd->WorkFolder() : FileSystem::CurrentFolder();
+}
+
+QString CFileManageDlg::WorkEntryFolder(int item) const
+{
+    return PathInFolder(WorkFolder(), m_listLocal.GetItemText(item));
+}
+
+QString CFileManageDlg::SlotFolder(int item) const
+{
+    return PathInFolder(PathInFolder(m_strDrive, kSlotsFolder), m_listDisk.GetItemText(item));
+}
+
+void CFileManageDlg::FillLocalList()
+{
+    if (m_listLocal.GetItemCount() > 0) m_listLocal.DeleteAllItems();
+    QStringList names = FileSystem::ListFolder(WorkFolder()).value_or(QStringList());
+    names.sort();
+    for (const QString& name : names) {
+        // Hidden entries start with '.', as the staging folders of a save or copy do.
+        if (name.startsWith(u'.') || !FileSystem::IsRealFolder(PathInFolder(WorkFolder(), name))) continue;
+        m_listLocal.InsertItem(m_listLocal.GetItemCount(), name, 0);
+    }
+}
+
+void CFileManageDlg::OnTimer(UINT_PTR)
+{
+    m_now = Clock::Now();
+    m_nDayOfYear = DayOfYearOf(m_now);
+}
+
+bool CFileManageDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const NMHDR* header = Header(lParam);
+    if (!header) return CDialog::OnNotify(wParam, lParam, result);
+    NMHDR* block = const_cast<NMHDR*>(header);
+    if (header->idFrom == IDC_WORK_LIST && header->code == NM_CLICK) OnNMClickList3(block, result);
+    else if (header->idFrom == IDC_SLOT_LIST && header->code == NM_CLICK) OnNMClickList1(block, result);
+    else if (header->idFrom == IDC_WORK_LIST && header->code == LVN_BEGINDRAG) OnLvnBegindragList3(block, result);
+    else if (header->idFrom == IDC_SLOT_LIST && header->code == LVN_BEGINDRAG) OnLvnBegindragList1(block, result);
+    else return CDialog::OnNotify(wParam, lParam, result);
+    return true;
+}
+
+void CFileManageDlg::OnNMClickList3(NMHDR* header, LRESULT* result)
+{
+    ShowClickedEntry(m_listLocal, NotifiedItem(header), true);
+    if (result) *result = 0;
+}
+
+void CFileManageDlg::OnNMClickList1(NMHDR* header, LRESULT* result)
+{
+    ShowClickedEntry(m_listDisk, NotifiedItem(header), false);
+    if (result) *result = 0;
+}
+
+void CFileManageDlg::ShowClickedEntry(CListCtrl& list, int item, bool workSide)
+{
+    MessagePreview& preview = workSide ? m_upperPreview : m_lowerPreview;
+    preview.Clear();
+    list.SetItemState(-1, 0, LVIS_DROPHILITED);
+    list.RedrawItems(0, list.GetItemCount() - 1);
+    list.UpdateWindow();
+    if (item != -1) {
+        const QString folder = workSide ? WorkEntryFolder(item) : SlotFolder(item);
+        if (m_listHidden.GetItemCount() > 0) m_listHidden.DeleteAllItems();
+        const QString messageFile = FindMessageFile(folder);
+        if (!messageFile.isEmpty()) {
+            if (workSide) {
+                SetLocalDirText(messageFile);
+                ShowLocalInfo(messageFile);
+                LoadLocalPreview(messageFile);
+            } else {
+                SetDiskDirText(messageFile);
+                ShowDiskInfo(messageFile);
+                LoadDiskPreview(messageFile);
+            }
+        }
+    }
+    RepaintPreview(workSide ? IDC_WORK_PREVIEW : IDC_SLOT_PREVIEW);
+}
+
+void CFileManageDlg::SetLocalDirText(const QString& text)
+{
+    if (CWnd* line = GetDlgItem(IDC_WORK_PATH)) line->SetWindowText(text);
+}
+
+void CFileManageDlg::SetDiskDirText(const QString& text)
+{
+    if (CWnd* line = GetDlgItem(IDC_SLOT_PATH)) line->SetWindowText(text);
+}
+
+void CFileManageDlg::ShowLocalInfo(const QString& messageFile)
+{
+    QString name;
+    PeekMessageFileText(messageFile, name);
+    if (CWnd* line = GetDlgItem(IDC_WORK_INFO)) line->SetWindowText(name);
+}
+
+void CFileManageDlg::ShowDiskInfo(const QString& messageFile)
+{
+    QString name;
+    PeekMessageFileText(messageFile, name);
+    if (CWnd* line = GetDlgItem(IDC_SLOT_INFO)) line->SetWindowText(name);
+}
+
+void CFileManageDlg::LoadLocalPreview(const QString& messageFile)
+{
+    m_upperPreview.ReadMessageFile(messageFile);
+}
+
+void CFileManageDlg::LoadDiskPreview(const QString& messageFile)
+{
+    m_lowerPreview.ReadMessageFile(messageFile);
+}
+
+void CFileManageDlg::RepaintPreview(UINT surfaceId)
+{
+    if (CWnd* surface = GetDlgItem(surfaceId)) surface->Invalidate(true);
+}
+
+void CFileManageDlg::PaintPreview(CWnd* surface, CDC& dc)
+{
+    const MessagePreview& preview = surface == &m_upperSurface ? m_upperPreview : m_lowerPreview;
+    CRect client;
+    surface->GetClientRect(&client);
+    preview.DrawPreview(dc, client.Width(), PreviewClock());
+}
+
+void CFileManageDlg::OnLvnBegindragList3(NMHDR* header, LRESULT* result)
+{
+    BeginDrag(m_listLocal, m_listDisk, header);
+    if (result) *result = 0;
+}
+
+void CFileManageDlg::OnLvnBegindragList1(NMHDR* header, LRESULT* result)
+{
+    BeginDrag(m_listDisk, m_listLocal, header);
+    if (result) *result = 0;
+}
+
+void CFileManageDlg::BeginDrag(CListCtrl& source, CListCtrl& target, const NMHDR* header)
+{
+    const auto* notify = reinterpret_cast<const NMLISTVIEW*>(header);
+    m_nDragIndex = notify->iItem;
+    CPoint upperLeft(-10, -10);
+    m_pDragImage = source.CreateDragImage(m_nDragIndex, &upperLeft);
+    if (!m_pDragImage) return;
+    // Every drag shows the message icon, whatever the list shows.
+    m_pDragImage->Replace(0, LoadIconResource(IDI_MESSAGE_LARGE));
+    m_pDragImage->BeginDrag(0, kDragHotSpot);
+    CPoint start = notify->ptAction;
+    source.ClientToScreen(&start);
+    CImageList::DragEnter(nullptr, start);
+
+    m_bDragging = true;
+    m_nDropIndex = -1;
+    m_pDragList = &source;
+    m_pDropList = &target;
+    m_pDropWnd = &target;
+    m_sourceFolder = &source == &m_listLocal ? WorkEntryFolder(m_nDragIndex) : SlotFolder(m_nDragIndex);
+    SetCapture();
+}
+
+void CFileManageDlg::ClearDropHighlight()
+{
+    if (m_nDropIndex == -1 || !m_pDropList) return;
+    m_pDropList->SetItemState(m_nDropIndex, 0, LVIS_DROPHILITED);
+    m_pDropList->RedrawItems(m_nDropIndex, m_nDropIndex);
+    m_pDropList->UpdateWindow();
+}
+
+void CFileManageDlg::OnMouseMove(UINT flags, CPoint point)
+{
+    if (m_bDragging) {
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        CImageList::DragMove(screen);
+        CImageList::DragShowNolock(false);
+        CWnd* under = WindowFromPoint(screen);
+        if (under != m_pDropWnd && m_nDropIndex != -1) {
+            ClearDropHighlight();
+            m_nDropIndex = -1;
+        }
+        if (under == &m_listLocal || under == &m_listDisk || under == &m_listHidden) {
+            SetCursor(LoadStandardCursor(IDC_ARROW));
+            if (under == m_pDropWnd) {
+                ClearDropHighlight();
+                CPoint local = screen;
+                m_pDropList->ScreenToClient(&local);
+                m_nDropIndex = m_pDropList->HitTest(local);
+                if (m_nDropIndex != -1) {
+                    m_pDropList->SetItemState(m_nDropIndex, LVIS_DROPHILITED, LVIS_DROPHILITED);
+                    m_pDropList->RedrawItems(m_nDropIndex, m_nDropIndex);
+                    m_pDropList->UpdateWindow();
+                }
+            }
+        } else {
+            SetCursor(LoadStandardCursor(IDC_NO));
+        }
+        CImageList::DragShowNolock(true);
+    }
+    CDialog::OnMouseMove(flags, point);
+}
+
+void CFileManageDlg::EndDragging()
+{
+    m_bDragging = false;
+    CImageList::DragLeave(nullptr);
+    CImageList::EndDrag();
+    m_pDragImage.reset();
+}
+
+void CFileManageDlg::OnCaptureChanged(CWnd* wnd)
+{
+    // Losing the mouse to another window ends the drag without a drop.
+    if (m_bDragging && wnd != this) EndDragging();
+    CDialog::OnCaptureChanged(wnd);
+}
+
+void CFileManageDlg::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (m_bDragging) {
+        EndDragging();
+        ReleaseCapture();
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        if (WindowFromPoint(screen) == m_pDropWnd && m_nDropIndex != -1) Drop();
+    }
+    CDialog::OnLButtonUp(flags, point);
+}
+
+void CFileManageDlg::Drop()
+{
+    m_destinationFolder = m_pDropWnd == &m_listLocal ? WorkEntryFolder(m_nDropIndex) : SlotFolder(m_nDropIndex);
+    switch (CopyMessageFolder(m_sourceFolder, m_destinationFolder)) {
+    case CopyResult::Copied: {
+        // The lower side shows what the destination now holds.
+        const QString messageFile = PathInFolder(m_destinationFolder, kMessageFileName);
+        SetDiskDirText(messageFile);
+        ShowDiskInfo(messageFile);
+        LoadDiskPreview(messageFile);
+        RepaintPreview(IDC_SLOT_PREVIEW);
+        break;
+    }
+    case CopyResult::NoMessage:
+        break;
+    case CopyResult::SameFolder:
+        MessageBox(QStringLiteral("\"%1\" is the folder the message comes from; it was not copied onto itself.")
+                       .arg(m_destinationFolder),
+            GetWindowText(), MB_OK | MB_ICONWARNING);
+        break;
+    case CopyResult::Failed:
+        MessageBox(QStringLiteral("The message could not be copied into \"%1\". The folder keeps what it held.")
+                       .arg(m_destinationFolder),
+            GetWindowText(), MB_OK | MB_ICONERROR);
+        break;
+    }
+}

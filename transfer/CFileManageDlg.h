@@ -1,0 +1,127 @@
+#pragma once
+
+#include "CDialog.h"
+#include "CImageList.h"
+#include "CListCtrl.h"
+#include "DiskListDlg.h"
+#include "MessagePreview.h"
+#include "PreviewSurface.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+class CMainFrame;
+
+constexpr UINT IDD_FILE_TRANSFER = 154;
+constexpr UINT IDI_MESSAGE_LARGE = 155;
+constexpr UINT IDI_MESSAGE_SMALL = 156;
+
+constexpr UINT IDC_SLOT_LIST = 1000;
+constexpr UINT IDC_HIDDEN_LIST = 1002;
+constexpr UINT IDC_WORK_LIST = 1003;
+constexpr UINT IDC_WORK_PATH = 1006;
+constexpr UINT IDC_WORK_INFO = 1007;
+constexpr UINT IDC_SLOT_PATH = 1008;
+constexpr UINT IDC_SLOT_INFO = 1009;
+constexpr UINT IDC_WORK_PREVIEW = 1010;
+constexpr UINT IDC_SLOT_PREVIEW = 1011;
+constexpr UINT IDC_WORK_PREVIEW_BOX = 1012;
+constexpr UINT IDC_SLOT_PREVIEW_BOX = 1013;
+constexpr UINT IDC_SLOT_PATH_LABEL = 1014;
+constexpr UINT IDC_WORK_PATH_LABEL = 1015;
+constexpr UINT IDC_WORK_INFO_LABEL = 1016;
+constexpr UINT IDC_SLOT_INFO_LABEL = 1017;
+
+// "File Transfer": the message folders of the work folder above, the 400 slots "100" to "499"
+// of the "MSG1" folder of a drive picked when the dialog opens below. Clicking an entry shows
+// its message file's path, its message name and a preview; dragging an entry onto an entry of
+// the other list copies the message folder there, and the lower side then shows the copy.
+class CFileManageDlg : public CDialog
+{
+public:
+    static constexpr UINT_PTR kClockTimer = 10000;
+    static constexpr int kFirstSlot = 100;
+    static constexpr int kSlotCount = 400;
+
+    explicit CFileManageDlg(CWnd* parent = nullptr);
+    ~CFileManageDlg() override;
+
+    void DoDataExchange(CDataExchange* exchange) override;
+    bool OnInitDialog() override;
+    bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnCaptureChanged(CWnd* wnd) override;
+    void OnTimer(UINT_PTR idEvent) override;
+
+    void OnNMClickList3(NMHDR* header, LRESULT* result);
+    void OnNMClickList1(NMHDR* header, LRESULT* result);
+    void OnLvnBegindragList3(NMHDR* header, LRESULT* result);
+    void OnLvnBegindragList1(NMHDR* header, LRESULT* result);
+
+    // Lists the work folder's message folders: every sub-folder but the hidden ones.
+    void FillLocalList();
+
+    void SetLocalDirText(const QString& text);
+    void SetDiskDirText(const QString& text);
+    void ShowLocalInfo(const QString& messageFile);
+    void ShowDiskInfo(const QString& messageFile);
+    void LoadLocalPreview(const QString& messageFile);
+    void LoadDiskPreview(const QString& messageFile);
+
+    // The work folder: the main frame's, or the current folder when there is no main frame.
+    QString WorkFolder() const;
+    QString WorkEntryFolder(int item) const;
+    // The slot folder of an entry of the slot list, under the drive's "MSG1" folder.
+    QString SlotFolder(int item) const;
+
+    const QString& Drive() const { return m_strDrive; }
+    DiskListDlg& DrivePicker() { return *m_pDiskDlg; }
+    CListCtrl& WorkList() { return m_listLocal; }
+    CListCtrl& SlotList() { return m_listDisk; }
+    const MessagePreview& UpperPreview() const { return m_upperPreview; }
+    const MessagePreview& LowerPreview() const { return m_lowerPreview; }
+    bool IsDragging() const { return m_bDragging; }
+    int DropItem() const { return m_nDropIndex; }
+    // The time and day of the year the previews show, renewed by the 100 ms timer.
+    CanvasClock PreviewClock() const { return { m_now, m_nDayOfYear }; }
+
+    // Registers dialog templates 154 and 157 and icons 155 and 156.
+    static void RegisterResources();
+
+private:
+    void SetTexts();
+    void ShowClickedEntry(CListCtrl& list, int item, bool workSide);
+    void BeginDrag(CListCtrl& source, CListCtrl& target, const NMHDR* header);
+    void ClearDropHighlight();
+    void EndDragging();
+    void Drop();
+    void RepaintPreview(UINT surfaceId);
+    void PaintPreview(CWnd* surface, CDC& dc);
+
+    QString m_strDrive;
+    QString m_destinationFolder;
+    QString m_sourceFolder;
+    CMainFrame* m_pMainWnd = nullptr;
+    CImageList m_smallImages;
+    CImageList m_largeImages;
+    std::unique_ptr<CImageList> m_pDragImage;
+    bool m_bDragging = false;
+    int m_nDragIndex = -1;
+    int m_nDropIndex = -1;
+    CListCtrl* m_pDropList = nullptr;
+    CListCtrl* m_pDragList = nullptr;
+    CWnd* m_pDropWnd = nullptr;
+    std::unique_ptr<DiskListDlg> m_pDiskDlg;
+    CListCtrl m_listDisk;
+    CListCtrl m_listLocal;
+    CListCtrl m_listHidden;
+    PreviewSurface m_upperSurface;
+    PreviewSurface m_lowerSurface;
+    MessagePreview m_upperPreview;
+    MessagePreview m_lowerPreview;
+    QDateTime m_now;
+    int m_nDayOfYear = 0;
+};

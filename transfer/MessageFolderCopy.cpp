@@ -1,0 +1,83 @@
+#include "MessageFolderCopy.h"
+
+#include "AtomicFile.h"
+#include "CopyImageToFolder.h"
+#include "FileSystem.h"
+#include "SaveTransaction.h"
+
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kMessageMark = QStringLiteral(".VRX");
+const QString kMessageFileName = QStringLiteral("1.VRX");
+const QString kPrinterFileName = QStringLiteral("1.bin");
+
+// The names of the plain files of a folder (links too: a broken one fails the copy), by name.
+QStringList FileNames(const QString& folder)
+{
+    QStringList files;
+    for (const QString& name : FileSystem::ListFolder(folder).value_or(QStringList())) {
+        const auto kind = FileSystem::KindOf(PathInFolder(folder, name));
+        if (kind == FileSystem::EntryKind::File || kind == FileSystem::EntryKind::Link) files.append(name);
+    }
+    files.sort();
+    return files;
+}
+
+QString MessageFileName(const QStringList& files)
+{
+    if (files.contains(kMessageFileName)) return kMessageFileName;
+    for (const QString& name : files)
+        if (name.contains(kMessageMark)) return name;
+    return QString();
+}
+
+// Which source file goes under which name: the message file and its printer image under the
+// names the printer looks for, then the other files under their own names where still free.
+std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, const QString& messageFile)
+{
+    const QString printerFile = messageFile.left(messageFile.indexOf(kMessageMark)) + QStringLiteral(".bin");
+    std::vector<std::pair<QString, QString>> plan { { messageFile, kMessageFileName } };
+    if (files.contains(printerFile)) plan.emplace_back(printerFile, kPrinterFileName);
+    for (const QString& name : files) {
+        if (name.contains(kMessageMark) || name == printerFile) continue;
+        if (name == kPrinterFileName && files.contains(printerFile)) continue;
+        plan.emplace_back(name, name);
+    }
+    return plan;
+}
+
+bool CopyInto(const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
+{
+    SaveTransaction transaction(destination + u'/');
+    if (!transaction.Begin() || !transaction.DeleteEveryFile()) return false;
+    for (const auto& [from, to] : CopyPlan(files, messageFile))
+        if (!CopyFileAtomically(PathInFolder(source, from), transaction.StagingFolder() + to)) return false;
+    return transaction.Commit();
+}
+
+} // namespace
+
+QString FindMessageFile(const QString& folder)
+{
+    const QString name = MessageFileName(FileNames(folder));
+    return name.isEmpty() ? QString() : PathInFolder(folder, name);
+}
+
+CopyResult CopyMessageFolder(const QString& source, const QString& destination)
+{
+    const QStringList files = FileNames(source);
+    const QString messageFile = MessageFileName(files);
+    if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
+    if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
+    const bool created = FileSystem::CreateFolder(destination);
+    if (!FileSystem::IsRealFolder(destination)) return CopyResult::Failed;
+    if (CopyInto(source, destination, files, messageFile)) return CopyResult::Copied;
+    // A slot made for this copy goes again, so a failed copy leaves no trace.
+    if (created) FileSystem::RemoveTree(destination);
+    return CopyResult::Failed;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Copying a message folder between the work folder and a slot. Folder paths here have no
+// trailing '/'.
+
+// The folder's message file: its "1.VRX", else the first file by name whose name holds ".VRX"
+// (with case); empty when the folder has none.
+QString FindMessageFile(const QString& folder);
+
+enum class CopyResult
+{
+    Copied,
+    // The source holds no message file, or there is no destination: nothing was touched.
+    NoMessage,
+    // Source and destination are one folder: copying would destroy the message.
+    SameFolder,
+    // A file could not be copied or put in place: the destination keeps what it held.
+    Failed,
+};
+
+// Copies a message into a folder, made when missing: the message file arrives as "1.VRX",
+// the printer image named after it (Label7.bin beside Label7.VRX) as "1.bin", every other file
+// (digit strips, images) under its own name; further message files and sub-folders stay behind.
+// The files are staged first and replace every file of the destination only once all are
+// copied; the destination's sub-folders stay.
+CopyResult CopyMessageFolder(const QString& source, const QString& destination);
