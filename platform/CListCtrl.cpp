@@ -82,17 +82,24 @@ CImageList* CListCtrl::GetImageList(int imageListKind) const
 }
 
 // An icon view shows the normal images, every other view the small ones.
+const CImageList* CListCtrl::ShownImages() const
+{
+    return (GetStyle() & LVS_TYPEMASK) == LVS_ICON ? m_normalImages : m_smallImages;
+}
+
 void CListCtrl::RefreshIcons()
 {
     QListWidget* list = List(*this);
     if (!list) return;
-    const CImageList* images = (GetStyle() & LVS_TYPEMASK) == LVS_ICON ? m_normalImages : m_smallImages;
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem* item = list->item(i);
-        const int image = item->data(kImageRole).toInt();
-        const QImage picture = images ? images->ToImage(image) : QImage();
-        item->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
-    }
+    for (int i = 0; i < list->count(); ++i)
+        RefreshIcon(i);
+}
+
+void CListCtrl::RefreshIcon(int item)
+{
+    QListWidgetItem* entry = List(*this)->item(item);
+    const QImage picture = ShownImages() ? ShownImages()->ToImage(entry->data(kImageRole).toInt()) : QImage();
+    entry->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
 }
 
 int CListCtrl::InsertItem(int index, const QString& text, int image)
@@ -104,7 +111,7 @@ int CListCtrl::InsertItem(int index, const QString& text, int image)
     item->setData(kImageRole, image);
     item->setData(kStateRole, 0u);
     list->insertItem(at, item);
-    RefreshIcons();
+    RefreshIcon(at);
     return at;
 }
 
@@ -203,7 +210,7 @@ std::unique_ptr<CImageList> CListCtrl::CreateDragImage(int item, CPoint* upperLe
     const QSize iconSize = list->iconSize();
     auto image = std::make_unique<CImageList>();
     if (!image->Create(iconSize.width(), iconSize.height(), ILC_MASK, 1, 1)) return nullptr;
-    const CImageList* images = (GetStyle() & LVS_TYPEMASK) == LVS_ICON ? m_normalImages : m_smallImages;
+    const CImageList* images = ShownImages();
     const int index = list->item(item)->data(kImageRole).toInt();
     // The item's own picture, or an empty one when the list has none.
     CDC dc;

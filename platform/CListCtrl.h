@@ -91,7 +91,9 @@ protected:
     bool ControlDefault(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    const CImageList* ShownImages() const;
     void RefreshIcons();
+    void RefreshIcon(int item);
 
     CImageList* m_normalImages = nullptr;
     CImageList* m_smallImages = nullptr;

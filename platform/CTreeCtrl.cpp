@@ -25,6 +25,13 @@ protected:
         }
         WndScrollClient<QTreeWidget>::mousePressEvent(event);
     }
+
+    // Taking the focus chooses no item: a selection is the operator's or the program's.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QAbstractScrollArea::focusInEvent(event);
+        viewport()->update();
+    }
 };
 
 LPARAM ItemData(QTreeWidgetItem* item)

@@ -1,0 +1,283 @@
+#include "CFileManageDlg.h"
+#include "Drives.h"
+#include "FileSystem.h"
+#include "MessageFolders.h"
+#include "MsgObjectType.h"
+#include "ScriptedPrompts.h"
+#include "SyntheticInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// A work folder of message folders and a drive whose slotList 101 and 102 hold messages.
+class FileTransferTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CFileManageDlg::RegisterResources();
+        work = root.filePath("work");
+        drive = root.filePath("drive");
+        WriteMessageFile(work + "/alpha", "1.VRX", { RootLine(1, "Alpha"), CounterLine(2, CRect(0, 0, 155, 150), 5, 7) });
+        WriteMessageFile(work + "/beta", "Beta.VRX", { RootLine(1, "Beta"), CounterLine(2, CRect(0, 0, 155, 150), 5, 8) });
+        ASSERT_TRUE(QDir().mkpath(work + "/plain folder"));
+        ASSERT_TRUE(QDir().mkpath(work + "/.hidden"));
+        WriteTextFile(work + "/notes.txt", "not a folder");
+        WriteMessageFile(drive + "/MSG1/101", "1.VRX", { RootLine(1, "Slot"), ShapeLine(2, OBJ_LINE, CRect(0, 0, 40, 150), 0) });
+        WriteMessageFile(drive + "/MSG1/102", "1.VRX", { RootLine(1, "Other"), CounterLine(2, CRect(0, 0, 155, 150), 5, 9) });
+        Drives::Override([this] { return QStringList { drive, root.filePath("second drive") }; });
+        previousFolder = FileSystem::CurrentFolder();
+        // Without a main frame the work folder is the current folder.
+        ASSERT_TRUE(FileSystem::SetCurrentFolder(work));
+    }
+
+    void TearDown() override
+    {
+        if (dialog.GetSafeHwnd()) dialog.DestroyWindow();
+        FileSystem::SetCurrentFolder(previousFolder);
+        Drives::Restore();
+    }
+
+    // Opens the dialog; the drive picker selects its drive number pick (none for -1), then
+    // Escape closes it.
+    void Open(int pick)
+    {
+        QTimer::singleShot(0, [this, pick] {
+            DiskListDlg& picker = dialog.DrivePicker();
+            HTREEITEM item = picker.DriveTree().GetRootItem();
+            for (int i = 0; i < pick; ++i)
+                item = picker.DriveTree().GetNextSiblingItem(item);
+            if (pick >= 0) picker.DriveTree().SelectItem(item);
+            picker.EndDialog(IDCANCEL);
+        });
+        ASSERT_TRUE(dialog.Create(IDD_FILE_TRANSFER));
+        PumpMessages();
+    }
+
+    int Index(CListCtrl& list, const QString& text)
+    {
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            if (list.GetItemText(i) == text) return i;
+        return -1;
+    }
+
+    CPoint Centre(CListCtrl& list, const QString& text)
+    {
+        CRect rect;
+        EXPECT_TRUE(list.GetItemRect(Index(list, text), &rect)) << text.toStdString();
+        return rect.CenterPoint();
+    }
+
+    void Click(CListCtrl& list, CPoint point)
+    {
+        SimulateMouse(&list, WM_LBUTTONDOWN, point);
+        SimulateMouse(&list, WM_LBUTTONUP, point);
+    }
+
+    // Presses on an entry and moves the mouse until the drag begins.
+    void StartDrag(CListCtrl& list, const QString& text)
+    {
+        const CPoint from = Centre(list, text);
+        SimulateMouse(&list, WM_LBUTTONDOWN, from);
+        SimulateMouse(&list, WM_MOUSEMOVE, from + CPoint(12, 0));
+        ASSERT_TRUE(dialog.IsDragging());
+    }
+
+    QString Line(UINT id) { return dialog.GetDlgItem(id)->GetWindowText(); }
+
+    QTemporaryDir root;
+    QString work;
+    QString drive;
+    QString previousFolder;
+    CFileManageDlg dialog;
+};
+
+TEST_F(FileTransferTest, OpensWithTheFourHundredSlotsOfTheDrivesMsg1AndTheWorkFoldersFolders)
+{
+    QDir(drive + "/MSG1").removeRecursively();
+    Open(0);
+    EXPECT_EQ(dialog.Drive(), drive);
+    EXPECT_TRUE(QFileInfo(drive + "/MSG1").isDir());
+    CListCtrl& slotList = dialog.SlotList();
+    ASSERT_EQ(slotList.GetItemCount(), 400);
+    EXPECT_EQ(slotList.GetItemText(0), "100");
+    EXPECT_EQ(slotList.GetItemText(399), "499");
+    EXPECT_EQ(dialog.SlotFolder(23), drive + "/MSG1/123");
+    QStringList listed;
+    for (int i = 0; i < dialog.WorkList().GetItemCount(); ++i)
+        listed.append(dialog.WorkList().GetItemText(i));
+    EXPECT_EQ(listed, QStringList({ "alpha", "beta", "plain folder" }));
+    EXPECT_EQ(dialog.GetWindowText(), "File Transfer");
+    EXPECT_EQ(dialog.GetDlgItem(IDC_WORK_PREVIEW_BOX)->GetWindowText(), "Preview");
+}
+
+TEST_F(FileTransferTest, WithoutADriveNoSlotIsListedAndNothingIsMade)
+{
+    Open(-1);
+    EXPECT_EQ(dialog.Drive(), QString());
+    EXPECT_EQ(dialog.SlotList().GetItemCount(), 0);
+    EXPECT_EQ(dialog.WorkList().GetItemCount(), 3);
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("second drive")));
+}
+
+TEST_F(FileTransferTest, EachSideShowsThePathNameAndPreviewOfTheEntryClickedLast)
+{
+    Open(0);
+    Click(dialog.WorkList(), Centre(dialog.WorkList(), "beta"));
+    EXPECT_EQ(Line(IDC_WORK_PATH), work + "/beta/Beta.VRX");
+    EXPECT_EQ(Line(IDC_WORK_INFO), "Beta");
+    ASSERT_EQ(dialog.UpperPreview().Objects().size(), 2u);
+    EXPECT_EQ(dialog.UpperPreview().GetCounterInfo(1).cur, 8);
+
+    Click(dialog.SlotList(), Centre(dialog.SlotList(), "102"));
+    EXPECT_EQ(Line(IDC_SLOT_PATH), drive + "/MSG1/102/1.VRX");
+    EXPECT_EQ(Line(IDC_SLOT_INFO), "Other");
+    EXPECT_EQ(dialog.LowerPreview().GetCounterInfo(1).cur, 9);
+    // Each preview keeps its own records.
+    EXPECT_EQ(dialog.UpperPreview().GetCounterInfo(1).cur, 8);
+
+    // An entry without a message file, then a click beside the entries: the preview empties,
+    // the lines stay.
+    for (const CPoint point : { Centre(dialog.WorkList(), "plain folder"), CPoint(560, 5) }) {
+        Click(dialog.WorkList(), Centre(dialog.WorkList(), "beta"));
+        Click(dialog.WorkList(), point);
+        EXPECT_TRUE(dialog.UpperPreview().Objects().empty());
+        EXPECT_EQ(Line(IDC_WORK_INFO), "Beta");
+    }
+}
+
+TEST_F(FileTransferTest, DraggingAWorkEntryOntoASlotCopiesItAndShowsTheCopyBelow)
+{
+    Open(0);
+    StartDrag(dialog.WorkList(), "beta");
+    CListCtrl& slotList = dialog.SlotList();
+    SimulateMouse(&slotList, WM_MOUSEMOVE, Centre(slotList, "103"));
+    EXPECT_EQ(GetCursor(), LoadStandardCursor(IDC_ARROW));
+    EXPECT_EQ(dialog.DropItem(), Index(slotList, "103"));
+    EXPECT_EQ(slotList.GetItemState(dialog.DropItem(), LVIS_DROPHILITED), LVIS_DROPHILITED);
+    // Moving on moves the highlight; leaving the list takes it away.
+    SimulateMouse(&slotList, WM_MOUSEMOVE, CPoint(-40, -40));
+    EXPECT_EQ(GetCursor(), LoadStandardCursor(IDC_NO));
+    EXPECT_EQ(dialog.DropItem(), -1);
+    EXPECT_EQ(slotList.GetItemState(Index(slotList, "103"), LVIS_DROPHILITED), 0u);
+    SimulateMouse(&slotList, WM_MOUSEMOVE, Centre(slotList, "103"));
+    SimulateMouse(&slotList, WM_LBUTTONUP, Centre(slotList, "103"));
+
+    EXPECT_FALSE(dialog.IsDragging());
+    EXPECT_EQ(Entries(drive + "/MSG1/103"), QStringList({ "1.VRX" }));
+    EXPECT_EQ(ReadWholeFile(drive + "/MSG1/103/1.VRX"), ReadWholeFile(work + "/beta/Beta.VRX"));
+    EXPECT_EQ(Line(IDC_SLOT_PATH), drive + "/MSG1/103/1.VRX");
+    EXPECT_EQ(Line(IDC_SLOT_INFO), "Beta");
+    EXPECT_EQ(dialog.LowerPreview().MessageFilePath(), drive + "/MSG1/103/1.VRX");
+    EXPECT_EQ(slotList.GetItemState(Index(slotList, "103"), LVIS_DROPHILITED), LVIS_DROPHILITED);
+    EXPECT_FALSE(CImageList::GetDragImage(nullptr, nullptr));
+}
+
+TEST_F(FileTransferTest, DraggingASlotOntoAWorkEntryReplacesThatFoldersFiles)
+{
+    Open(0);
+    StartDrag(dialog.SlotList(), "101");
+    CListCtrl& entries = dialog.WorkList();
+    SimulateMouse(&entries, WM_MOUSEMOVE, Centre(entries, "beta"));
+    SimulateMouse(&entries, WM_LBUTTONUP, Centre(entries, "beta"));
+    EXPECT_EQ(Entries(work + "/beta"), QStringList({ "1.VRX" }));
+    EXPECT_EQ(Line(IDC_SLOT_PATH), work + "/beta/1.VRX");
+    EXPECT_EQ(Line(IDC_SLOT_INFO), "Slot");
+    EXPECT_EQ(Line(IDC_WORK_PATH), QString());
+}
+
+TEST_F(FileTransferTest, ReleasingAnywhereButOnAnEntryOfTheOtherListCopiesNothing)
+{
+    Open(0);
+    CListCtrl& slotList = dialog.SlotList();
+    CRect slotClient;
+    slotList.GetClientRect(&slotClient);
+    struct Release
+    {
+        CWnd* over;
+        CPoint point;
+    };
+    const Release releases[] = {
+        { &dialog.WorkList(), Centre(dialog.WorkList(), "alpha") },
+        { &slotList, CPoint(slotClient.right - 5, 5) },
+        { &dialog, CPoint(5, 495) },
+        { &dialog, CPoint(-500, -500) },
+    };
+    for (const Release& release : releases) {
+        StartDrag(dialog.WorkList(), "beta");
+        SimulateMouse(release.over, WM_MOUSEMOVE, release.point);
+        if (release.over != &dialog) {
+            EXPECT_EQ(GetCursor(), LoadStandardCursor(IDC_ARROW));
+        } else {
+            EXPECT_EQ(GetCursor(), LoadStandardCursor(IDC_NO));
+        }
+        EXPECT_EQ(dialog.DropItem(), -1);
+        SimulateMouse(release.over, WM_LBUTTONUP, release.point);
+        EXPECT_FALSE(dialog.IsDragging());
+    }
+    EXPECT_EQ(Entries(drive + "/MSG1"), QStringList({ "101", "102" }));
+    EXPECT_EQ(Entries(work + "/alpha"), QStringList({ "1.VRX" }));
+    EXPECT_EQ(Line(IDC_SLOT_PATH), QString());
+}
+
+TEST_F(FileTransferTest, FailedCopyTellsTheOperatorAndLeavesTheSlotAndTheLowerSide)
+{
+    ScriptedPrompts prompts;
+    Open(0);
+    ASSERT_TRUE(QFile::link(root.filePath("nowhere.bmp"), work + "/alpha/zz.bmp"));
+    Click(dialog.SlotList(), Centre(dialog.SlotList(), "102"));
+    const QByteArray old = ReadWholeFile(drive + "/MSG1/101/1.VRX");
+    StartDrag(dialog.WorkList(), "alpha");
+    SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "101"));
+    SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "101"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(drive + "/MSG1/101"));
+    EXPECT_EQ(ReadWholeFile(drive + "/MSG1/101/1.VRX"), old);
+    EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
+    EXPECT_EQ(Line(IDC_SLOT_INFO), "Other");
+    EXPECT_EQ(dialog.LowerPreview().GetCounterInfo(1).cur, 9);
+}
+
+TEST_F(FileTransferTest, TheClockOfThePreviewsRunsFromTheStart)
+{
+    Open(0);
+    EXPECT_TRUE(dialog.PreviewClock().now.isValid());
+    EXPECT_EQ(dialog.PreviewClock().dayOfYear, dialog.PreviewClock().now.date().dayOfYear());
+}
+
+TEST(DrivePicker, OffersTheDrivesSortedAndKeepsTheOneSelectedLast)
+{
+    QTemporaryDir b;
+    QTemporaryDir a;
+    Drives::Override([&] { return QStringList { b.path(), a.path() }; });
+    CFileManageDlg::RegisterResources();
+    DiskListDlg picker;
+    ASSERT_TRUE(picker.Create(IDD_DISK_LIST));
+    CTreeCtrl& tree = picker.DriveTree();
+    const HTREEITEM first = tree.GetRootItem();
+    const HTREEITEM second = tree.GetNextSiblingItem(first);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(tree.GetNextSiblingItem(second), nullptr);
+    EXPECT_LT(QString::compare(tree.GetItemText(first), tree.GetItemText(second), Qt::CaseInsensitive), 0);
+    EXPECT_FALSE(tree.ItemHasChildren(first));
+    QString path = "unchanged";
+    picker.GetPath(path);
+    EXPECT_EQ(path, QString());
+    tree.SelectItem(second);
+    tree.SelectItem(first);
+    tree.SetFocus();
+    SimulateKey(VK_ESCAPE);
+    EXPECT_FALSE(picker.IsWindowVisible());
+    picker.GetPath(path);
+    EXPECT_EQ(path, tree.GetItemText(first));
+    picker.DestroyWindow();
+    Drives::Restore();
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "MessageFolderCopy.h"
+#include "MessageFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Files of a folder: name and content.
+using Files = std::vector<std::pair<QString, QByteArray>>;
+
+void Fill(const QString& folder, const Files& files)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& [name, content] : files) {
+        if (name.endsWith(u'/')) ASSERT_TRUE(QDir().mkpath(folder + u'/' + name));
+        else WriteTextFile(folder + u'/' + name, content);
+    }
+}
+
+Files Contents(const QString& folder)
+{
+    Files files;
+    for (const QString& name : Entries(folder))
+        files.emplace_back(QFileInfo(folder + u'/' + name).isDir() ? name + u'/' : name, ReadWholeFile(folder + u'/' + name));
+    return files;
+}
+
+Files Sorted(Files files)
+{
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct CopyCase
+{
+    const char* what;
+    Files source;
+    Files destinationBefore;
+    Files destinationAfter;
+};
+
+class CopyMessageFolderTest : public ::testing::TestWithParam<CopyCase>
+{
+protected:
+    QTemporaryDir root;
+};
+
+TEST_P(CopyMessageFolderTest, DestinationHoldsTheMessageUnderThePrintersNames)
+{
+    const CopyCase& c = GetParam();
+    const QString source = root.filePath("source");
+    const QString destination = root.filePath("MSG1/123");
+    Fill(source, c.source);
+    ASSERT_TRUE(QDir().mkpath(root.filePath("MSG1")));
+    if (!c.destinationBefore.empty()) Fill(destination, c.destinationBefore);
+    ASSERT_EQ(CopyMessageFolder(source, destination), CopyResult::Copied);
+    EXPECT_EQ(Contents(destination), Sorted(c.destinationAfter)) << c.what;
+    EXPECT_EQ(Contents(source), Sorted(c.source)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
+    ::testing::Values(
+        CopyCase { "saved message into a missing slot; sub-folders stay behind",
+            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" }, { "old/", "" } }, {},
+            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" } } },
+        CopyCase { "named message arrives as 1.VRX and 1.bin; other cases keep their names",
+            { { "Label7.VRX", "m" }, { "Label7.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } }, {},
+            { { "1.VRX", "m" }, { "1.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } } },
+        CopyCase { "of several message files 1.VRX goes first and the others stay behind",
+            { { "1.VRX", "one" }, { "A.VRX", "a" }, { "1.bin", "b" } }, {}, { { "1.VRX", "one" }, { "1.bin", "b" } } },
+        CopyCase { "else the first by name, and its own printer file wins",
+            { { "B.VRX", "b" }, { "A.VRX", "a" }, { "A.bin", "ab" }, { "1.bin", "stale" } }, {},
+            { { "1.VRX", "a" }, { "1.bin", "ab" } } },
+        CopyCase { "every file of a filled slot goes, its sub-folders stay",
+            { { "1.VRX", "new" }, { "1.bin", "nb" } },
+            { { "1.VRX", "old" }, { "1.bin", "ob" }, { "9.bin", "strip" }, { "keep/", "" } },
+            { { "1.VRX", "new" }, { "1.bin", "nb" }, { "keep/", "" } } }),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(CopyMessageFolder, NothingIsTouchedWithoutAMessageOrOntoItself)
+{
+    QTemporaryDir root;
+    const QString source = root.filePath("work/Label7");
+    Fill(source, { { "label7.vrx", "lower case is no message file" } });
+    ASSERT_TRUE(QDir().mkpath(root.filePath("MSG1")));
+    EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100")), CopyResult::NoMessage);
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("MSG1/100")));
+    EXPECT_EQ(FindMessageFile(source), QString());
+
+    const Files message { { "1.VRX", "m" }, { "1.bin", "b" } };
+    const QString slot = root.filePath("MSG1/101");
+    Fill(slot, message);
+    EXPECT_EQ(CopyMessageFolder(slot, QString()), CopyResult::NoMessage);
+    EXPECT_EQ(CopyMessageFolder(slot, slot), CopyResult::SameFolder);
+    EXPECT_EQ(CopyMessageFolder(slot, root.filePath("MSG1/../MSG1/101")), CopyResult::SameFolder);
+    EXPECT_EQ(Contents(slot), Sorted(message));
+}
+
+TEST(CopyMessageFolder, FailureHalfWayLeavesTheSlotAsItWas)
+{
+    QTemporaryDir root;
+    const QString source = root.filePath("work/alpha");
+    // A file that cannot be read, found after the message files have been copied.
+    Fill(source, { { "1.VRX", "new" }, { "1.bin", "nb" } });
+    ASSERT_TRUE(QFile::link(root.filePath("nowhere.bmp"), source + "/zz.bmp"));
+
+    const Files old { { "1.VRX", "old" }, { "1.bin", "ob" }, { "2.bin", "strip" } };
+    const QString filled = root.filePath("MSG1/100");
+    Fill(filled, old);
+    EXPECT_EQ(CopyMessageFolder(source, filled), CopyResult::Failed);
+    EXPECT_EQ(Contents(filled), Sorted(old));
+
+    const QString missing = root.filePath("MSG1/101");
+    EXPECT_EQ(CopyMessageFolder(source, missing), CopyResult::Failed);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+} // namespace
