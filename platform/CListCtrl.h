@@ -26,20 +26,6 @@ constexpr int LVSIL_SMALL = 1;
 constexpr UINT LVHT_NOWHERE = 0x0001;
 constexpr UINT LVHT_ONITEM = 0x000E;
 
-// What NM_CLICK carries: the item under the press (-1 beside the items) and where it was.
-struct NMITEMACTIVATE
-{
-    NMHDR hdr;
-    int iItem = -1;
-    int iSubItem = 0;
-    UINT uNewState = 0;
-    UINT uOldState = 0;
-    UINT uChanged = 0;
-    CPoint ptAction;
-    LPARAM lParam = 0;
-    UINT uKeyFlags = 0;
-};
-
 // What LVN_BEGINDRAG carries: the dragged item and where the press was.
 struct NMLISTVIEW
 {
@@ -51,6 +37,12 @@ struct NMLISTVIEW
     UINT uChanged = 0;
     CPoint ptAction;
     LPARAM lParam = 0;
+};
+
+// What NM_CLICK carries: the item under the press (-1 beside the items) and where it was.
+struct NMITEMACTIVATE : NMLISTVIEW
+{
+    UINT uKeyFlags = 0;
 };
 
 // A list view showing items as large icons with their text below (LVS_ICON) or as small icons
