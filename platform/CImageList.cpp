@@ -1,6 +1,7 @@
 #include "CImageList.h"
 
 #include "CDC.h"
+#include "Icons.h"
 
 #include <QImage>
 
@@ -45,21 +46,28 @@ int CImageList::AddFrom(CDC& source, CSize size, int firstColumn, COLORREF crMas
 
 int CImageList::Add(HICON hIcon)
 {
-    if (m_size.cx <= 0 || !hIcon || hIcon->picture.IsNull()) return -1;
-    // The icon is drawn at the list's size, so a 32 x 32 picture also serves a 16 x 16 list.
+    IMAGEINFO info;
+    if (m_size.cx <= 0 || !hIcon || !hIcon->picture.GetImageInfo(0, &info)) return -1;
+    // The icon is drawn at the list's size over the mask colour, so a 32 x 32 picture also
+    // serves a 16 x 16 list and its clear pixels stay clear.
+    constexpr COLORREF kClear = RGB(255, 0, 255);
+    const CSize size = info.rcImage.Size();
     CDC picture;
     CDC scaled;
+    CBitmap pictureBitmap;
     CBitmap bitmap;
     if (!picture.CreateCompatibleDC(nullptr) || !scaled.CreateCompatibleDC(nullptr)
+        || !pictureBitmap.CreateCompatibleBitmap(&picture, size.cx, size.cy)
         || !bitmap.CreateCompatibleBitmap(&scaled, m_size.cx, m_size.cy))
         return -1;
-    picture.SelectObject(hIcon->picture);
+    picture.SelectObject(pictureBitmap);
+    picture.FillSolidRect(0, 0, size.cx, size.cy, kClear);
+    hIcon->picture.Draw(&picture, 0, CPoint(0, 0), ILD_NORMAL);
     scaled.SelectObject(bitmap);
-    const CSize size = hIcon->picture.GetSize();
     for (int y = 0; y < m_size.cy; y++)
         for (int x = 0; x < m_size.cx; x++)
             scaled.SetPixel(x, y, picture.GetPixel(x * size.cx / m_size.cx, y * size.cy / m_size.cy));
-    return AddFrom(scaled, m_size, 0, hIcon->transparent);
+    return AddFrom(scaled, m_size, 0, kClear);
 }
 
 bool CImageList::Replace(int nImage, HICON hIcon)

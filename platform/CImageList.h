@@ -4,7 +4,6 @@
 #include "COLORREF.h"
 #include "CPoint.h"
 #include "CRect.h"
-#include "Resources.h"
 #include "WinTypes.h"
 
 #include <vector>
@@ -12,6 +11,9 @@
 class CDC;
 class CWnd;
 class QImage;
+// An icon of the program's resources (Icons.h).
+struct IconResource;
+using HICON = const IconResource*;
 
 // Image list flags and drawing styles, as Win32 numbers them.
 constexpr UINT ILC_MASK = 0x0001;

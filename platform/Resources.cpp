@@ -60,13 +60,3 @@ const QString* FindStringResource(UINT id)
 {
     return Find<QString>(id);
 }
-
-void RegisterIconResource(UINT id, IconResource icon)
-{
-    Table<IconResource>()[id] = std::move(icon);
-}
-
-HICON LoadIconResource(UINT id)
-{
-    return Find<IconResource>(id);
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CBitmap.h"
-#include "COLORREF.h"
 #include "WinTypes.h"
 
 #include <QString>
@@ -51,14 +50,3 @@ const std::vector<ACCEL>* FindAcceleratorResource(UINT id);
 // The string table: texts loaded by their id.
 void RegisterStringResource(UINT id, QString text);
 const QString* FindStringResource(UINT id);
-
-// An icon: a picture whose pixels of the transparent colour let the background show through.
-struct IconResource
-{
-    CBitmap picture;
-    COLORREF transparent = RGB(255, 0, 255);
-};
-using HICON = const IconResource*;
-void RegisterIconResource(UINT id, IconResource icon);
-// Null for an id that no icon carries.
-HICON LoadIconResource(UINT id);

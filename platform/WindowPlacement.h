@@ -7,7 +7,7 @@
 class CWnd;
 
 // The program's window whose client area or frame holds the screen point, the innermost one;
-// null over no window of the program.
+// null over no window of the program. A drag image never counts: the mouse goes through it.
 CWnd* WindowFromPoint(CPoint screenPoint);
 // Milliseconds since an arbitrary fixed moment, wrapping like the system's tick count.
 DWORD GetTickCount();

@@ -7,9 +7,10 @@
 #include "Clock.h"
 #include "CopyImageToFolder.h"
 #include "FileSystem.h"
+#include "Icons.h"
 #include "MessageFileReader.h"
 #include "MessageFolderCopy.h"
-#include "WindowFromPoint.h"
+#include "WindowPlacement.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr COLORREF kClear = RGB(255, 0, 255);
 constexpr COLORREF kTab = RGB(226, 172, 36);
 constexpr COLORREF kFolder = RGB(250, 206, 72);
 constexpr COLORREF kOutline = RGB(140, 100, 16);
@@ -14,19 +13,18 @@ constexpr COLORREF kInk = RGB(0, 0, 0);
 
 } // namespace
 
-IconResource MessageIcon(int size)
+CBitmap MessageIcon(int size)
 {
-    IconResource icon;
-    icon.transparent = kClear;
+    CBitmap icon;
     CDC dc;
-    if (size <= 0 || !dc.CreateCompatibleDC(nullptr) || !icon.picture.CreateCompatibleBitmap(&dc, size, size)) return icon;
-    dc.SelectObject(icon.picture);
+    if (size <= 0 || !dc.CreateCompatibleDC(nullptr) || !icon.CreateCompatibleBitmap(&dc, size, size)) return icon;
+    dc.SelectObject(icon);
     // Drawn on a 32 x 32 grid and scaled to the size asked for.
     const auto box = [size](int left, int top, int right, int bottom) {
         return CRect(left * size / 32, top * size / 32, right * size / 32, bottom * size / 32);
     };
     const CBrush outline(kOutline);
-    dc.FillSolidRect(0, 0, size, size, kClear);
+    dc.FillSolidRect(0, 0, size, size, kMessageIconClear);
     const CRect tab = box(2, 5, 14, 10);
     dc.FillSolidRect(tab, kTab);
     dc.FrameRect(&tab, &outline);

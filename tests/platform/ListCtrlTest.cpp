@@ -1,9 +1,9 @@
 #include "CDC.h"
 #include "CImageList.h"
 #include "CListCtrl.h"
-#include "Resources.h"
+#include "Icons.h"
 #include "SyntheticInput.h"
-#include "WindowFromPoint.h"
+#include "WindowPlacement.h"
 #include "WindowImage.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +17,17 @@ constexpr COLORREF kClear = RGB(255, 0, 255);
 constexpr COLORREF kGreen = RGB(0, 160, 0);
 
 // A 32 x 32 icon: green with a clear border of 4 pixels.
-IconResource GreenIcon()
+HICON GreenIcon()
 {
-    IconResource icon;
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
-    icon.picture.CreateCompatibleBitmap(&dc, 32, 32);
-    dc.SelectObject(icon.picture);
+    CBitmap picture;
+    picture.CreateCompatibleBitmap(&dc, 32, 32);
+    dc.SelectObject(picture);
     dc.FillSolidRect(0, 0, 32, 32, kClear);
     dc.FillSolidRect(4, 4, 24, 24, kGreen);
-    icon.transparent = kClear;
-    return icon;
+    RegisterIconResource(900, picture, kClear);
+    return LoadIconResource(900);
 }
 
 // A window that keeps the list notifications it is told.
@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(owner.Create(QString(), QString(), WS_VISIBLE, CRect(100, 100, 500, 300), nullptr, 0));
         ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_ICON | LVS_SINGLESEL, CRect(0, 0, 400, 150), &owner, 7));
         icons.Create(32, 32, ILC_MASK, 1, 1);
-        ASSERT_EQ(icons.Add(&icon), 0);
+        ASSERT_EQ(icons.Add(icon), 0);
         list.SetImageList(&icons, LVSIL_NORMAL);
         for (int i = 0; i < 3; ++i)
             ASSERT_EQ(list.InsertItem(i, QString::number(100 + i), 0), i);
@@ -66,7 +66,7 @@ protected:
         return rect.CenterPoint();
     }
 
-    IconResource icon = GreenIcon();
+    HICON icon = GreenIcon();
     Owner owner;
     CListCtrl list;
     CImageList icons;
@@ -185,11 +185,11 @@ TEST_F(ListCtrlTest, WindowFromPointFindsTheInnermostWindowOrNone)
 
 TEST(ImageList, IconsAreScaledToTheListAndReplaceImages)
 {
-    const IconResource icon = GreenIcon();
+    const HICON icon = GreenIcon();
     CImageList small;
     ASSERT_TRUE(small.Create(16, 16, ILC_MASK, 1, 1));
-    EXPECT_EQ(small.Add(nullptr), -1);
-    ASSERT_EQ(small.Add(&icon), 0);
+    EXPECT_EQ(small.Add(HICON()), -1);
+    ASSERT_EQ(small.Add(icon), 0);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CBitmap bitmap;
@@ -211,8 +211,8 @@ TEST(ImageList, IconsAreScaledToTheListAndReplaceImages)
     other.FillSolidRect(0, 0, 4, 4, RGB(1, 2, 3));
     other.DeleteDC();
     ASSERT_EQ(list.Add(&plain, kClear), 0);
-    EXPECT_FALSE(list.Replace(1, &icon));
-    ASSERT_TRUE(list.Replace(0, &icon));
+    EXPECT_FALSE(list.Replace(1, icon));
+    ASSERT_TRUE(list.Replace(0, icon));
     EXPECT_EQ(list.GetImageCount(), 1);
     dc.FillSolidRect(0, 0, 4, 4, RGB(255, 255, 255));
     list.Draw(&dc, 0, CPoint(0, 0), ILD_NORMAL);
