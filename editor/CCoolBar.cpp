@@ -24,9 +24,8 @@ IMPLEMENT_DYNCREATE(CCoolBar, CSizingControlBar)
 CCoolBar::CCoolBar()
 {
     m_dwSCBStyle = (m_dwSCBStyle | SCBS_SIZECHILD) & ~SCBS_EDGEALL;
-    const std::vector<QString> faces = InstalledFontFaces();
-    const QString ming = QStringLiteral("宋体");
-    m_sFontFace = std::find(faces.begin(), faces.end(), ming) != faces.end() ? ming : QStringLiteral("Tahoma");
+    const QString song = QStringLiteral("宋体");
+    m_sFontFace = IsFontFaceInstalled(song) ? song : QStringLiteral("Tahoma");
 }
 
 CCoolBar::~CCoolBar() = default;

@@ -6,3 +6,6 @@
 
 // The face names of the installed fonts, as the font enumeration of the system gives them.
 std::vector<QString> InstalledFontFaces();
+// Whether enumerating the installed fonts finds the face, under its own name or the installed
+// family that carries it here.
+bool IsFontFaceInstalled(const QString& face);

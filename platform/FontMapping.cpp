@@ -47,6 +47,8 @@ FaceRatios RatiosOf(const QString& family)
     return ratios;
 }
 
+} // namespace
+
 // Windows faces that this machine carries under another name. The classic Latin faces resolve
 // through fontconfig's own aliases ("Arial" to its metric twin); the Chinese Song face has none,
 // so it maps to the Ming face that the setup installs in its place.
@@ -58,7 +60,6 @@ QString InstalledFamily(const QString& face)
     return face;
 }
 
-} // namespace
 
 MappedFont MapLogFont(const LOGFONTW& logFont)
 {

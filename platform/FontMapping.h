@@ -19,3 +19,5 @@ struct MappedFont
 };
 
 MappedFont MapLogFont(const LOGFONTW& logFont);
+// The installed family that carries a Windows face name (the face itself when it needs no alias).
+QString InstalledFamily(const QString& face);

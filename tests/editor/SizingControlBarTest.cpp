@@ -79,6 +79,7 @@ protected:
 TEST_F(SizingControlBarTest, ANewBarIsTwoHundredSquareAndStoredSizesNeverGoBelowTheMinimums)
 {
     const CSizingControlBar fresh;
+    EXPECT_EQ(CCoolBar().CaptionFaceName(), QStringLiteral("宋体")) << "found through the Ming face installed for it";
     EXPECT_EQ(fresh.m_szHorz, CSize(200, 200));
     EXPECT_EQ(fresh.m_szVert, CSize(200, 200));
     EXPECT_EQ(fresh.m_szFloat, CSize(200, 200));
