@@ -220,7 +220,7 @@ void CFrameWnd::RebuildMenuBar()
             if (!item.popup) continue;
             QMenu* popup = m_menuBar->addMenu(item.text);
             CMenu* model = item.popup.get();
-            const auto beforeShow = [this](CMenu& menu) { UpdateMenuPopup(menu); };
+            const auto beforeShow = [this](CMenu& menu) { SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&menu), 0); };
             FillQtMenu(*popup, *model, beforeShow);
             QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, model, beforeShow] {
                 beforeShow(*model);
@@ -237,14 +237,7 @@ void CFrameWnd::RebuildMenuBar()
 
 void CFrameWnd::UpdateMenuPopup(CMenu& popup)
 {
-    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
-        const UINT id = popup.GetMenuItemID(i);
-        if (id == 0 || id == 0xFFFFFFFF) continue;
-        CCmdUI ui(id);
-        ui.DoUpdate(this, true);
-        popup.EnableMenuItem(static_cast<UINT>(i), MF_BYPOSITION | (ui.IsEnabled() ? MF_ENABLED : MF_GRAYED));
-        popup.CheckMenuItem(static_cast<UINT>(i), MF_BYPOSITION | (ui.Checked() ? MF_CHECKED : MF_UNCHECKED));
-    }
+    UpdateMenuItems(popup, this);
 }
 
 bool CFrameWnd::LoadAccelTable(UINT resourceId)

@@ -1,5 +1,6 @@
 #include "CMenu.h"
 
+#include "CCmdTarget.h"
 #include "CWnd.h"
 #include "MenuWidgets.h"
 
@@ -192,15 +193,31 @@ void CMenu::Changed()
 UINT CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const CRect*)
 {
     if (!m_valid) return 0;
+    const auto initPopup = [flags, owner](CMenu& menu) {
+        if (!(flags & TPM_NONOTIFY) && IsWindow(owner)) owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&menu), 0);
+    };
+    initPopup(*this);
     UINT chosen = 0;
     if (Chooser()) {
         chosen = Chooser()(*this, CPoint(x, y));
     } else {
         QMenu popup;
-        FillQtMenu(popup, *this, nullptr);
+        FillQtMenu(popup, *this, initPopup);
         if (QAction* action = popup.exec(QPoint(x, y))) chosen = action->data().toUInt();
     }
     if (flags & TPM_RETURNCMD) return chosen;
     if (chosen && IsWindow(owner)) owner->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(chosen), 0), 0);
     return chosen ? 1 : 0;
+}
+
+void UpdateMenuItems(CMenu& popup, CCmdTarget* target)
+{
+    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+        const UINT id = popup.GetMenuItemID(i);
+        if (id == 0 || id == 0xFFFFFFFF) continue;
+        CCmdUI ui(id);
+        ui.DoUpdate(target, true);
+        popup.EnableMenuItem(static_cast<UINT>(i), MF_BYPOSITION | (ui.IsEnabled() ? MF_ENABLED : MF_GRAYED));
+        popup.CheckMenuItem(static_cast<UINT>(i), MF_BYPOSITION | (ui.Checked() ? MF_CHECKED : MF_UNCHECKED));
+    }
 }

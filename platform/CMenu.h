@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CCmdTarget;
 class CWnd;
 
 // Menu flags, as Win32 numbers them.
@@ -63,7 +64,8 @@ public:
     UINT CheckMenuItem(UINT item, UINT check);
 
     // Shows the menu as a popup at a screen point and waits for a choice; the chosen command
-    // goes to owner as WM_COMMAND, or with TPM_RETURNCMD is the answer.
+    // goes to owner as WM_COMMAND, or with TPM_RETURNCMD is the answer. Before the menu (and
+    // each of its popups) shows, owner gets WM_INITMENUPOPUP unless TPM_NONOTIFY is given.
     UINT TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const CRect* rect = nullptr);
 
     // Called after any change of this menu or its popups.
@@ -91,6 +93,10 @@ private:
     bool m_valid = false;
     std::function<void()> m_listener;
 };
+
+// Runs the update handlers of a popup's items through target's command route, as a popup does
+// before it opens: an item whose command nobody on the route handles is grayed.
+void UpdateMenuItems(CMenu& popup, CCmdTarget* target);
 
 // How popups are answered: by default a toolkit menu the operator picks from; tests install a
 // chooser that answers at once (0 for none). Passing an empty function restores the default.

@@ -25,6 +25,11 @@ CWinApp* AfxGetApp()
     return g_app;
 }
 
+QString AfxGetAppName()
+{
+    return g_app ? g_app->m_pszAppName : QString();
+}
+
 CWnd* AfxGetMainWnd()
 {
     return g_app ? g_app->m_pMainWnd : nullptr;

@@ -108,6 +108,8 @@ private:
 
 // The application object (the last one made), or null.
 CWinApp* AfxGetApp();
+// The application's name (the caption of its message boxes); empty without an application.
+QString AfxGetAppName();
 // The application's main window, or null.
 CWnd* AfxGetMainWnd();
 // Ends Run's message loop once control returns to it; outside that loop it does nothing.

@@ -1,5 +1,6 @@
 #include "CWnd.h"
 
+#include "CWinApp.h"
 #include "InputState.h"
 #include "Prompts.h"
 #include "WndBridge.h"
@@ -193,7 +194,7 @@ bool CWnd::SubclassDlgItem(UINT id, CWnd* parent)
 
 int CWnd::MessageBox(const QString& text, const QString& caption, UINT type)
 {
-    return ActivePrompts().MessageBox(text, caption.isEmpty() ? QStringLiteral("Dravix") : caption, type);
+    return ActivePrompts().MessageBox(text, caption.isEmpty() ? AfxGetAppName() : caption, type);
 }
 
 void CWnd::DetachWidgets()

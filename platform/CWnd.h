@@ -22,6 +22,7 @@
 #include <optional>
 
 class CDC;
+class CMenu;
 class CScrollBar;
 class QEvent;
 class QKeyEvent;
@@ -189,6 +190,9 @@ public:
     virtual void OnNcLButtonUp(UINT hitTest, CPoint point);
     virtual void OnNcLButtonDblClk(UINT hitTest, CPoint point);
     virtual void OnNcMouseMove(UINT hitTest, CPoint point);
+    // Before a popup menu shows: runs its items' update handlers through this window's command
+    // route.
+    virtual void OnInitMenuPopup(CMenu* popup, UINT index, bool sysMenu);
 
     // Relations.
     CWnd* GetParent() const { return m_parent; }

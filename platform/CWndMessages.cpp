@@ -1,6 +1,7 @@
 #include "CWnd.h"
 
 #include "CDC.h"
+#include "CMenu.h"
 #include "InputState.h"
 #include "KeyMapping.h"
 #include "WndBridge.h"
@@ -172,6 +173,10 @@ LRESULT CWnd::DispatchToHandlers(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDBLCLK: OnNcLButtonDblClk(flags, point); return 0;
     case WM_NCMOUSEMOVE: OnNcMouseMove(flags, point); return 0;
     case WM_SETTEXT: return DefWindowProc(message, wParam, lParam);
+    case WM_INITMENUPOPUP:
+        OnInitMenuPopup(reinterpret_cast<CMenu*>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)),
+            HIWORD(static_cast<std::uintptr_t>(lParam)) != 0);
+        return 0;
     case WM_COMMAND: return OnCommand(wParam, lParam) ? 0 : DefWindowProc(message, wParam, lParam);
     case WM_NOTIFY: {
         LRESULT result = 0;
@@ -339,6 +344,11 @@ void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
 void CWnd::OnCaptureChanged(CWnd*) { Default(); }
 bool CWnd::OnSetCursor(CWnd*, UINT, UINT) { return Default() != 0; }
 void CWnd::OnSysColorChange() { Default(); }
+
+void CWnd::OnInitMenuPopup(CMenu* popup, UINT, bool sysMenu)
+{
+    if (popup && !sysMenu) UpdateMenuItems(*popup, this);
+}
 
 LRESULT CWnd::DispatchFromWidget(UINT message, WPARAM wParam, LPARAM lParam, QEvent* native)
 {

@@ -1,5 +1,7 @@
 #include "Prompts.h"
 
+#include "CWinApp.h"
+
 #include <QPrinter>
 
 namespace {
@@ -34,5 +36,5 @@ void SetActivePrompts(Prompts* prompts)
 
 int AfxMessageBox(const QString& text, unsigned style)
 {
-    return ActivePrompts().MessageBox(text, QStringLiteral("Dravix"), style);
+    return ActivePrompts().MessageBox(text, AfxGetAppName(), style);
 }

@@ -45,5 +45,6 @@ Prompts& ActivePrompts();
 // Installs prompts (not owned); nullptr returns to the silent default.
 void SetActivePrompts(Prompts* prompts);
 
-// Shows a message box through the active prompts, like AfxMessageBox.
+// Shows a message box through the active prompts, like AfxMessageBox: captioned with the
+// application's name.
 int AfxMessageBox(const QString& text, unsigned style = MB_OK);

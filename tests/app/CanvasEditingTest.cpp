@@ -249,9 +249,11 @@ TEST_F(CanvasEditing, RightButtonShowsTheObjectMenuWithoutChangingTheSelection)
     Command(ID_TOOL_TEXT);
     const int text = doc().SelectedId();
     std::vector<std::pair<UINT, QString>> shown;
-    SetPopupMenuChooser([&shown](const CMenu& menu, CPoint) -> UINT {
+    UINT movableState = 0;
+    SetPopupMenuChooser([&shown, &movableState](const CMenu& menu, CPoint) -> UINT {
         for (const CMenu::Item& item : menu.Items())
             shown.emplace_back(item.id, item.text);
+        movableState = menu.GetMenuState(ID_LOCK_SELECTED, MF_BYCOMMAND);
         return ID_LOCK_SELECTED;
     });
     // A press on empty canvas, away from the text.
@@ -261,6 +263,7 @@ TEST_F(CanvasEditing, RightButtonShowsTheObjectMenuWithoutChangingTheSelection)
         (std::vector<std::pair<UINT, QString>> { { ID_DELETE_SELECTED, "Item12.menu01" },
             { ID_LOCK_SELECTED, "Item12.menu02" }, { ID_SET_FONT, "Item12.menu03" } }));
     EXPECT_EQ(doc().SelectedId(), text);
+    EXPECT_EQ(movableState, MF_CHECKED) << "a new object is movable, and the menu shows it before it opens";
     EXPECT_EQ(doc().GetMsgObject(text).drag, 0) << "the chosen command acts on the selected object";
 }
 

@@ -180,6 +180,7 @@ TEST(CommandRouting, WorkFolderPickerKeepsTheOldFolderWhenTheNewOneCannotBeEnter
     EXPECT_EQ(frame->WorkFolder(), folder.path());
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("gone")));
+    EXPECT_EQ(prompts.messages[0].caption, QStringLiteral("KORVANE")) << "message boxes carry the program's name";
     // A cancelled picker changes nothing.
     frame->SendMessage(WM_COMMAND, ID_SET_WORK_PATH);
     EXPECT_EQ(frame->WorkFolder(), folder.path());

@@ -100,11 +100,13 @@ TEST_F(ObjectTree, RightButtonSelectsTheItemAndShowsTheObjectMenu)
 {
     doc().Ini().SetPathName(FixturePath("self_naming_texts.ini"));
     std::vector<std::vector<std::pair<UINT, QString>>> shown;
-    SetPopupMenuChooser([&shown](const CMenu& menu, CPoint) -> UINT {
+    std::vector<UINT> movableStates;
+    SetPopupMenuChooser([&shown, &movableStates](const CMenu& menu, CPoint) -> UINT {
         std::vector<std::pair<UINT, QString>> items;
         for (const CMenu::Item& item : menu.Items())
             items.emplace_back(item.id, item.text);
         shown.push_back(items);
+        movableStates.push_back(menu.GetMenuState(ID_LOCK_SELECTED, MF_BYCOMMAND));
         return ID_LOCK_SELECTED;
     });
 
@@ -116,13 +118,17 @@ TEST_F(ObjectTree, RightButtonSelectsTheItemAndShowsTheObjectMenu)
             { ID_LOCK_SELECTED, "Item12.menu02" }, { ID_SET_FONT, "Item12.menu03" } }));
     // The chosen command acts on the object the press selected.
     EXPECT_EQ(doc().GetMsgObject(1).drag, 0);
+    // The menu shows the object's movable flag, ticked while it is 1, before it opens.
+    SimulateMouse(&view(), WM_RBUTTONDOWN, CentreOf(view().FindItemById(1)));
+    EXPECT_EQ(movableStates, (std::vector<UINT> { MF_CHECKED, MF_UNCHECKED }));
+    EXPECT_EQ(doc().GetMsgObject(1).drag, 1);
 
     // The root item and empty space show no menu.
     SimulateMouse(&view(), WM_RBUTTONDOWN, CentreOf(view().RootItem()));
     CRect client;
     view().GetClientRect(&client);
     SimulateMouse(&view(), WM_RBUTTONDOWN, CPoint(client.right - 5, client.bottom - 5));
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(doc().SelectedId(), 1);
 }
 

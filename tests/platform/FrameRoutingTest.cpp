@@ -236,6 +236,31 @@ TEST_F(FrameRoutingTest, PopupMenuChoiceGoesToTheOwnerAsCommand)
     EXPECT_EQ(g_log, QStringList { "frame" });
 }
 
+TEST_F(FrameRoutingTest, PopupMenuRunsItsUpdateHandlersThroughTheOwnersRouteBeforeItShows)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, kDocCommand, "doc");
+    menu.AppendMenu(MF_STRING, kNobody, "nobody");
+    menu.AppendMenu(MF_STRING, kChecked, "checked");
+    std::vector<UINT> states;
+    SetPopupMenuChooser([&states](const CMenu& m, CPoint) -> UINT {
+        for (const UINT id : { kDocCommand, kNobody, kChecked })
+            states.push_back(m.GetMenuState(id, MF_BYCOMMAND));
+        return 0;
+    });
+    // A view owns it: its document's handlers count, and unhandled items are grayed.
+    doc.checked = true;
+    menu.TrackPopupMenu(0, 0, 0, view);
+    EXPECT_EQ(states, (std::vector<UINT> { MF_ENABLED, MF_GRAYED, MF_CHECKED }));
+    // TPM_NONOTIFY leaves the items as they were.
+    doc.checked = false;
+    states.clear();
+    menu.TrackPopupMenu(TPM_NONOTIFY, 0, 0, view);
+    EXPECT_EQ(states, (std::vector<UINT> { MF_ENABLED, MF_GRAYED, MF_CHECKED }));
+    SetPopupMenuChooser({});
+}
+
 TEST_F(FrameRoutingTest, LayoutPutsToolbarOnTopStatusBarBelowAndTheViewBetween)
 {
     frame.MoveWindow(0, 0, 500, 400);
