@@ -36,6 +36,9 @@ public:
         setEditable(editable);
         if (editable) {
             setLineEdit(new ComboLineEdit(this));
+            // The field keeps exactly what was typed: no completion, and no swapping the text
+            // for an option that matches it but for case when the edit ends.
+            lineEdit()->setCompleter(nullptr);
             lineEdit()->installEventFilter(this);
         }
         // While the list is dropped it holds the keyboard; its keys still reach the window.

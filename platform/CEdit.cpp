@@ -4,7 +4,6 @@
 #include "WndBridge.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -20,8 +19,6 @@ public:
             setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         else if (style & ES_RIGHT)
             setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (style & ES_NUMBER)
-            setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     }
     QString NativeText() const override { return text(); }
     void SetNativeText(const QString& value) override { setText(value); }
@@ -52,6 +49,14 @@ void CEdit::SetSel(int nStartChar, int nEndChar, bool)
 void CEdit::GetSel(int& nStartChar, int& nEndChar) const
 {
     GetEditFieldSel(LineEdit(this), nStartChar, nEndChar);
+}
+
+bool CEdit::ControlDefault(UINT message, WPARAM wParam, LPARAM)
+{
+    // ES_NUMBER refuses every typed character that is not a digit, whatever the text already
+    // holds; control characters (Backspace, the clipboard keys) still act.
+    const bool typed = message == WM_CHAR && wParam >= 32 && wParam != 127;
+    return typed && (GetStyle() & ES_NUMBER) && (wParam < '0' || wParam > '9');
 }
 
 LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -10,8 +10,8 @@ constexpr DWORD ES_RIGHT = 0x0002;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_NUMBER = 0x2000;
 
-// A single-line edit control. ES_NUMBER lets only digits be typed; ES_CENTER and ES_RIGHT align
-// the text.
+// A single-line edit control. ES_NUMBER lets only digits be typed (text set by the program or
+// pasted is taken as it is); ES_CENTER and ES_RIGHT align the text.
 class CEdit : public CWnd
 {
 public:
@@ -28,6 +28,7 @@ public:
 
 protected:
     WndClientHost* CreateClient(QWidget* parent) override;
+    bool ControlDefault(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     CFont m_font;

@@ -120,6 +120,27 @@ TEST_F(PropertyGridTest, NumericEditorTakesDigitsOnly)
     SimulateText(u"7b8");
     SimulateKey(VK_RETURN);
     EXPECT_EQ(grid->GetItemText(3, 1), "78");
+
+    // Whatever the text already holds, even a text no digits-only field could have typed.
+    const struct {
+        const char16_t* typed;
+        const char* kept;
+    } cases[] = {
+        { u"7", "-57" },
+        { u"a", "-5" },
+        { u"A-+. ,", "-5" },
+        { u"\u4e2d", "-5" },
+        { u"0x9", "-509" },
+    };
+    for (const auto& c : cases) {
+        grid->SetItemText(3, 1, "-5");
+        SimulateKey(VK_F2);
+        ASSERT_NE(Editor(3, 1), nullptr);
+        SimulateText(c.typed);
+        SimulateKey(VK_RETURN);
+        PumpMessages();
+        EXPECT_EQ(grid->GetItemText(3, 1), c.kept) << QString::fromUtf16(c.typed).toStdString();
+    }
 }
 
 class ChoiceEditorTest : public PropertyGridTest
@@ -208,6 +229,19 @@ TEST_F(ChoiceEditorTest, KeysEndTheListOnReleaseAndSpaceReplacesTheText)
     PumpMessages();
     EXPECT_EQ(grid->GetItemText(7, 1), " x");
     EXPECT_EQ(grid->Ended(7, 1), 1);
+}
+
+TEST_F(ChoiceEditorTest, EnterKeepsExactlyWhatWasTyped)
+{
+    for (const char16_t* typed : { u"yes", u"y", u"YES", u"Yes" }) {
+        MakeCombo(7, { "Yes", "No" }, "No");
+        grid->SetFocusCell(7, 1);
+        SimulateText(typed);
+        ASSERT_NE(List(), nullptr);
+        SimulateKey(VK_RETURN);
+        PumpMessages();
+        EXPECT_EQ(grid->GetItemText(7, 1), QString::fromUtf16(typed));
+    }
 }
 
 TEST_F(ChoiceEditorTest, PickOnlyListIgnoresTheTypedLetter)
