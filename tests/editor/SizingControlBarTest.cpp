@@ -54,6 +54,16 @@ protected:
         PumpMessages();
     }
 
+    // Both bars in one top row, the second dropped the offset to the right of the first's left.
+    void DockSideBySide(int offset)
+    {
+        Dock(first, kFirstBar);
+        CRect beside = InDockBar(first);
+        frame.GetDockBar(AFX_IDW_DOCKBAR_TOP)->ClientToScreen(&beside);
+        beside.OffsetRect(offset, 0);
+        Dock(second, kSecondBar, &beside);
+    }
+
     CRect InDockBar(CWnd& bar) const
     {
         CRect rect;
@@ -119,11 +129,7 @@ TEST_F(SizingControlBarTest, ALoneBarFillsItsTopRowFromTwoPixelsLeftOfTheFrame)
 TEST_F(SizingControlBarTest, TwoBarsShareTheRowAndTheEdgeBetweenThemMovesLengthAcross)
 {
     MakeFrame(600);
-    Dock(first, kFirstBar);
-    CRect beside = InDockBar(first);
-    frame.GetDockBar(AFX_IDW_DOCKBAR_TOP)->ClientToScreen(&beside);
-    beside.OffsetRect(300, 0);
-    Dock(second, kSecondBar, &beside);
+    DockSideBySide(300);
     const std::vector<CControlBar*> row = frame.GetDockBar(AFX_IDW_DOCKBAR_TOP)->RowOf(&first);
     ASSERT_EQ(row, (std::vector<CControlBar*> { &first, &second }));
     const int width = FrameWidth();
@@ -163,11 +169,7 @@ TEST_F(SizingControlBarTest, TwoBarsShareTheRowAndTheEdgeBetweenThemMovesLengthA
 TEST_F(SizingControlBarTest, AnEdgeStopsWhereTheBarsOnEitherSideRunOutOfLength)
 {
     MakeFrame(500);
-    Dock(first, kFirstBar);
-    CRect beside = InDockBar(first);
-    frame.GetDockBar(AFX_IDW_DOCKBAR_TOP)->ClientToScreen(&beside);
-    beside.OffsetRect(200, 0);
-    Dock(second, kSecondBar, &beside);
+    DockSideBySide(200);
     // The first bar cannot give anything, the second only ten pixels.
     first.m_szMinHorz.cx = first.m_szHorz.cx;
     second.m_szMinHorz.cx = second.m_szHorz.cx - 10;
