@@ -30,7 +30,7 @@ struct LOGFONTW
     char16_t lfFaceName[LF_FACESIZE] = {};
 
     QString FaceName() const;
-    // Copies at most 31 characters of the name; the rest is cut.
+    // Copies at most 31 characters of the name; the rest is cut, never inside a surrogate pair.
     void SetFaceName(const QString& name);
 
     bool operator==(const LOGFONTW&) const = default;

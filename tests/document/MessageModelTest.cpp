@@ -47,6 +47,10 @@ TEST(LOGFONTW, FaceNameIsCutTo31Characters)
     font.SetFaceName(QString(100, u'x'));
     EXPECT_EQ(font.FaceName(), QString(31, u'x'));
     EXPECT_EQ(font.lfFaceName[31], u'\0');
+
+    // A character of two code units that would be split at the cut is left out whole.
+    font.SetFaceName(QString(30, u'x') + QStringLiteral(u"\U0001F600"));
+    EXPECT_EQ(font.FaceName(), QString(30, u'x'));
 }
 
 TEST(PrintLineMode, BandTopsOfEveryMode)

@@ -1,0 +1,374 @@
+#include "CPropertyView.h"
+
+#include "CDravixDoc.h"
+#include "CGridCtrl.h"
+#include "MsgObjectType.h"
+#include "DateAfterDays.h"
+#include "DateGroupBuilder.h"
+#include "ObjectDrawing.h"
+#include "ObjectEditing.h"
+#include "PrintLineMode.h"
+#include "RenderBarcodeDots.h"
+#include "WToI.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+// Writing an edited row back. Numbers are read as typed (a text without digits reads 0); only
+// the digit count, the pen width and the threshold are kept within their range.
+
+struct CPropertyView::SideRecords
+{
+    _VRX_COUNTER_INFO counter;
+    _VRX_BARCODE_INFO barcode;
+    ImgContent image;
+    _VRX_DRAW_INFO shape;
+};
+
+namespace {
+
+constexpr int kMaxDigits = 8;
+constexpr int kMaxPenWidth = 32;
+constexpr int kMaxThreshold = 100;
+
+// The yes/no rows of texts and groups count only these two spellings as yes, whatever
+// "Language.ini" offers in the list.
+bool MeansOn(const QString& text)
+{
+    return text == QStringLiteral(u"\u662F") || text == QStringLiteral(u"Yes");
+}
+
+// The digit count and the threshold are read as unsigned numbers, so a negative one is too big.
+int DigitCount(int typed)
+{
+    return typed < 0 || typed > kMaxDigits ? kMaxDigits : std::max(typed, 1);
+}
+
+int Threshold(int typed)
+{
+    return typed < 0 || typed > kMaxThreshold ? kMaxThreshold : typed;
+}
+
+// An edge at a distance from another, held within the range of a coordinate.
+int EdgeAt(int start, std::int64_t distance)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(start + distance, std::numeric_limits<int>::min(),
+        std::numeric_limits<int>::max()));
+}
+
+// The width of an object's content in its print-line mode: a text measures its text, every
+// other object 62 units a character.
+int WidthInMode(const CDravixDoc& doc, const MsgObject& object)
+{
+    const std::int64_t content = object.type == OBJ_TEXT
+        ? ObjectDrawing(doc).GetTextSize(object.text, &object).cx
+        : std::int64_t { kVariableCharWidth } * object.charCount;
+    return ScaledByMode(static_cast<int>(std::min<std::int64_t>(content, std::numeric_limits<int>::max() / 2)),
+        object.cursor);
+}
+
+void SetBold(LOGFONTW& font, bool bold)
+{
+    font.lfWeight = bold ? kBoldWeight : FW_NORMAL;
+}
+
+// A group built anew from its format at its place; it keeps its id, mode and day offset, and
+// takes everything else (members, size, font, name) from the builder.
+void RebuildGroup(CDravixDoc& doc, MsgObject& group)
+{
+    const CRect& rect = group.tracker.m_rect;
+    MsgObject rebuilt = BuildDateGroup(doc, rect.left, rect.top, group.cursor, group.text);
+    rebuilt.id = group.id;
+    rebuilt.cursor = group.cursor;
+    rebuilt.days = group.days;
+    group = std::move(rebuilt);
+}
+
+void EditCounterRow(MsgObject& object, _VRX_COUNTER_INFO& counter, int row, const QString& text)
+{
+    const int number = WToI(text);
+    switch (row) {
+    case 7:
+        counter.digits = DigitCount(number);
+        object.charCount = static_cast<std::uint32_t>(counter.digits);
+        break;
+    case 8:
+        counter.cur = number;
+        break;
+    case 9:
+        counter.min = number;
+        break;
+    case 10:
+        counter.max = number;
+        break;
+    default:
+        break;
+    }
+}
+
+void EditExpiryRow(MsgObject& object, int row, const QString& text)
+{
+    if (row != 7) return;
+    object.days = WToI(text);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    GetDateAfterDays(object.days, year, month, day);
+    const int shown = object.type == OBJ_EXPIRY_YEAR ? year % 100 : object.type == OBJ_EXPIRY_MONTH ? month : day;
+    object.text = QString::asprintf("%02d", shown);
+    object.charCount = static_cast<std::uint32_t>(object.text.size());
+}
+
+void EditShapeRow(_VRX_DRAW_INFO& shape, int row, const QString& text, int style)
+{
+    if (row == 7) shape.penWidth = std::clamp(WToI(text), 1, kMaxPenWidth);
+    if (row == 8) shape.penStyle = style;
+}
+
+} // namespace
+
+int CPropertyView::FindCursorChoice(const QString& text) const
+{
+    return std::max<int>(static_cast<int>(m_cursorChoices.indexOf(text)), 0);
+}
+
+int CPropertyView::FindBarcodeName(const QString& text) const
+{
+    const int index = static_cast<int>(m_symbologies.indexOf(text));
+    return index < 0 ? 1 : index;
+}
+
+int CPropertyView::FindLineStyle(const QString& text) const
+{
+    return std::max<int>(static_cast<int>(m_penStyles.indexOf(text)), 0);
+}
+
+LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
+{
+    CDravixDoc* doc = GetDocument();
+    if (!m_pGrid || doc->Objects().empty()) return 0;
+    MsgObject object = doc->CurrentObject();
+    // An edit still open when another object was chosen (a toolbar button, Ctrl+Z) was made on
+    // the rows of the object it began on: it is dropped, never written into another object.
+    if (object.id != m_editedId || object.type != m_editedType || doc->SelectedId() != object.id) return 0;
+
+    if (object.type == OBJ_MESSAGE) {
+        RenameMessage(m_pGrid->GetItemText(1, 1));
+        return 0;
+    }
+    const int row = notify.iRow;
+    if (row < 1 || row > 12) return 0;
+    const QString text = m_pGrid->GetItemText(row, 1);
+
+    if (row <= 4) {
+        MoveEdge(object, row, WToI(text));
+        doc->SetCurrentObject(object);
+        doc->SetMsgObject(object);
+        doc->UpdateAllViews(nullptr);
+        return 0;
+    }
+
+    SideRecords records { doc->GetCounterInfo(object.id), doc->GetBarcodeInfo(object.id),
+        doc->GetImgContent(object.id), doc->GetDrawInfo(object.id) };
+    // The print-line mode or a counter's digit count changed: the object takes its mode's size.
+    bool sized = false;
+    if (row == 5) {
+        sized = EditCursorRow(object, text);
+    } else if (row == 6) {
+        object.drag = text == m_movableChoices.value(0) ? 0 : 1;
+    } else {
+        switch (object.type) {
+        case OBJ_TEXT:
+            EditTextRow(object, row, text);
+            break;
+        case OBJ_COUNTER:
+            EditCounterRow(object, records.counter, row, text);
+            sized = row == 7;
+            break;
+        case OBJ_EXPIRY_YEAR:
+        case OBJ_EXPIRY_MONTH:
+        case OBJ_EXPIRY_DAY:
+            EditExpiryRow(object, row, text);
+            if (row == 7) object.tracker.m_rect.right = EdgeAt(object.tracker.m_rect.left, WidthInMode(*doc, object));
+            break;
+        case OBJ_IMAGE:
+            if (row == 8) records.image.threshold = Threshold(WToI(text));
+            break;
+        case OBJ_BARCODE:
+            EditBarcodeRow(object, records.barcode, row, text);
+            break;
+        case OBJ_LINE:
+        case OBJ_RECTANGLE:
+        case OBJ_ELLIPSE:
+            EditShapeRow(records.shape, row, text, FindLineStyle(text));
+            break;
+        case OBJ_DATETIME_GROUP:
+            EditGroupRow(object, row, text);
+            break;
+        default:
+            break;
+        }
+    }
+    StoreEdit(object, records, sized);
+    return 0;
+}
+
+void CPropertyView::RenameMessage(const QString& name)
+{
+    CDravixDoc* doc = GetDocument();
+    MsgObject root = doc->Objects().front();
+    if (root.type == OBJ_MESSAGE) {
+        root.text = name;
+        doc->SetMsgObject(root);
+    }
+    MsgObject current = doc->CurrentObject();
+    current.text = name;
+    doc->SetCurrentObject(current);
+}
+
+void CPropertyView::MoveEdge(MsgObject& object, int row, int edge)
+{
+    const std::vector<float> ratios = ObjectEditing::MemberRatios(object);
+    CRect& rect = object.tracker.m_rect;
+    int* const edges[] = { &rect.left, &rect.top, &rect.right, &rect.bottom };
+    *edges[row - 1] = edge;
+    // A group's members follow it as they do when the group is dragged.
+    if (object.type == OBJ_DATETIME_GROUP) ObjectEditing::RelayMembers(object, ratios);
+}
+
+bool CPropertyView::EditCursorRow(MsgObject& object, const QString& text)
+{
+    CRect& rect = object.tracker.m_rect;
+    const int oldTop = rect.top;
+    object.cursor = FindCursorChoice(text);
+    rect.top = GetCursorTop(object.cursor);
+    if (object.type == OBJ_DATETIME_GROUP) {
+        object.text = m_pGrid->GetItemText(7, 1);
+        object.charCount = static_cast<std::uint32_t>(object.text.size());
+        RebuildGroup(*GetDocument(), object);
+        return false;
+    }
+    // Shapes, images and barcodes keep their height, so a rectangle never turns inside out.
+    if (IsShape(object.type) || object.type == OBJ_IMAGE || object.type == OBJ_BARCODE)
+        rect.bottom = EdgeAt(rect.bottom, std::int64_t { rect.top } - oldTop);
+    return true;
+}
+
+void CPropertyView::EditTextRow(MsgObject& object, int row, const QString& text)
+{
+    switch (row) {
+    case 7:
+        // A face name holds 31 characters; a longer one is cut.
+        object.font.SetFaceName(text);
+        break;
+    case 8:
+        SetBold(object.font, MeansOn(text));
+        break;
+    case 9:
+        object.font.lfItalic = MeansOn(text) ? 1 : 0;
+        break;
+    case 10:
+        object.font.lfUnderline = MeansOn(text) ? 1 : 0;
+        break;
+    case 11:
+        object.text = text;
+        object.charCount = static_cast<std::uint32_t>(text.size());
+        object.tracker.m_rect.right = EdgeAt(object.tracker.m_rect.left, WidthInMode(*GetDocument(), object));
+        break;
+    default:
+        break;
+    }
+}
+
+void CPropertyView::EditBarcodeRow(MsgObject& object, _VRX_BARCODE_INFO& barcode, int row, const QString& text)
+{
+    switch (row) {
+    case 7:
+        barcode.symbology = FindBarcodeName(text);
+        break;
+    case 8:
+        barcode.showText = text == m_displayChoices.value(0) ? 0 : 1;
+        break;
+    case 9:
+        barcode.data = text;
+        object.charCount = static_cast<std::uint32_t>(text.size());
+        break;
+    default:
+        break;
+    }
+}
+
+void CPropertyView::EditGroupRow(MsgObject& group, int row, const QString& text)
+{
+    // The font rows set the group's font and copy it to every member.
+    auto setFont = [&group](auto change) {
+        change(group.font);
+        for (MsgObject& member : group.members)
+            change(member.font);
+    };
+    switch (row) {
+    case 7:
+        group.text = text;
+        group.charCount = static_cast<std::uint32_t>(text.size());
+        RebuildGroup(*GetDocument(), group);
+        break;
+    case 8:
+        group.days = WToI(text);
+        break;
+    case 9:
+        setFont([&text](LOGFONTW& font) { font.SetFaceName(text); });
+        break;
+    case 10:
+        setFont([on = MeansOn(text)](LOGFONTW& font) { SetBold(font, on); });
+        break;
+    case 11:
+        setFont([on = MeansOn(text)](LOGFONTW& font) { font.lfItalic = on ? 1 : 0; });
+        break;
+    case 12:
+        setFont([on = MeansOn(text)](LOGFONTW& font) { font.lfUnderline = on ? 1 : 0; });
+        break;
+    default:
+        break;
+    }
+}
+
+void CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool sized)
+{
+    CDravixDoc* doc = GetDocument();
+    CRect& rect = object.tracker.m_rect;
+    const int bandHeight = CursorBandHeight(object.cursor);
+    switch (object.type) {
+    case OBJ_BARCODE:
+        if (sized) records.barcode.height = bandHeight;
+        RenderBarcodeDots(&records.barcode);
+        doc->SetBarcodeInfo(records.barcode);
+        break;
+    case OBJ_IMAGE:
+        if (sized) records.image.height = bandHeight;
+        ObjectDrawing(*doc).LoadImageDots(&records.image);
+        doc->SetImgContent(records.image);
+        break;
+    case OBJ_COUNTER:
+        doc->SetCounterInfo(records.counter);
+        // A value longer than the digit count is not cut.
+        object.text = QString::number(records.counter.cur).rightJustified(records.counter.digits, u'0');
+        rect.bottom = EdgeAt(rect.top, bandHeight);
+        rect.right = EdgeAt(rect.left, WidthInMode(*doc, object));
+        break;
+    case OBJ_LINE:
+    case OBJ_RECTANGLE:
+    case OBJ_ELLIPSE:
+        doc->SetDrawInfo(records.shape);
+        break;
+    default:
+        if (sized) {
+            rect.bottom = EdgeAt(rect.top, bandHeight);
+            rect.right = EdgeAt(rect.left, WidthInMode(*doc, object));
+        }
+        break;
+    }
+    doc->SetCurrentObject(object);
+    doc->SetMsgObject(object);
+    doc->UpdateAllViews(nullptr);
+}
