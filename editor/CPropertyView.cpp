@@ -142,6 +142,41 @@ void CPropertyView::InitGrid()
     m_underlineCaption = Text("Item19", QStringLiteral("content4"));
 }
 
+CPropertyView::Fill CPropertyView::FillFor(int type)
+{
+    switch (type) {
+    case OBJ_TEXT:
+        return &CPropertyView::FillTextProperties;
+    case OBJ_COUNTER:
+        return &CPropertyView::FillCounterProperties;
+    case OBJ_YEAR:
+    case OBJ_MONTH:
+    case OBJ_DAY:
+    case OBJ_HOUR:
+    case OBJ_MINUTE:
+    case OBJ_DAY_OF_YEAR:
+        return &CPropertyView::FillDateTimeProperties;
+    case OBJ_EXPIRY_YEAR:
+    case OBJ_EXPIRY_MONTH:
+    case OBJ_EXPIRY_DAY:
+        return &CPropertyView::FillExpiryProperties;
+    case OBJ_IMAGE:
+        return &CPropertyView::FillImageProperties;
+    case OBJ_BARCODE:
+        return &CPropertyView::FillBarcodeProperties;
+    case OBJ_LINE:
+    case OBJ_RECTANGLE:
+    case OBJ_ELLIPSE:
+        return &CPropertyView::FillShapeProperties;
+    case OBJ_MESSAGE:
+        return &CPropertyView::FillRootProperties;
+    case OBJ_DATETIME_GROUP:
+        return &CPropertyView::FillGroupProperties;
+    default:
+        return nullptr;
+    }
+}
+
 void CPropertyView::OnUpdate(CView*, long)
 {
     if (!m_initialised) return;
@@ -152,55 +187,10 @@ void CPropertyView::OnUpdate(CView*, long)
     }
     if (doc->Objects().empty()) return;
 
-    switch (doc->CurrentObject().type) {
-    case OBJ_TEXT:
+    // No object, or a type without rows: the grid keeps what it showed.
+    if (const Fill fill = FillFor(doc->CurrentObject().type)) {
         InitGrid();
-        FillTextProperties();
-        break;
-    case OBJ_COUNTER:
-        InitGrid();
-        FillCounterProperties();
-        break;
-    case OBJ_YEAR:
-    case OBJ_MONTH:
-    case OBJ_DAY:
-    case OBJ_HOUR:
-    case OBJ_MINUTE:
-    case OBJ_DAY_OF_YEAR:
-        InitGrid();
-        FillDateTimeProperties();
-        break;
-    case OBJ_EXPIRY_YEAR:
-    case OBJ_EXPIRY_MONTH:
-    case OBJ_EXPIRY_DAY:
-        InitGrid();
-        FillExpiryProperties();
-        break;
-    case OBJ_IMAGE:
-        InitGrid();
-        FillImageProperties();
-        break;
-    case OBJ_BARCODE:
-        InitGrid();
-        FillBarcodeProperties();
-        break;
-    case OBJ_LINE:
-    case OBJ_RECTANGLE:
-    case OBJ_ELLIPSE:
-        InitGrid();
-        FillShapeProperties();
-        break;
-    case OBJ_MESSAGE:
-        InitGrid();
-        FillRootProperties();
-        break;
-    case OBJ_DATETIME_GROUP:
-        InitGrid();
-        FillGroupProperties();
-        break;
-    default:
-        // No object, or a type that has no rows: the grid keeps what it showed.
-        break;
+        (this->*fill)();
     }
 }
 

@@ -67,6 +67,9 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
 
 private:
+    using Fill = void (CPropertyView::*)();
+    // The fill of an object type; null for a type that has no rows.
+    static Fill FillFor(int type);
     // The rows every object kind but the root shows first: the type name in the header,
     // position, print-line mode and movable flag.
     void FillCommonRows(const MsgObject& object);
