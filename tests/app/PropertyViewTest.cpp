@@ -300,6 +300,11 @@ struct EditCase
     std::function<void(const CDravixDoc&, const MsgObject&)> check;
 };
 
+void PrintTo(const EditCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const QString kLongFace = QString(40, u'f');
 
 const EditCase kEditCases[] = {
