@@ -56,7 +56,6 @@ WndClientHost* CListCtrl::CreateClient(QWidget* parent)
     list->setResizeMode(QListView::Adjust);
     list->setMovement(QListView::Static);
     list->setDragEnabled(false);
-    list->setUniformItemSizes(true);
     list->setWordWrap(true);
     list->setIconSize(icons ? QSize(32, 32) : QSize(16, 16));
     if (icons) list->setGridSize(kIconSpacing);
