@@ -16,7 +16,7 @@ void CAboutDlg::RegisterTemplate()
     about.controls.push_back({ DialogControlTemplate::Icon, IDC_STATIC, QString(), 11, 17, 20, 20, 0 });
     about.controls.push_back({ DialogControlTemplate::Static, IDC_STATIC, QStringLiteral("KORVANE 3.1.8"), 40, 10, 119, 8, 0 });
     about.controls.push_back(
-        { DialogControlTemplate::Static, IDC_STATIC, QStringLiteral("Message editor for 152-dot printers"), 40, 25, 119, 8, 0 });
+        { DialogControlTemplate::Static, IDC_STATIC, QStringLiteral("Editor for 152-dot printers"), 40, 25, 119, 8, 0 });
     about.controls.push_back({ DialogControlTemplate::DefaultButton, static_cast<UINT>(IDOK), QStringLiteral("OK"), 178, 7, 50, 14, 0 });
     RegisterDialogResource(IDD_ABOUTBOX, about);
 }

@@ -5,11 +5,16 @@
 #include "CEdit.h"
 #include "CListCtrl.h"
 #include "CTreeCtrl.h"
+#include "CWinApp.h"
 #include "Prompts.h"
 #include "WndBridge.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QFont>
+#include <QFontMetrics>
+
+#include <cmath>
 
 #include <map>
 
@@ -50,19 +55,51 @@ CDialog::~CDialog()
     if (m_hWnd) DestroyWindow();
 }
 
+CSize DialogBaseUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return CSize((letters / 26 + 1) / 2, metrics.height());
+}
+
 void CDialog::MapDialogRect(CRect* rect) const
 {
     if (!rect) return;
-    rect->left = rect->left * kDialogBaseX / 4;
-    rect->right = rect->right * kDialogBaseX / 4;
-    rect->top = rect->top * kDialogBaseY / 8;
-    rect->bottom = rect->bottom * kDialogBaseY / 8;
+    const CSize units = m_baseUnits.cx > 0 ? m_baseUnits : DialogBaseUnits(QApplication::font());
+    // Rounded, as the platform's multiply-and-divide does.
+    const auto scale = [](int value, int unit, int parts) {
+        return static_cast<int>(std::lround(static_cast<double>(value) * unit / parts));
+    };
+    rect->left = scale(rect->left, units.cx, 4);
+    rect->right = scale(rect->right, units.cx, 4);
+    rect->top = scale(rect->top, units.cy, 8);
+    rect->bottom = scale(rect->bottom, units.cy, 8);
+}
+
+UINT CDialog::GetDefID() const
+{
+    for (CWnd* child : GetChildWindows())
+        if (dynamic_cast<CButton*>(child) && (child->GetStyle() & 0xF) == BS_DEFPUSHBUTTON) return child->GetDlgCtrlID();
+    return static_cast<UINT>(IDOK);
+}
+
+void CDialog::FocusFirstTabStop()
+{
+    for (CWnd* child : GetChildWindows()) {
+        const DWORD style = child->GetStyle();
+        if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) {
+            child->SetFocus();
+            return;
+        }
+    }
 }
 
 bool CDialog::CreateFromTemplate(UINT templateId, CWnd* parent)
 {
     const DialogTemplate* resource = FindDialogResource(templateId);
     if (!resource) return false;
+    m_baseUnits = DialogBaseUnits(
+        resource->fontName.isEmpty() ? QApplication::font() : QFont(resource->fontName, resource->fontPointSize));
     CRect frame(CPoint(0, 0), resource->size);
     MapDialogRect(&frame);
     SetBackgroundColor(RGB(212, 208, 200));
@@ -77,7 +114,10 @@ bool CDialog::CreateFromTemplate(UINT templateId, CWnd* parent)
     for (const DialogControlTemplate& control : resource->controls) {
         CRect rect(control.x, control.y, control.x + control.cx, control.y + control.cy);
         MapDialogRect(&rect);
-        const DWORD style = control.style | WS_CHILD | (control.visible ? WS_VISIBLE : 0);
+        // Push buttons, edits and combo boxes are tab stops unless the template says otherwise.
+        const bool tabStop = control.kind == DialogControlTemplate::Button || control.kind == DialogControlTemplate::DefaultButton
+            || control.kind == DialogControlTemplate::Edit || control.kind == DialogControlTemplate::ComboBox;
+        const DWORD style = control.style | WS_CHILD | (control.visible ? WS_VISIBLE : 0) | (tabStop ? WS_TABSTOP : 0);
         switch (control.kind) {
         case DialogControlTemplate::Static:
         case DialogControlTemplate::Icon: {
@@ -153,9 +193,11 @@ int CDialog::DoModal()
     m_result = -1;
     if (!CreateFromTemplate(m_templateId, m_parentWnd)) return -1;
     if (QWidget* top = ClientWidget() ? ClientWidget()->window() : nullptr) top->setWindowModality(Qt::ApplicationModal);
-    OnInitDialog();
+    if (!(GetStyle() & WS_CHILD)) CenterWindow(m_parentWnd ? m_parentWnd : AfxGetMainWnd());
+    const bool focusFirst = OnInitDialog();
     if (!m_ended && m_hWnd) {
         ShowWindow(SW_SHOW);
+        if (focusFirst) FocusFirstTabStop();
         QEventLoop loop;
         m_loop = &loop;
         loop.exec();
@@ -225,6 +267,7 @@ bool CDialog::PreTranslateMessage(MSG* msg)
     if (msg->message != WM_KEYDOWN || (msg->wParam != VK_RETURN && msg->wParam != VK_ESCAPE)) return false;
     CWnd* focus = GetFocus();
     if (IsWindow(focus) && IsChild(focus) && (focus->SendMessage(WM_GETDLGCODE) & DLGC_WANTALLKEYS)) return false;
-    SendMessage(WM_COMMAND, MAKEWPARAM(msg->wParam == VK_RETURN ? IDOK : IDCANCEL, BN_CLICKED), 0);
+    const UINT id = msg->wParam == VK_RETURN ? GetDefID() : static_cast<UINT>(IDCANCEL);
+    SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(id), BN_CLICKED), 0);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QEventLoop;
+class QFont;
 
 // One control of a dialog resource; its place and size are in dialog units.
 struct DialogControlTemplate
@@ -54,10 +55,10 @@ struct DialogTemplate
 void RegisterDialogResource(UINT id, DialogTemplate dialog);
 const DialogTemplate* FindDialogResource(UINT id);
 
-// A dialog unit is a quarter of the dialog font's average character width across and an
-// eighth of its height down; the dialog font is taken as 6 by 13 pixels on every machine.
-constexpr int kDialogBaseX = 6;
-constexpr int kDialogBaseY = 13;
+// The dialog base units of a font, as the platform computes them: across, the average width of
+// the 52 letters rounded; down, the font's height. A dialog unit is a quarter of the one
+// across and an eighth of the one down.
+CSize DialogBaseUnits(const QFont& font);
 
 // Something that exchanges data between a dialog's controls and its members.
 class CDataExchange
@@ -71,9 +72,12 @@ public:
 // on (once: later exchanges leave the binding as it is).
 void DDX_Control(CDataExchange* exchange, UINT id, CWnd& control);
 
-// A window made from a dialog resource: its controls are placed from dialog units and owned by
-// the dialog unless the program takes them over with SubclassDlgItem. Enter presses the default
-// button (IDOK) and Esc IDCANCEL, unless the control with the focus wants those keys itself.
+// A window made from a dialog resource: its controls are placed from dialog units (measured from
+// the dialog's own font) and owned by the dialog unless the program takes them over with
+// SubclassDlgItem. Enter presses the default button (IDOK when there is none) and Esc IDCANCEL,
+// unless the control with the focus wants those keys itself. A modal dialog opens centred over
+// its owner (the application's main window when it has none) with the focus on its first tab
+// stop, unless OnInitDialog set the focus itself and answered false.
 class CDialog : public CWnd
 {
 public:
@@ -94,6 +98,8 @@ public:
     bool UpdateData(bool saveAndValidate = true);
     // Dialog units to pixels, in place.
     void MapDialogRect(CRect* rect) const;
+    // The id of the default push button; IDOK when there is none.
+    UINT GetDefID() const;
 
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
     using CCmdTarget::OnCommand;
@@ -102,6 +108,10 @@ public:
 
 private:
     bool CreateFromTemplate(UINT templateId, CWnd* parent);
+    void FocusFirstTabStop();
+
+    // Of the dialog's font; until the dialog is made, of the platform's default font.
+    CSize m_baseUnits;
 
     UINT m_templateId;
     CWnd* m_parentWnd;

@@ -229,6 +229,10 @@ public:
     // Child windows move in their parent's client coordinates, top-level ones on the screen.
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void MoveWindow(const CRect& rect, bool repaint = true);
+    // Centres the window over its owner (or alternateOwner; a child window within its parent's
+    // client area), kept whole on the screen's work area. Without a visible owner a top-level
+    // window is centred on the work area.
+    void CenterWindow(CWnd* alternateOwner = nullptr);
     bool ShowWindow(int cmdShow);
     // Moves and sizes the window (unless SWP_NOMOVE, SWP_NOSIZE), raises it above the others
     // when insertAfter is wndTop, and shows it (SWP_SHOWWINDOW) without activating it when

@@ -27,6 +27,34 @@ void CWnd::GetWindowRect(CRect* rect) const
     *rect = CRect(CPoint(origin.x(), origin.y()), CSize(outer->width(), outer->height()));
 }
 
+void CWnd::CenterWindow(CWnd* alternateOwner)
+{
+    if (!m_hWnd) return;
+    CRect window;
+    GetWindowRect(&window);
+    const bool child = m_style & WS_CHILD;
+    if (child) {
+        CRect area;
+        if (IsWindow(m_parent)) m_parent->GetClientRect(&area);
+        MoveWindow((area.Width() - window.Width()) / 2, (area.Height() - window.Height()) / 2, window.Width(), window.Height());
+        return;
+    }
+    const QScreen* screen = Outer()->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const CRect work(available.left(), available.top(), available.left() + available.width(), available.top() + available.height());
+    CWnd* owner = alternateOwner ? alternateOwner : GetOwner();
+    CRect area = work;
+    if (IsWindow(owner) && owner->IsWindowVisible()) owner->GetWindowRect(&area);
+    int x = area.left + (area.Width() - window.Width()) / 2;
+    int y = area.top + (area.Height() - window.Height()) / 2;
+    // Never past the work area, the top-left corner (with the title bar) least of all.
+    if (!work.IsRectEmpty()) {
+        x = std::max(work.left, std::min(x, work.right - window.Width()));
+        y = std::max(work.top, std::min(y, work.bottom - window.Height()));
+    }
+    MoveWindow(x, y, window.Width(), window.Height());
+}
+
 void CWnd::ClientToScreen(CPoint* point) const
 {
     if (!point || !m_client) return;

@@ -3,8 +3,10 @@
 #include "CIni.h"
 #include "CommandIds.h"
 #include "MsgObjectType.h"
+#include "SyntheticInput.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -170,12 +172,14 @@ TEST(Startup, ResizingPutsTheSplitterBarsBackToThirds)
     EXPECT_EQ(minimum, 20);
 }
 
-TEST(Startup, AboutBoxShowsTheNameAndVersionAndClosesWithOk)
+TEST(Startup, AboutBoxOpensCentredWithItsTextsWholeAndReturnPressesOk)
 {
     EditorApp editor;
     ASSERT_TRUE(editor.started);
     QStringList shown;
     QString caption;
+    QStringList clipped;
+    QPoint boxCentre;
     // Read and closed from inside the box's own loop, as an operator would.
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
@@ -185,14 +189,36 @@ TEST(Startup, AboutBoxShowsTheNameAndVersionAndClosesWithOk)
         }
         ASSERT_NE(box, nullptr);
         caption = box->windowTitle();
-        for (QLabel* label : box->findChildren<QLabel*>())
+        boxCentre = box->geometry().center();
+        for (QLabel* label : box->findChildren<QLabel*>()) {
             shown << label->text();
-        for (QPushButton* button : box->findChildren<QPushButton*>())
-            if (button->text() == QStringLiteral("OK")) button->click();
+            // Each text fits its control whole, in the font the control draws it with.
+            const QFontMetrics metrics(label->font());
+            if (metrics.horizontalAdvance(label->text()) > label->width() || metrics.height() > label->height())
+                clipped << label->text();
+        }
+        // The focus is on the default button, so Return presses it.
+        SimulateKey(VK_RETURN);
+    });
+    // Should Return not close the box, this does, and the test fails on the flag.
+    bool closedByTimeout = false;
+    QTimer::singleShot(3000, [&] {
+        for (QPushButton* button : QApplication::activeModalWidget()
+                 ? QApplication::activeModalWidget()->findChildren<QPushButton*>()
+                 : QList<QPushButton*>()) {
+            closedByTimeout = true;
+            button->click();
+        }
     });
     editor.Frame()->SendMessage(WM_COMMAND, ID_APP_ABOUT);
+    EXPECT_FALSE(closedByTimeout);
     EXPECT_EQ(caption, QStringLiteral(" KORVANE"));
     EXPECT_TRUE(shown.contains(QStringLiteral("KORVANE 3.1.8"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'|').toStdString();
+    CRect frame;
+    editor.Frame()->GetWindowRect(&frame);
+    EXPECT_NEAR(boxCentre.x(), frame.CenterPoint().x, 2);
+    EXPECT_NEAR(boxCentre.y(), frame.CenterPoint().y, 2);
 }
 
 TEST(Startup, ExitClosesTheMainWindowAndEndsTheMessageLoop)

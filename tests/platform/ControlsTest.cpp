@@ -3,6 +3,9 @@
 #include "QtPrinting.h"
 #include "SyntheticInput.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,7 +39,13 @@ TEST(Dialog, ModalDialogPlacesControlsFromDialogUnitsAndEndsWithItsResult)
 
     ClosingDialog dialog(100);
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.okRect, CRect(267, 11, 342, 34));
+    // Dialog units from the dialog font's own letters and height, rounded as the platform does.
+    const QFontMetrics metrics(QApplication::font());
+    const int baseX = (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    const int baseY = metrics.height();
+    const auto across = [baseX](int units) { return (units * baseX + 2) / 4; };
+    const auto down = [baseY](int units) { return (units * baseY + 4) / 8; };
+    EXPECT_EQ(dialog.okRect, CRect(across(178), down(7), across(228), down(21)));
     EXPECT_FALSE(IsWindow(&dialog));
 
     CDialog missing(4242);
