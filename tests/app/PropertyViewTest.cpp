@@ -532,6 +532,18 @@ TEST_F(PropertyView, EnterCommitsWhileTheGridIsRebuilt)
     PumpMessages();
     EXPECT_EQ(doc().GetMsgObject(id).cursor, 1);
     EXPECT_EQ(grid()->GetItemText(5, 1), "Item3.cursor02");
+
+    // Tab commits too, and the next row of the refilled grid opens at once.
+    grid()->SetFocusCell(2, 1);
+    SimulateKey(VK_F2);
+    SimulateText(u"7");
+    SimulateKey(VK_TAB);
+    PumpMessages();
+    EXPECT_EQ(doc().GetMsgObject(id).tracker.m_rect.top, 7);
+    EXPECT_EQ(grid()->GetFocusCell(), CCellID(3, 1));
+    EXPECT_TRUE(grid()->IsItemEditing(3, 1));
+    SimulateKey(VK_ESCAPE);
+    PumpMessages();
 }
 
 TEST_F(PropertyView, AnEditLeftOpenIsDroppedWhenAnotherObjectIsChosen)
