@@ -171,8 +171,6 @@ bool CDialog::CreateFromTemplate(UINT templateId, CWnd* parent)
             break;
         }
         }
-        // A child made inside a window that is not shown yet would appear with it.
-        if (!control.visible && !m_controls.empty()) m_controls.back()->ShowWindow(SW_HIDE);
     }
     return true;
 }

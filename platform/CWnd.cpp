@@ -116,7 +116,11 @@ bool CWnd::CreateEx(DWORD exStyle, const QString&, const QString& windowName, DW
     }
     if (!m_hWnd) return false;
     NotifySize();
-    if (m_style & WS_VISIBLE) m_frame->show();
+    // A child made without WS_VISIBLE stays hidden when its parent is shown later.
+    if (m_style & WS_VISIBLE)
+        m_frame->show();
+    else
+        m_frame->hide();
     return true;
 }
 
