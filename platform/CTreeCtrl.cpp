@@ -3,6 +3,7 @@
 #include "WndBridge.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -31,6 +32,58 @@ protected:
     {
         QAbstractScrollArea::focusInEvent(event);
         viewport()->update();
+    }
+
+    // The native tree's branches, by its styles: dotted lines joining each item to its parent
+    // and its siblings (TVS_HASLINES), a box with + or - beside an item with children
+    // (TVS_HASBUTTONS), both for the top-level items too only with TVS_LINESATROOT.
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override
+    {
+        const DWORD style = Owner() ? Owner()->GetStyle() : 0;
+        painter->fillRect(rect, palette().base());
+        const bool atRoot = style & TVS_LINESATROOT;
+        if (rootIsDecorated() != atRoot) const_cast<TreeClient*>(this)->setRootIsDecorated(atRoot);
+        const QTreeWidgetItem* item = itemFromIndex(index);
+        if (!item || (!atRoot && !item->parent())) return;
+        const int indent = indentation();
+        const int midY = rect.top() + rect.height() / 2;
+        // Slot 1 is the item's own column at the right of rect, slot 2 its parent's, and so on.
+        const auto midX = [&](int slot) { return rect.right() + 1 - indent * slot + indent / 2; };
+        if (style & TVS_HASLINES) {
+            painter->save();
+            QPen dots(QColor(128, 128, 128), 1);
+            dots.setDashPattern({ 1, 1 });
+            painter->setPen(dots);
+            const int x = midX(1);
+            const bool above = item->parent() || indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) > 0;
+            painter->drawLine(x, above ? rect.top() : midY, x, HasNextSibling(item) ? rect.bottom() : midY);
+            painter->drawLine(x, midY, rect.right(), midY);
+            // An ancestor with a sibling below carries its line down past this row.
+            int slot = 2;
+            for (const QTreeWidgetItem* up = item->parent(); up && (atRoot || up->parent()); up = up->parent(), ++slot)
+                if (HasNextSibling(up)) painter->drawLine(midX(slot), rect.top(), midX(slot), rect.bottom());
+            painter->restore();
+        }
+        if ((style & TVS_HASBUTTONS) && item->childCount() > 0) {
+            const QRect box(midX(1) - 4, midY - 4, 8, 8);
+            painter->save();
+            painter->setPen(QColor(128, 128, 128));
+            painter->setBrush(palette().base());
+            painter->drawRect(box);
+            painter->setPen(palette().text().color());
+            painter->drawLine(box.left() + 2, midY, box.right() - 2, midY);
+            if (!item->isExpanded()) painter->drawLine(midX(1), box.top() + 2, midX(1), box.bottom() - 2);
+            painter->restore();
+        }
+    }
+
+private:
+    bool HasNextSibling(const QTreeWidgetItem* item) const
+    {
+        const QTreeWidgetItem* parent = item->parent();
+        auto* self = const_cast<QTreeWidgetItem*>(item);
+        return parent ? parent->indexOfChild(self) + 1 < parent->childCount()
+                      : indexOfTopLevelItem(self) + 1 < topLevelItemCount();
     }
 };
 

@@ -5,6 +5,11 @@
 #include "CommandIds.h"
 #include "MsgObjectType.h"
 #include "SyntheticInput.h"
+#include "WindowImage.h"
+
+#include <QTreeView>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +169,42 @@ TEST(ObjectTreeDeletion, TheTreeSelectionAndTheCurrentObjectStayTogetherSoMovabl
         editor.Frame()->SendMessage(WM_COMMAND, ID_LOCK_SELECTED);
         EXPECT_EQ(doc.GetMsgObject(c.selectedAfter).drag, c.dragAfterMovable) << c.what;
     }
+}
+
+TEST_F(ObjectTree, DrawsLinesAndButtonsByItsStyles)
+{
+    auto* widget = qobject_cast<QTreeView*>(view().ClientWidget());
+    ASSERT_NE(widget, nullptr);
+    const int indent = widget->indentation();
+    CRect root;
+    CRect middle;
+    ASSERT_TRUE(tree().GetItemRect(view().RootItem(), &root));
+    ASSERT_TRUE(tree().GetItemRect(view().FindItemById(1), &middle));
+    // Dark pixels along a line between two points of the tree's client area.
+    const auto darkAlong = [&](CPoint from, CPoint to) {
+        const WindowImage image(view());
+        int dark = 0;
+        for (int y = from.y; y <= to.y; ++y)
+            for (int x = from.x; x <= to.x; ++x)
+                if (GetRValue(image.GetPixel(x, y)) < 200) ++dark;
+        return dark;
+    };
+    const int lineX = middle.left - indent / 2;
+    const int midY = middle.top + middle.Height() / 2;
+    const int buttonX = root.left - indent / 2;
+    const int rootMidY = root.top + root.Height() / 2;
+    const auto measure = [&] {
+        return std::array<int, 3> { darkAlong(CPoint(lineX, middle.top), CPoint(lineX, middle.bottom - 1)),
+            darkAlong(CPoint(lineX + 1, midY), CPoint(middle.left - 1, midY)),
+            darkAlong(CPoint(buttonX - 4, rootMidY - 4), CPoint(buttonX - 4, rootMidY + 4)) };
+    };
+    // A middle child's dotted line runs through its whole row, with a dotted arm to its text; the
+    // root item, which has children, shows a box.
+    const std::array<int, 3> styled = measure();
+    EXPECT_GE(styled[0], middle.Height() / 3);
+    EXPECT_GE(styled[1], (indent / 2 - 1) / 3);
+    EXPECT_GE(styled[2], 8);
+    // Without the styles there is nothing there.
+    view().ModifyStyle(TVS_HASLINES | TVS_HASBUTTONS, 0);
+    EXPECT_EQ(measure(), (std::array<int, 3> { 0, 0, 0 }));
 }
