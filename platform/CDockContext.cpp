@@ -4,6 +4,7 @@
 #include "CFrameWnd.h"
 #include "MouseDrag.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -39,6 +40,16 @@ void CDockContext::StartDrag(CPoint point)
     const CPoint grab = point - start.TopLeft();
     const CSize horzSize = m_pBar->CalcFixedLayout(false, true);
     const CSize vertSize = m_pBar->CalcFixedLayout(false, false);
+    // The bar turns about the cursor: the place held along its length stays under the cursor
+    // whichever way the bar lies, so a bar grabbed far along still meets the edge it is dragged to.
+    const bool lyingDown = start.Width() >= start.Height();
+    const auto held = [&](bool horz) {
+        const CPoint along = horz == lyingDown ? grab : CPoint(grab.y, grab.x);
+        const CSize size = horz ? horzSize : vertSize;
+        return CPoint(std::clamp(along.x, 0, std::max(size.cx - 1, 0)), std::clamp(along.y, 0, std::max(size.cy - 1, 0)));
+    };
+    const CPoint horzGrab = held(true);
+    const CPoint vertGrab = held(false);
 
     bool moved = false;
     CRect outline;
@@ -49,8 +60,8 @@ void CDockContext::StartDrag(CPoint point)
         moved = moved || std::abs(screen.x - point.x) > kDragThreshold || std::abs(screen.y - point.y) > kDragThreshold;
         if (!moved) return;
         const CPoint topLeft = screen - grab;
-        const CRect horz(topLeft, horzSize);
-        const CRect vert(topLeft, vertSize);
+        const CRect horz(screen - horzGrab, horzSize);
+        const CRect vert(screen - vertGrab, vertSize);
         target = m_pDockSite->CanDock(horz, m_pBar->GetDockStyle() & CBRS_ORIENT_HORZ);
         if (!target) target = m_pDockSite->CanDock(vert, m_pBar->GetDockStyle() & CBRS_ORIENT_VERT);
         outline = !target ? CRect(topLeft, m_pBar->IsFloating() ? start.Size() : horzSize) : target->IsHorz() ? horz : vert;
