@@ -11,6 +11,7 @@
 #include "HumanReadableLine.h"
 #include "ScriptedPrompts.h"
 #include "SymbolPictures.h"
+#include "WhiteCanvas.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,12 +36,8 @@ DotRows ModuleDots(const QString& modules)
 // The picture painted on a white memory context, as dots.
 template <class Code> DotRows Painted(Code& code, int width, int height)
 {
-    CDC dc;
-    EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
-    CBitmap bitmap;
-    EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&dc, width, height));
-    dc.SelectObject(bitmap);
-    dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
+    WhiteCanvas canvas(width, height);
+    CDC& dc = canvas.dc;
     code.Draw(&dc);
     DotRows dots(width, height);
     for (int y = 0; y < height; ++y)
@@ -111,22 +108,6 @@ TEST(Code128FixedSets, CharactersTheSetLacksGoThroughShiftOrASwitch)
     ean.SetData(QStringLiteral("12"));
     ean.EncodeCodeB();
     EXPECT_EQ(ean.Values(), (std::vector<int> { 104, 102, 17, 18 }));
-}
-
-TEST(LinearSymbologies, TakePackedParameters)
-{
-    CCode128Code code128;
-    code128.SetBarCodeData2(Block(20, 1, "123"));
-    BarCodeData io;
-    code128.GenerateBarCodeBuffer(io);
-    EXPECT_EQ(io.width, 352);
-    EXPECT_EQ(io.pixels.size(), 352 * 21);
-    C39Code code39;
-    code39.SetBarCodeData2(Block(24, 0, "AB"));
-    EXPECT_EQ(code39.Text(), QStringLiteral("AB"));
-    CCodaBarCode codabar;
-    codabar.SetBarCodeData2(Block(24, 1, "A1B"));
-    EXPECT_EQ(codabar.Text(), QStringLiteral("A1B"));
 }
 
 TEST(LinearSymbologies, PrinterImageCarriesWidthKindAndColumns)

@@ -1,5 +1,9 @@
 // The operations of the symbology classes that the editor itself does not call.
+#include "C39Code.h"
+#include "CCodaBarCode.h"
+#include "CCode128Code.h"
 #include "CDC.h"
+#include "CEAN128Code.h"
 #include "CEAN13Code.h"
 #include "CEAN8Code.h"
 #include "CITF14Code.h"
@@ -8,6 +12,7 @@
 #include "PrinterColumns.h"
 #include "ScriptedPrompts.h"
 #include "SymbolPictures.h"
+#include "WhiteCanvas.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,17 +65,54 @@ TEST(PackedParameters, FieldsAndTheirAbsence)
     }
 }
 
-TEST(PackedParameters, TakenByEverySymbology)
+namespace {
+
+template <class Code> BarCodeData GeneratedFromBlock(const std::vector<std::uint8_t>& block)
 {
-    CEAN13Code ean13;
-    ean13.SetBarCodeData2(Block(24, 1, "400638133393"));
-    EXPECT_EQ(ean13.Text(), QStringLiteral("4006381333930"));
-    CEAN8Code ean8;
-    ean8.SetBarCodeData2(Block(24, 1, "1234567"));
-    EXPECT_EQ(ean8.Text(), QStringLiteral("12345670"));
-    CITF14Code itf;
-    itf.SetBarCodeData2(Block(24, 1, "123"));
-    EXPECT_EQ(itf.Text(), QStringLiteral("12300000000000"));
+    Code code;
+    code.SetBarCodeData2(block);
+    BarCodeData io;
+    code.GenerateBarCodeBuffer(io);
+    return io;
+}
+
+} // namespace
+
+// A packed block carries the same three fields as the parameter record, so both make the same
+// picture. Text heights and flags differ from the classes' own defaults (16, shown), so a field
+// the block failed to set would show.
+TEST(PackedParameters, TakenByEverySymbologyAsTheRecordsFieldsAre)
+{
+    struct Case
+    {
+        const char* symbology;
+        BarCodeData (*packed)(const std::vector<std::uint8_t>&);
+        BarCodeData (*direct)(const QString&, int, int);
+        const char* data;
+        int textHeight;
+        int showText;
+    };
+    const Case cases[] = {
+        {"EAN-13", GeneratedFromBlock<CEAN13Code>, Generate<CEAN13Code>, "400638133393", 24, 1},
+        {"EAN-8", GeneratedFromBlock<CEAN8Code>, Generate<CEAN8Code>, "1234567", 20, 0},
+        {"EAN-128", GeneratedFromBlock<CEAN128Code>, Generate<CEAN128Code>, "0101234567890128", 24, 1},
+        {"Code 128", GeneratedFromBlock<CCode128Code>, Generate<CCode128Code>, "123", 20, 1},
+        {"Codabar", GeneratedFromBlock<CCodaBarCode>, Generate<CCodaBarCode>, "A1B", 24, 1},
+        {"Code 39", GeneratedFromBlock<C39Code>, Generate<C39Code>, "AB", 24, 0},
+        {"ITF-14", GeneratedFromBlock<CITF14Code>, Generate<CITF14Code>, "123", 22, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.symbology);
+        BarCodeData expected = c.direct(QString::fromLatin1(c.data), c.textHeight, c.showText);
+        // The picture alone counts: the record's input fields are not filled in by a block.
+        expected.data.clear();
+        expected.textHeight = 0;
+        expected.showText = 0;
+        const BarCodeData packed = c.packed(Block(c.textHeight, c.showText, c.data));
+        EXPECT_EQ(packed, expected);
+        EXPECT_EQ(packed.pixels.size(), qsizetype{packed.width} * (c.textHeight + 1));
+    }
 }
 
 // Two columns: bars "10", text rows "01" and "11".
@@ -122,12 +164,8 @@ TEST(PrinterColumns, ItfSaysSoInItsOwnWordsWhenTheTextDoesNotFit)
 
 TEST(Draw, EanModulesAndLongerGuards)
 {
-    CDC dc;
-    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-    CBitmap bitmap;
-    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 500, 200));
-    dc.SelectObject(bitmap);
-    dc.FillSolidRect(0, 0, 500, 200, RGB(255, 255, 255));
+    WhiteCanvas canvas(500, 200);
+    CDC& dc = canvas.dc;
     CEAN13Code code;
     code.SetBarCodeData2(Block(16, 0, "4006381333931"));
     code.Draw(&dc);
@@ -145,12 +183,8 @@ TEST(Draw, EanModulesAndLongerGuards)
 
 TEST(Draw, ItfElementsAtTheirRatio)
 {
-    CDC dc;
-    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-    CBitmap bitmap;
-    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 412, 200));
-    dc.SelectObject(bitmap);
-    dc.FillSolidRect(0, 0, 412, 200, RGB(255, 255, 255));
+    WhiteCanvas canvas(412, 200);
+    CDC& dc = canvas.dc;
     CITF14Code code;
     code.SetData(QStringLiteral("1"));
     code.Draw(&dc);

@@ -36,13 +36,8 @@ _VRX_DRAW_INFO TestRecords::GetDrawInfo(int id) const
     return ById(shapes, id);
 }
 
-WhiteSurface::WhiteSurface(int width, int height)
+WhiteSurface::WhiteSurface(int width, int height) : WhiteCanvas(width, height)
 {
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&dc, width, height);
-    dc.SelectObject(bitmap);
-    dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
     dc.SetBkMode(TRANSPARENT);
 }
 

@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "MsgObject.h"
 #include "ObjectRecords.h"
+#include "WhiteCanvas.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,11 +24,10 @@ struct TestRecords final : ObjectRecords
     QString MessageFilePath() const override { return messageFile; }
 };
 
-// A memory context on a white bitmap.
-struct WhiteSurface
+// A white canvas that draws texts and styled lines without a background, as the printer
+// writers' pictures do.
+struct WhiteSurface : WhiteCanvas
 {
-    CDC dc;
-
     WhiteSurface(int width, int height);
 };
 

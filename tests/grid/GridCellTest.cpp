@@ -3,6 +3,7 @@
 #include "CImageList.h"
 #include "CMemDC.h"
 #include "SysColors.h"
+#include "WhiteCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,9 @@ namespace {
 using namespace GridCellState;
 
 // A white memory context to draw cells into.
-struct Canvas
+struct Canvas : WhiteCanvas
 {
-    CDC dc;
-    CBitmap bitmap;
-    explicit Canvas(int width = 120, int height = 60)
-    {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, width, height);
-        dc.SelectObject(bitmap);
-        dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
-    }
+    explicit Canvas(int width = 120, int height = 60) : WhiteCanvas(width, height) { }
 };
 
 TEST(GridCell, NewCellTakesEverythingFromItsDefaultCell)
