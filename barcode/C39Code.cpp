@@ -39,9 +39,12 @@ QString C39Code::EncodedCharacters() const
 
 void C39Code::BuildBarString()
 {
+    const QString encoded = EncodedCharacters();
     m_elements.clear();
-    for (QChar c : EncodedCharacters())
-        m_elements.append(ElementsOfPattern(Code39Pattern(c)));
+    // Ten elements a character, the gap included.
+    m_elements.reserve(encoded.size() * 10);
+    for (QChar c : encoded)
+        AppendElementsOfPattern(m_elements, Code39Pattern(c));
 }
 
 QChar C39Code::GetCheckChar() const
@@ -52,23 +55,30 @@ QChar C39Code::GetCheckChar() const
     return QLatin1Char(kCode39Characters[sum % 43]);
 }
 
-std::vector<PlacedCharacter> C39Code::MakePicture(BarCodeData& data, bool drawText)
+std::vector<PlacedCharacter> C39Code::MakePicture(BarcodePicture& picture, bool drawText)
 {
     BuildBarString();
     // The whole text between two '*', a cell apart; only the left half of the closing '*' is printed.
     const CentredLine line{kStartStop + m_text + kStartStop, m_textHeight, true};
-    return MakeCentredLinePicture(data, BarRow(), line, m_textHeight, m_showText, drawText);
+    return MakeCentredLinePicture(picture, BarRow(), line, m_textHeight, m_showText, drawText);
 }
 
 void C39Code::GenerateBarCodeBuffer(BarCodeData& data)
 {
-    MakePicture(data, true);
+    GenerateBarCodePicture().WriteTo(data);
+}
+
+BarcodePicture C39Code::GenerateBarCodePicture()
+{
+    BarcodePicture picture;
+    MakePicture(picture, true);
+    return picture;
 }
 
 std::vector<std::uint8_t> C39Code::GeneratePrintBytes()
 {
     BarCodeData picture;
-    MakePicture(picture, true);
+    GenerateBarCodeBuffer(picture);
     std::vector<std::uint8_t> bytes;
     std::vector<std::uint8_t> columns;
     PackPrinterColumns(picture.pixels, picture.width, m_textHeight, kPrintTag, bytes, columns);
@@ -86,6 +96,6 @@ void C39Code::Draw(CDC* dc)
 bool C39Code::SaveToTextFile(const QString& fileName, const QString& fontPath)
 {
     const PictureFileResult result = SavePictureTextFile(fileName, fontPath, PictureSizeLine::None, m_textHeight,
-        [this](BarCodeData& picture) { return MakePicture(picture, false); });
+        [this](BarcodePicture& picture) { return MakePicture(picture, false); });
     return ReportPictureFile(result, fileName, QStringLiteral("open ASC16 file failed!"));
 }

@@ -2,6 +2,7 @@
 
 #include "Asc16Font.h"
 #include "BarCodeData.h"
+#include "BarcodePicture.h"
 #include "CharacterPatternCode.h"
 #include "TextFilePicture.h"
 
@@ -24,6 +25,8 @@ public:
     ~C39Code() override;
 
     void GenerateBarCodeBuffer(BarCodeData& data);
+    // The same picture as dots.
+    BarcodePicture GenerateBarCodePicture();
 
     // The ten-letter pattern of a character ('n' narrow, 'w' wide, the gap last); "" outside the set.
     static QString GetCharPattern(QChar c);
@@ -44,8 +47,8 @@ public:
 private:
     // '*', the text's characters that have a pattern, and '*': the characters the bars encode.
     QString EncodedCharacters() const;
-    // Bars and text rows into `data`, the text drawn in "Arial" when `drawText`. Answers where the
-    // characters go (nothing when the line is hidden or does not fit).
-    std::vector<PlacedCharacter> MakePicture(BarCodeData& data, bool drawText);
+    // Bars and text rows, the text drawn in "Arial" when `drawText`. Answers where the characters
+    // go (nothing when the line is hidden or does not fit).
+    std::vector<PlacedCharacter> MakePicture(BarcodePicture& picture, bool drawText);
 
 };

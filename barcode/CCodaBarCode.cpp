@@ -34,7 +34,7 @@ void CCodaBarCode::BuildBarString()
 {
     m_elements.clear();
     for (QChar c : m_text)
-        m_elements.append(ElementsOfPattern(CodabarPattern(c)));
+        AppendElementsOfPattern(m_elements, CodabarPattern(c));
 }
 
 int CCodaBarCode::CharToValue(QChar c)
@@ -58,21 +58,28 @@ QChar CCodaBarCode::GetCheckChar()
     return check;
 }
 
-void CCodaBarCode::MakePicture(BarCodeData& data)
+BarcodePicture CCodaBarCode::MakePicture()
 {
     BuildBarString();
-    MakeCentredLinePicture(data, BarRow(), CentredLine{m_text, m_textHeight}, m_textHeight, m_showText, true);
+    BarcodePicture picture;
+    MakeCentredLinePicture(picture, BarRow(), CentredLine{m_text, m_textHeight}, m_textHeight, m_showText, true);
+    return picture;
 }
 
 void CCodaBarCode::GenerateBarCodeBuffer(BarCodeData& data)
 {
-    MakePicture(data);
+    MakePicture().WriteTo(data);
+}
+
+BarcodePicture CCodaBarCode::GenerateBarCodePicture()
+{
+    return MakePicture();
 }
 
 void CCodaBarCode::GenerateBarCodeBuffer2(std::vector<std::uint8_t>& header, std::vector<std::uint8_t>& columns)
 {
     BarCodeData picture;
-    MakePicture(picture);
+    GenerateBarCodeBuffer(picture);
     PackPrinterColumns(picture.pixels, picture.width, m_textHeight, kPrintTag, header, columns);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BarCodeData.h"
+#include "BarcodePicture.h"
 #include "CharacterPatternCode.h"
 
 #include <QString>
@@ -24,6 +25,8 @@ public:
     // Takes the start/stop selector besides what every symbology takes.
     void SetBarCodeData(BarCodeData data);
     void GenerateBarCodeBuffer(BarCodeData& data);
+    // The same picture as dots.
+    BarcodePicture GenerateBarCodePicture();
 
     // The eight-letter pattern of a character ('n' narrow, 'w' wide, the gap last); "" outside the set.
     static QString GetCharPattern(QChar c);
@@ -45,8 +48,8 @@ public:
     int StartStopSelector() const { return m_startStop; }
 
 private:
-    // Bars and text rows into `data`.
-    void MakePicture(BarCodeData& data);
+    // Bars and text rows.
+    BarcodePicture MakePicture();
 
     int m_startStop = 0;
 };

@@ -9,8 +9,8 @@ CEAN8Code::~CEAN8Code() = default;
 bool CEAN8Code::SaveToTextFile(const QString& fileName, const QString& fontPath)
 {
     const PictureFileResult result = SavePictureTextFile(fileName, fontPath, PictureSizeLine::SpaceSeparated,
-        m_textHeight, [this](BarCodeData& picture) {
-            MakePicture(picture, false);
+        m_textHeight, [this](BarcodePicture& picture) {
+            picture = MakePicture(false);
             std::vector<PlacedCharacter> digits;
             if (m_showText)
                 for (int i = 0; i < kDigits; ++i)

@@ -69,30 +69,39 @@ void CITF14Code::BuildBarString()
     m_elements.append(QStringLiteral("100"));
 }
 
-std::vector<PlacedCharacter> CITF14Code::MakePicture(BarCodeData& data, const QString& tooWideMessage, bool drawText)
+std::vector<PlacedCharacter> CITF14Code::MakePicture(BarcodePicture& picture, const QString& tooWideMessage, bool drawText)
 {
     BuildBarString();
-    return MakeCentredLinePicture(data, ExpandElements(m_elements, m_narrow, m_wide), CentredLine{m_text, kTextPitch},
+    return MakeCentredLinePicture(picture, ExpandElements(m_elements, m_narrow, m_wide), CentredLine{m_text, kTextPitch},
         m_textHeight, m_showText, drawText, tooWideMessage);
 }
 
 void CITF14Code::GenerateBarCodeBuffer(BarCodeData& data)
 {
-    MakePicture(data, TextTooWideMessage(), true);
+    GenerateBarCodePicture().WriteTo(data);
+}
+
+BarcodePicture CITF14Code::GenerateBarCodePicture()
+{
+    BarcodePicture picture;
+    MakePicture(picture, TextTooWideMessage(), true);
+    return picture;
 }
 
 void CITF14Code::GenerateBarCodeBuffer2(std::vector<std::uint8_t>& header, std::vector<std::uint8_t>& columns)
 {
-    BarCodeData picture;
-    MakePicture(picture,
+    BarcodePicture made;
+    MakePicture(made,
         QStringLiteral("ITF14 Char buffer length > Barcode buffer length\n Generate Barcode buffer without char"), true);
+    BarCodeData picture;
+    made.WriteTo(picture);
     PackPrinterColumns(picture.pixels, picture.width, m_textHeight, 7, header, columns);
 }
 
 bool CITF14Code::SaveToTextFile(const QString& fileName, const QString& fontPath)
 {
     const PictureFileResult result = SavePictureTextFile(fileName, fontPath, PictureSizeLine::TabSeparated,
-        m_textHeight, [this](BarCodeData& picture) { return MakePicture(picture, TextTooWideMessage(), false); });
+        m_textHeight, [this](BarcodePicture& picture) { return MakePicture(picture, TextTooWideMessage(), false); });
     return ReportPictureFile(result, fileName, QStringLiteral("open ASC16 file failed!"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Asc16Font.h"
 #include "BarCodeData.h"
+#include "BarcodePicture.h"
 #include "CBarCodeBasedClass.h"
 #include "CRectTracker.h"
 #include "TextFilePicture.h"
@@ -28,6 +29,8 @@ public:
 
     void SetBarCodeData(BarCodeData data);
     void GenerateBarCodeBuffer(BarCodeData& data);
+    // The same picture as dots.
+    BarcodePicture GenerateBarCodePicture();
     // Takes a data text as SetBarCodeData does, keeping text height and flag.
     void SetData(const QString& data);
 
@@ -51,7 +54,7 @@ public:
 private:
     // Bars and text rows into `data`; the digits drawn in "Arial" when `drawText`. Answers where
     // the digits go (nothing when the line is hidden or does not fit).
-    std::vector<PlacedCharacter> MakePicture(BarCodeData& data, const QString& tooWideMessage, bool drawText);
+    std::vector<PlacedCharacter> MakePicture(BarcodePicture& picture, const QString& tooWideMessage, bool drawText);
 
     int m_wide = 15;
     int m_narrow = 6;

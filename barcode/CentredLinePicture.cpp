@@ -1,19 +1,16 @@
 #include "CentredLinePicture.h"
 
-#include "TextMatrix.h"
 
 #include <algorithm>
 #include <climits>
 
-std::vector<PlacedCharacter> MakeCentredLinePicture(BarCodeData& data, const QString& bars, const CentredLine& line,
-    int textHeight, int& showText, bool drawText, const QString& tooWideMessage)
+std::vector<PlacedCharacter> MakeCentredLinePicture(BarcodePicture& picture, std::vector<std::uint8_t> bars,
+    const CentredLine& line, int textHeight, int& showText, bool drawText, const QString& tooWideMessage)
 {
-    const int width = static_cast<int>(bars.size());
-    data.width = width;
-    data.pixels = bars;
+    picture = BarcodePicture(std::move(bars), textHeight);
+    const int width = picture.Width();
 
     std::vector<PlacedCharacter> placed;
-    TextMatrix text(textHeight, width);
     const long long block = static_cast<long long>(line.characters.size()) * line.pitch;
     const auto offset
         = CentreTextBlock(static_cast<int>(std::min<long long>(block, INT_MAX)), width, showText, tooWideMessage);
@@ -26,9 +23,9 @@ std::vector<PlacedCharacter> MakeCentredLinePicture(BarCodeData& data, const QSt
             for (std::size_t i = 0; i < placed.size(); ++i)
             {
                 const bool half = line.halfLastCell && i + 1 == placed.size();
-                text.PlaceCharacter(QString(placed[i].character), placed[i].column, half ? textHeight / 2 : textHeight);
+                picture.Text().PlaceCharacter(
+                    QString(placed[i].character), placed[i].column, half ? textHeight / 2 : textHeight);
             }
     }
-    text.AppendTo(data.pixels);
     return placed;
 }

@@ -32,7 +32,7 @@ void CharacterPatternCode::SetBarCodeData2(std::span<const std::uint8_t> block)
     SetBarCodeData(UnpackBarCodeData(block));
 }
 
-QString CharacterPatternCode::BarRow() const
+std::vector<std::uint8_t> CharacterPatternCode::BarRow() const
 {
     return ExpandElements(m_elements, m_narrow, m_wide);
 }

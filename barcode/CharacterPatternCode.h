@@ -44,7 +44,7 @@ protected:
     explicit CharacterPatternCode(const Defaults& defaults);
 
     // The bar row of the element string.
-    QString BarRow() const;
+    std::vector<std::uint8_t> BarRow() const;
     // Paints the characters that have a pattern into the tracker's rectangle, each one's elements
     // from its own first bar at the widths that fit the built element string, and, when the text
     // is shown, the character in "Arial" under its first bar.

@@ -30,10 +30,11 @@ bool IsDigit(int code)
 
 void AppendWidths(QString& modules, const char* widths)
 {
-    QChar module = QLatin1Char('1');
+    bool bar = true;
     for (const char* w = widths; *w != '\0'; ++w) {
-        modules.append(QString(*w - '0', module));
-        module = module == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+        for (int i = 0; i < *w - '0'; ++i)
+            modules.append(bar ? QLatin1Char('1') : QLatin1Char('0'));
+        bar = !bar;
     }
 }
 
@@ -281,27 +282,34 @@ void Code128Symbol::Finish()
     m_modules.append(QString(10, QLatin1Char('0')));
 }
 
-std::vector<PlacedCharacter> Code128Symbol::MakePicture(BarCodeData& data, bool drawText)
+std::vector<PlacedCharacter> Code128Symbol::MakePicture(BarcodePicture& picture, bool drawText)
 {
     if (m_data.isEmpty()) return {};
     EncodeAuto();
     if (m_modules.isEmpty()) return {};
-    QString bars(m_modules.size() * kDotsPerModule, Qt::Uninitialized);
-    QChar* dot = bars.data();
+    std::vector<std::uint8_t> bars(static_cast<std::size_t>(m_modules.size()) * kDotsPerModule);
+    auto dot = bars.begin();
     for (QChar module : m_modules)
-        dot = std::fill_n(dot, kDotsPerModule, module);
-    return MakeCentredLinePicture(data, bars, CentredLine{m_data, m_textHeight}, m_textHeight, m_showText, drawText);
+        dot = std::fill_n(dot, kDotsPerModule, module == QLatin1Char('1') ? 1 : 0);
+    return MakeCentredLinePicture(picture, std::move(bars), CentredLine{m_data, m_textHeight}, m_textHeight, m_showText, drawText);
 }
 
 void Code128Symbol::GenerateBarCodeBuffer(BarCodeData& data)
 {
-    MakePicture(data, true);
+    GenerateBarCodePicture().WriteTo(data);
+}
+
+BarcodePicture Code128Symbol::GenerateBarCodePicture()
+{
+    BarcodePicture picture;
+    MakePicture(picture, true);
+    return picture;
 }
 
 void Code128Symbol::GenerateBarCodeBuffer2(std::vector<std::uint8_t>& header, std::vector<std::uint8_t>& columns)
 {
     BarCodeData picture;
-    MakePicture(picture, true);
+    GenerateBarCodeBuffer(picture);
     PackPrinterColumns(picture.pixels, picture.width, m_textHeight, m_printTag, header, columns);
 }
 
@@ -331,6 +339,6 @@ void Code128Symbol::Draw(CDC* dc)
 bool Code128Symbol::SaveToTextFile(const QString& fileName, const QString& fontPath)
 {
     const PictureFileResult result = SavePictureTextFile(fileName, fontPath, PictureSizeLine::TabSeparated,
-        m_textHeight, [this](BarCodeData& picture) { return MakePicture(picture, false); });
+        m_textHeight, [this](BarcodePicture& picture) { return MakePicture(picture, false); });
     return ReportPictureFile(result, fileName, QStringLiteral("open ASC16 font file failed!"));
 }

@@ -2,6 +2,7 @@
 
 #include "Asc16Font.h"
 #include "BarCodeData.h"
+#include "BarcodePicture.h"
 #include "CBarCodeBasedClass.h"
 #include "CRectTracker.h"
 #include "TextFilePicture.h"
@@ -79,6 +80,8 @@ public:
     // Width into data.width and the pixel string into data.pixels; with nothing to encode neither is
     // written. A human-readable line wider than the bars is told and left out.
     void GenerateBarCodeBuffer(BarCodeData& data);
+    // The same picture as dots; with nothing to encode, a picture without columns.
+    BarcodePicture GenerateBarCodePicture();
     // The same picture as the printer byte image, with the symbology's kind in the header.
     void GenerateBarCodeBuffer2(std::vector<std::uint8_t>& header, std::vector<std::uint8_t>& columns);
     // Paints the modules into the tracker's rectangle with the data text under them.
@@ -113,10 +116,10 @@ private:
     // The fixed encoder of set A or B.
     void EncodeWithShifts(Set set);
     void Finish();
-    // Encodes, then bars and text rows into `data`, the text drawn in "Arial" when `drawText`.
-    // Answers where the characters go (nothing when the line is hidden or does not fit); with
-    // nothing to encode `data` is left as it was.
-    std::vector<PlacedCharacter> MakePicture(BarCodeData& data, bool drawText);
+    // Encodes, then bars and text rows, the text drawn in "Arial" when `drawText`. Answers where
+    // the characters go (nothing when the line is hidden or does not fit); with nothing to encode
+    // the picture is left as it was.
+    std::vector<PlacedCharacter> MakePicture(BarcodePicture& picture, bool drawText);
     // Whether run j is followed, at some later run, by a lower-case run right after a control run.
     bool ATest(std::size_t j) const;
     // The set a run is written in when a set is chosen for it: a control run needs set A and a

@@ -38,7 +38,9 @@ public:
         SetData(data.data);
     }
 
-    void GenerateBarCodeBuffer(BarCodeData& data) { MakePicture(data, m_showText != 0); }
+    void GenerateBarCodeBuffer(BarCodeData& data) { GenerateBarCodePicture().WriteTo(data); }
+    // The same picture as dots.
+    BarcodePicture GenerateBarCodePicture() { return MakePicture(m_showText != 0); }
 
     // Takes a data text as SetBarCodeData does, keeping text height and flag.
     void SetData(const QString& data)
@@ -118,14 +120,11 @@ protected:
         m_tracker.m_rect = CRect(0, 0, Layout::kTrackerWidth, 200);
     }
 
-    // Lays out the modules and makes the picture into `data`, the digits drawn when `showText`.
-    void MakePicture(BarCodeData& data, bool showText)
+    // Lays out the modules and makes the picture, the digits drawn when `showText`.
+    BarcodePicture MakePicture(bool showText)
     {
         EncodeModules();
-        data.width = kWidth;
-        data.pixels.clear();
-        AppendEanPicture(
-            data.pixels, m_modules, m_digits, Layout::kDigitColumns, Layout::kGuards, m_textHeight, showText);
+        return MakeEanPicture(m_modules, m_digits, Layout::kDigitColumns, Layout::kGuards, m_textHeight, showText);
     }
 
     std::array<int, kDigits> m_digits{};

@@ -25,15 +25,16 @@ QString EanDigitsText(std::span<const int> digits)
     return text;
 }
 
-void AppendEanPicture(QString& pixels, std::span<const int> modules, std::span<const int> digits,
+BarcodePicture MakeEanPicture(std::span<const int> modules, std::span<const int> digits,
     std::span<const int> digitColumns, std::span<const EanGuard> guards, int textHeight, bool showText)
 {
-    const int width = static_cast<int>(modules.size()) * kEanDotsPerModule;
-    pixels.reserve(pixels.size() + static_cast<qsizetype>(width) * (textHeight + 1));
+    std::vector<std::uint8_t> bars;
+    bars.reserve(modules.size() * kEanDotsPerModule);
     for (const int module : modules)
-        pixels.append(QString(kEanDotsPerModule, module ? QLatin1Char('1') : QLatin1Char('0')));
+        bars.insert(bars.end(), kEanDotsPerModule, module ? 1 : 0);
+    BarcodePicture picture(std::move(bars), textHeight);
 
-    TextMatrix text(textHeight, width);
+    TextMatrix& text = picture.Text();
     if (showText)
     {
         const std::size_t count = std::min(digits.size(), digitColumns.size());
@@ -44,6 +45,6 @@ void AppendEanPicture(QString& pixels, std::span<const int> modules, std::span<c
         for (const EanGuard& guard : guards)
             for (int module = guard.firstModule; module <= guard.lastModule; ++module)
                 for (int dot = 0; dot < kEanDotsPerModule; ++dot)
-                    text.Set(module * kEanDotsPerModule + dot, row, static_cast<std::uint8_t>(modules[module]));
-    text.AppendTo(pixels);
+                    text.Set(module * kEanDotsPerModule + dot, row, modules[module] ? 1 : 0);
+    return picture;
 }

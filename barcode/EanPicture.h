@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BarcodePicture.h"
+
 #include <QString>
 
 #include <span>
@@ -24,8 +26,8 @@ void TakeEanDigits(const QString& data, std::span<int> digits);
 // The digits as text, one character each.
 QString EanDigitsText(std::span<const int> digits);
 
-// Appends the module row and `textHeight` text rows: when `showText`, each digit's glyph cell
-// at its column (cut at the right edge), then the guard modules over the first textHeight / 2
-// rows whether or not the text is shown.
-void AppendEanPicture(QString& pixels, std::span<const int> modules, std::span<const int> digits,
+// The picture of the modules with `textHeight` text rows: when `showText`, each digit's glyph
+// cell at its column (cut at the right edge), then the guard modules over the first
+// textHeight / 2 rows whether or not the text is shown.
+BarcodePicture MakeEanPicture(std::span<const int> modules, std::span<const int> digits,
     std::span<const int> digitColumns, std::span<const EanGuard> guards, int textHeight, bool showText);

@@ -6,23 +6,35 @@
 QString ElementsOfPattern(const char* pattern)
 {
     QString elements;
-    for (const char* letter = pattern; *letter != '\0'; ++letter)
-        elements.append(*letter == 'w' ? QLatin1Char('1') : QLatin1Char('0'));
+    AppendElementsOfPattern(elements, pattern);
     return elements;
 }
 
-QString ExpandElements(const QString& elements, int narrow, int wide)
+void AppendElementsOfPattern(QString& elements, const char* pattern)
 {
-    const qsizetype quiet = 10 * static_cast<qsizetype>(narrow);
-    QString row;
-    row.reserve(2 * quiet + elements.size() * wide);
-    row.append(QString(quiet, QLatin1Char('0')));
+    for (const char* letter = pattern; *letter != '\0'; ++letter)
+        elements.append(*letter == 'w' ? QLatin1Char('1') : QLatin1Char('0'));
+}
+
+std::vector<std::uint8_t> ExpandElements(const QString& elements, int narrow, int wide)
+{
+    const std::size_t quiet = 10 * static_cast<std::size_t>(std::max(narrow, 0));
+    const auto widthOf = [&](QChar element) {
+        return static_cast<std::size_t>(std::max(element == QLatin1Char('1') ? wide : narrow, 0));
+    };
+    std::size_t length = 2 * quiet;
+    for (const QChar element : elements)
+        length += widthOf(element);
+    // All spaces first; then the bars, every other element from the first, are set in place.
+    std::vector<std::uint8_t> row(length, 0);
+    auto at = row.begin() + static_cast<std::ptrdiff_t>(quiet);
     for (qsizetype i = 0; i < elements.size(); ++i)
     {
-        const int width = elements[i] == QLatin1Char('1') ? wide : narrow;
-        row.append(QString(width, i % 2 == 0 ? QLatin1Char('1') : QLatin1Char('0')));
+        const auto width = static_cast<std::ptrdiff_t>(widthOf(elements[i]));
+        if (i % 2 == 0)
+            std::fill_n(at, width, std::uint8_t{1});
+        at += width;
     }
-    row.append(QString(quiet, QLatin1Char('0')));
     return row;
 }
 

@@ -2,15 +2,20 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 // Element strings of the wide/narrow symbologies: '0' a narrow and '1' a wide element, bars and
 // spaces alternating, starting with a bar.
 
 // The elements of a character pattern written with 'n' (narrow) and 'w' (wide) letters.
 QString ElementsOfPattern(const char* pattern);
+// The same elements appended to an element string.
+void AppendElementsOfPattern(QString& elements, const char* pattern);
 
-// The bar row of an element string: a quiet zone of 10 narrow elements, each element's width in
-// dots ('1' for bars, '0' for spaces), and a quiet zone of 10 narrow elements again.
-QString ExpandElements(const QString& elements, int narrow, int wide);
+// The bar row of an element string as dots: a quiet zone of 10 narrow elements, each element's
+// width in dots (1 for bars, 0 for spaces), and a quiet zone of 10 narrow elements again.
+std::vector<std::uint8_t> ExpandElements(const QString& elements, int narrow, int wide);
 
 // Element widths in pixels for painting.
 struct ElementWidths

@@ -1,6 +1,7 @@
 #include "RenderBarcodeDots.h"
 
 #include "BarCodeData.h"
+#include "BarcodePicture.h"
 #include "BarcodeSymbology.h"
 #include "C39Code.h"
 #include "CCodaBarCode.h"
@@ -23,106 +24,119 @@ constexpr int kBearerLeftColumns = 4;
 constexpr int kBearerRightColumns = 8;
 
 template <class Code>
-void Generate(BarCodeData& data)
+BarcodePicture Generate(const BarCodeData& data)
 {
     Code code;
     code.SetBarCodeData(data);
-    code.GenerateBarCodeBuffer(data);
+    return code.GenerateBarCodePicture();
 }
 
-void GenerateSymbol(std::int32_t symbology, BarCodeData& data)
+BarcodePicture GenerateSymbol(std::int32_t symbology, const BarCodeData& data)
 {
     switch (symbology)
     {
     case SYMBOLOGY_EAN8:
-        Generate<CEAN8Code>(data);
-        break;
+        return Generate<CEAN8Code>(data);
     case SYMBOLOGY_EAN13:
-        Generate<CEAN13Code>(data);
-        break;
+        return Generate<CEAN13Code>(data);
     case SYMBOLOGY_EAN128:
-        Generate<CEAN128Code>(data);
-        break;
+        return Generate<CEAN128Code>(data);
     case SYMBOLOGY_CODE128:
-        Generate<CCode128Code>(data);
-        break;
+        return Generate<CCode128Code>(data);
     case SYMBOLOGY_CODABAR:
-        Generate<CCodaBarCode>(data);
-        break;
+        return Generate<CCodaBarCode>(data);
     case SYMBOLOGY_CODE39:
-        Generate<C39Code>(data);
-        break;
+        return Generate<C39Code>(data);
     case SYMBOLOGY_ITF14:
-        Generate<CITF14Code>(data);
-        break;
+        return Generate<CITF14Code>(data);
     default:
-        break;
+        return {};
     }
 }
 
-// Reads a pixel string defensively: a position it does not hold is no dot.
-class PixelReader
+// What one row of a record holds.
+enum class RowKind
 {
-public:
-    PixelReader(const QString& pixels, int width)
-        : m_pixels(pixels)
-        , m_width(width)
-    {
-    }
-
-    // Row 0 is the bar row, rows 1.. the text rows.
-    bool HasRow(int row) const
-    {
-        return m_width > 0 && row >= 0 && static_cast<qsizetype>(row + 1) * m_width <= m_pixels.size();
-    }
-    const QChar* Row(int row) const { return m_pixels.constData() + static_cast<qsizetype>(row) * m_width; }
-
-private:
-    const QString& m_pixels;
-    int m_width = 0;
+    Bars,
+    Text,
+    Ink,
+    Blank,
 };
 
-// Row `row` of the pixel string as dots; a row the string does not hold is blank.
-std::vector<std::uint8_t> DotsOfRow(const PixelReader& reader, int row, int width)
+// The last 24 rows are text rows 1 to 24 (blank where the picture has fewer); the rows above
+// repeat the bar row, or with the bearer frame of ITF-14 hold the bearers, the gap and the bar row.
+RowKind KindOfRow(int y, int height, int textRows, bool bearerFrame)
 {
-    std::vector<std::uint8_t> dots(static_cast<std::size_t>(width), 0);
-    if (reader.HasRow(row))
-    {
-        const QChar* pixels = reader.Row(row);
-        for (int x = 0; x < width; ++x)
-            dots[static_cast<std::size_t>(x)] = pixels[x] != QLatin1Char('0') ? 1 : 0;
-    }
-    return dots;
-}
-
-void FillRows(DotRows& rows, const PixelReader& reader, bool bearerFrame)
-{
-    const int width = rows.Width();
-    const int height = rows.Height();
     const int textTop = height - kBarcodeTextRows;
     const int bottomBearerTop = textTop - kBearerRows;
     const int barsBottom = bottomBearerTop - kBearerGapRows;
+    if (y >= textTop)
+        return y - textTop < textRows ? RowKind::Text : RowKind::Blank;
+    if (!bearerFrame || (y >= kBearerRows && y < barsBottom))
+        return RowKind::Bars;
+    return y < kBearerRows || y >= bottomBearerTop ? RowKind::Ink : RowKind::Blank;
+}
 
-    std::vector<std::uint8_t> bars = DotsOfRow(reader, 0, width);
+// `count` copies of `row` after the dots: a block of a few rows is made once and appended whole,
+// so a tall record takes a few large copies.
+void AppendRepeatedRow(std::vector<std::uint8_t>& dots, const std::vector<std::uint8_t>& row, int count)
+{
+    constexpr int kBlockRows = 16;
+    std::vector<std::uint8_t> block;
+    block.reserve(row.size() * static_cast<std::size_t>(std::min(count, kBlockRows)));
+    for (int i = 0; i < std::min(count, kBlockRows); ++i)
+        block.insert(block.end(), row.begin(), row.end());
+    for (int left = count; left > 0; left -= kBlockRows)
+        dots.insert(dots.end(), block.begin(),
+            block.begin() + static_cast<std::ptrdiff_t>(row.size() * static_cast<std::size_t>(std::min(left, kBlockRows))));
+}
+
+// The rows of the record, H rows of the picture's width, made run of like rows by run, in the
+// order they lie in memory.
+std::vector<std::uint8_t> DotsOfRows(const BarcodePicture& picture, int height, bool bearerFrame)
+{
+    const auto width = static_cast<std::size_t>(picture.Width());
+    const TextMatrix& text = picture.Text();
+    const int textRows = static_cast<std::size_t>(text.Columns()) == width ? text.Rows() : 0;
+
+    std::vector<std::uint8_t> bars = picture.Bars();
     if (bearerFrame)
     {
-        const auto clearFrom = static_cast<std::size_t>(std::max(width - kBearerRightColumns, 0));
-        std::fill(bars.begin(), bars.begin() + static_cast<std::ptrdiff_t>(std::min(kBearerLeftColumns, width)), 0);
-        std::fill(bars.begin() + static_cast<std::ptrdiff_t>(clearFrom), bars.end(), 0);
+        const std::size_t left = std::min<std::size_t>(kBearerLeftColumns, width);
+        const std::size_t right = width - std::min<std::size_t>(kBearerRightColumns, width);
+        std::fill(bars.begin(), bars.begin() + static_cast<std::ptrdiff_t>(left), 0);
+        std::fill(bars.begin() + static_cast<std::ptrdiff_t>(right), bars.end(), 0);
     }
-    for (int y = 0; y < height; ++y)
+
+    std::vector<std::uint8_t> dots;
+    dots.reserve(width * static_cast<std::size_t>(height));
+    for (int y = 0; y < height;)
     {
-        std::uint8_t* dots = rows.Row(y);
-        if (y >= textTop)
+        const RowKind kind = KindOfRow(y, height, textRows, bearerFrame);
+        int end = y + 1;
+        while (end < height && KindOfRow(end, height, textRows, bearerFrame) == kind)
+            ++end;
+        const auto rows = static_cast<std::size_t>(end - y);
+        switch (kind)
         {
-            const std::vector<std::uint8_t> text = DotsOfRow(reader, y - textTop + 1, width);
-            std::copy(text.begin(), text.end(), dots);
+        case RowKind::Bars:
+            AppendRepeatedRow(dots, bars, end - y);
+            break;
+        case RowKind::Text:
+        {
+            // Text rows lie one after another in the picture as in the record.
+            const std::uint8_t* first = text.Row(y - (height - kBarcodeTextRows));
+            dots.insert(dots.end(), first, first + rows * width);
+            break;
         }
-        else if (!bearerFrame || (y >= kBearerRows && y < barsBottom))
-            std::copy(bars.begin(), bars.end(), dots);
-        else if (y < kBearerRows || y >= bottomBearerTop)
-            std::fill(dots, dots + width, std::uint8_t{1});
+        case RowKind::Ink:
+        case RowKind::Blank:
+            dots.insert(dots.end(), rows * width, kind == RowKind::Ink ? 1 : 0);
+            break;
+        }
+        y = end;
     }
+    return dots;
 }
 
 } // namespace
@@ -135,11 +149,13 @@ void RenderBarcodeDots(_VRX_BARCODE_INFO* record)
     data.showText = record->showText;
     data.textHeight = record->textHeight;
     data.data = record->data;
-    GenerateSymbol(record->symbology, data);
+    // The old rows go first, so that their memory can take the new ones.
+    record->rows.reset();
+    const BarcodePicture picture = GenerateSymbol(record->symbology, data);
 
-    const int width = std::max(data.width, 0);
+    const int width = picture.Width();
+    const int height = std::max(record->height, 0);
     record->width = width;
-    auto rows = std::make_shared<DotRows>(width, record->height);
-    FillRows(*rows, PixelReader(data.pixels, width), record->symbology == SYMBOLOGY_ITF14);
-    record->rows = std::move(rows);
+    record->rows = std::make_shared<DotRows>(
+        width, height, DotsOfRows(picture, height, record->symbology == SYMBOLOGY_ITF14));
 }

@@ -49,15 +49,17 @@ QString SizeLine(PictureSizeLine sizeLine, int width, int textHeight)
 } // namespace
 
 PictureFileResult SavePictureTextFile(const QString& path, const QString& fontPath, PictureSizeLine sizeLine,
-    int textHeight, const std::function<std::vector<PlacedCharacter>(BarCodeData&)>& makePicture)
+    int textHeight, const std::function<std::vector<PlacedCharacter>(BarcodePicture&)>& makePicture)
 {
     Asc16Font font;
     if (!font.Load(fontPath))
         return PictureFileResult::FontMissing;
-    BarCodeData picture;
-    const std::vector<PlacedCharacter> placed = makePicture(picture);
-    if (picture.width == 0)
+    BarcodePicture made;
+    const std::vector<PlacedCharacter> placed = makePicture(made);
+    if (made.Width() == 0)
         return PictureFileResult::NothingToWrite;
+    BarCodeData picture;
+    made.WriteTo(picture);
     DrawAsc16Text(picture.pixels, picture.width, textHeight, font, placed);
     return WritePictureTextFile(path, SizeLine(sizeLine, picture.width, textHeight), picture.pixels, picture.width)
         ? PictureFileResult::Written

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BarCodeData.h"
+#include "BarcodePicture.h"
 
 #include <QString>
 
@@ -41,7 +42,7 @@ enum class PictureFileResult
 // rows beyond the text height and columns beyond the width are cut; only ink is drawn, so what
 // the rows held stays under it) and the file is written. The operator is told nothing here.
 PictureFileResult SavePictureTextFile(const QString& path, const QString& fontPath, PictureSizeLine sizeLine,
-    int textHeight, const std::function<std::vector<PlacedCharacter>(BarCodeData&)>& makePicture);
+    int textHeight, const std::function<std::vector<PlacedCharacter>(BarcodePicture&)>& makePicture);
 
 // What SaveToTextFile tells the operator of the result: `fontMissingMessage` (each symbology has
 // its own words) when the font could not be read, "open <path> failed!" when the file could not be

@@ -34,9 +34,24 @@ void TextMatrix::PlaceCell(const GlyphCell& cell, int column, int cellColumns)
 
 void TextMatrix::PlaceCharacter(const QString& character, int column, int cellColumns)
 {
-    GlyphCell cell(m_rows);
-    TextToMatrix(cell, character, m_rows);
-    PlaceCell(cell, column, cellColumns);
+    // As PlaceCell with the character's glyph cell, taken from the kept glyph without making the
+    // cell: the glyph's columns, then the cell's blank ones beyond the glyph width.
+    const int cellSize = m_rows;
+    const int glyphWidth = GlyphCell::GlyphWidthFor(cellSize);
+    const std::vector<std::uint8_t>& glyph = RasterisedGlyph(character, cellSize);
+    const int first = std::max(0, -column);
+    const int last = std::min({cellSize, cellColumns, m_columns - column});
+    const int glyphLast = std::min(last, glyphWidth);
+    for (int y = 0; y < m_rows && first < last; ++y)
+    {
+        std::uint8_t* line = m_ink.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns);
+        const std::uint8_t* ink = glyph.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(glyphWidth);
+        // Plain loops: a glyph row is a few dozen dots, too short to be worth a library copy.
+        for (int x = first; x < glyphLast; ++x)
+            line[column + x] = ink[x];
+        for (int x = std::max(first, glyphLast); x < last; ++x)
+            line[column + x] = 0;
+    }
 }
 
 void TextMatrix::AppendTo(QString& pixels) const

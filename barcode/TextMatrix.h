@@ -13,12 +13,18 @@
 class TextMatrix
 {
 public:
+    TextMatrix() = default;
     TextMatrix(int rows, int columns);
 
     int Rows() const { return m_rows; }
     int Columns() const { return m_columns; }
 
     void Set(int x, int y, std::uint8_t ink);
+    // Row y, Columns() dots.
+    const std::uint8_t* Row(int y) const
+    {
+        return m_ink.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns);
+    }
 
     // Copies the cell's first `cellColumns` columns (the whole cell by default), blank columns
     // included, with its top-left corner at row 0 and the given column, so a later cell overwrites

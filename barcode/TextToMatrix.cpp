@@ -2,8 +2,9 @@
 
 #include "CDC.h"
 
+#include <QHash>
+
 #include <algorithm>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -45,22 +46,22 @@ std::vector<std::uint8_t> RasteriseGlyph(const QString& text, int height)
     return ink;
 }
 
+} // namespace
+
 // Drawing a character is by far the slowest step of a rendering, and the same few digits come
 // back in every barcode, so drawn glyphs are kept. Rendering runs on the user-interface thread
 // only; the bound keeps odd texts from growing the store without limit.
-const std::vector<std::uint8_t>& Glyph(const QString& text, int height)
+const std::vector<std::uint8_t>& RasterisedGlyph(const QString& text, int height)
 {
-    constexpr std::size_t kMaxKept = 1024;
-    static std::map<std::pair<QString, int>, std::vector<std::uint8_t>> kept;
+    constexpr qsizetype kMaxKept = 1024;
+    static QHash<std::pair<QString, int>, std::vector<std::uint8_t>> kept;
     auto key = std::make_pair(text, height);
-    if (const auto found = kept.find(key); found != kept.end())
-        return found->second;
+    if (const auto found = kept.constFind(key); found != kept.constEnd())
+        return *found;
     if (kept.size() >= kMaxKept)
         kept.clear();
-    return kept.emplace(std::move(key), RasteriseGlyph(text, height)).first->second;
+    return *kept.insert(std::move(key), RasteriseGlyph(text, height));
 }
-
-} // namespace
 
 void TextToMatrix(GlyphCell& cell, const QString& text, int height)
 {
@@ -69,7 +70,7 @@ void TextToMatrix(GlyphCell& cell, const QString& text, int height)
     const int columns = std::min(glyphWidth, cell.Size());
     if (rows <= 0 || columns <= 0)
         return;
-    const std::vector<std::uint8_t>& glyph = Glyph(text, height);
+    const std::vector<std::uint8_t>& glyph = RasterisedGlyph(text, height);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)
             cell.Set(x, y, glyph[static_cast<std::size_t>(y * glyphWidth + x)]);

@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
+// The same two colours as a bitmap's bits hold them.
+constexpr DWORD kWhitePixel = 0x00FFFFFF;
+constexpr DWORD kBlackPixel = 0;
 
 int TruncatedDivide(int value, double scale)
 {
@@ -24,6 +27,12 @@ std::uint32_t DotLimit(int threshold)
 {
     const std::uint32_t percent = static_cast<std::uint32_t>(std::clamp(threshold, 0, 100));
     return percent * 0xFFFFFFu / 100u;
+}
+
+// The colour value 0x00BBGGRR of a pixel as the bitmap's bits hold it, 0x00RRGGBB.
+std::uint32_t ColorOfPixel(DWORD pixel)
+{
+    return ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
 }
 
 } // namespace
@@ -84,16 +93,20 @@ void ObjectDrawing::DrawDots(CDC* dc, const CRect& rect, int width, int height, 
     CDC source;
     CBitmap bitmap;
     if (!source.CreateCompatibleDC(dc) || !bitmap.CreateCompatibleBitmap(dc, width, height)) return;
-    source.SelectObject(bitmap);
-    source.FillSolidRect(0, 0, width, height, kWhite);
     // A record whose rows do not cover its stated size shows white where rows are missing.
+    std::vector<DWORD> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhitePixel);
     if (rows) {
         const int columns = std::min(width, rows->Width());
         const int lines = std::min(height, rows->Height());
-        for (int y = 0; y < lines; ++y)
+        for (int y = 0; y < lines; ++y) {
+            const std::uint8_t* dots = rows->Row(y);
+            DWORD* line = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
             for (int x = 0; x < columns; ++x)
-                if (rows->At(x, y) != 0) source.SetPixel(x, y, kBlack);
+                if (dots[x] != 0) line[x] = kBlackPixel;
+        }
     }
+    bitmap.SetBitmapBits(static_cast<DWORD>(pixels.size() * sizeof(DWORD)), pixels.data());
+    source.SelectObject(bitmap);
     dc->StretchBlt(target.left, target.top, target.Width(), target.Height(), &source, 0, 0, width, height, SRCAND);
 }
 
@@ -147,16 +160,16 @@ void ObjectDrawing::LoadImageDots(ImgContent* image) const
 
     CBitmap bitmap;
     if (!bitmap.LoadFromFile(path)) return;
-    CDC dc;
-    if (!dc.CreateCompatibleDC(nullptr)) return;
-    dc.SelectObject(bitmap);
     const CSize size = bitmap.GetSize();
+    std::vector<DWORD> pixels(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
+    bitmap.GetBitmapBits(static_cast<DWORD>(pixels.size() * sizeof(DWORD)), pixels.data());
     const std::uint32_t limit = DotLimit(image->threshold);
     auto rows = std::make_shared<DotRows>(size.cx, size.cy);
     for (int y = 0; y < size.cy; ++y) {
         std::uint8_t* row = rows->Row(y);
+        const DWORD* line = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(size.cx);
         for (int x = 0; x < size.cx; ++x)
-            row[x] = dc.GetPixel(x, y) <= limit ? 1 : 0;
+            row[x] = ColorOfPixel(line[x]) <= limit ? 1 : 0;
     }
     image->sourcePath = path;
     image->width = size.cx;

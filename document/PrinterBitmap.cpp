@@ -12,6 +12,8 @@
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+// White as the bitmap's bits hold it.
+constexpr DWORD kWhitePixel = 0x00FFFFFF;
 // The printer's pictures are always rendered at 2 units per pixel: the strip's 304 units make
 // its 152 dots.
 constexpr double kPrinterScale = 2.0;
@@ -45,15 +47,14 @@ void DrawFixedContent(const ObjectDrawing& drawing, CDC& picture, const MsgObjec
     }
 }
 
-// A white picture of `columns` x 152 pixels to render into; false when it cannot be made.
-bool MakePicture(CDC& picture, int columns)
+// A white picture of `columns` x 152 pixels selected into `dc` to render into; false when it
+// cannot be made.
+bool MakePicture(CDC& dc, CBitmap& picture, int columns)
 {
-    CBitmap bitmap;
-    if (!picture.CreateCompatibleDC(nullptr) || !bitmap.CreateCompatibleBitmap(&picture, columns, kPrinterDots))
-        return false;
-    picture.SelectObject(bitmap);
-    picture.FillSolidRect(0, 0, columns, kPrinterDots, kWhite);
-    picture.SetBkMode(TRANSPARENT);
+    if (!dc.CreateCompatibleDC(nullptr) || !picture.CreateCompatibleBitmap(&dc, columns, kPrinterDots)) return false;
+    dc.SelectObject(picture);
+    dc.FillSolidRect(0, 0, columns, kPrinterDots, kWhite);
+    dc.SetBkMode(TRANSPARENT);
     return true;
 }
 
@@ -68,18 +69,29 @@ int RewriteFile(const QString& path, PrinterColumns (*transform)(const PrinterCo
     return WritePrinterBitmap(path, transform(*columns)) ? 1 : 0;
 }
 
+// The writers put their files into a save's staging folder, which the save flushes as a whole.
+bool WriteStagedPrinterBitmap(const QString& path, const PrinterColumns& columns)
+{
+    const QByteArray bytes = PrinterBitmapBytes(columns);
+    return !bytes.isEmpty() && FileSystem::WriteFile(path, bytes.toStdString());
+}
+
 } // namespace
 
-PrinterColumns ColumnsFromPicture(const CDC& picture, int count)
+PrinterColumns ColumnsFromPicture(const CBitmap& picture, int count)
 {
-    PrinterColumns columns(static_cast<std::size_t>(std::max(count, 0)));
-    for (int x = 0; x < count; ++x) {
-        PrinterColumn& column = columns[x];
-        column.fill(0);
-        for (int dot = 0; dot < kPrinterDots; ++dot) {
-            const COLORREF pixel = picture.GetPixel(x, dot);
-            if (pixel != kWhite && pixel != CLR_INVALID) column[dot / 8] |= static_cast<std::uint8_t>(1u << (dot % 8));
-        }
+    PrinterColumns columns(static_cast<std::size_t>(std::max(count, 0)), PrinterColumn {});
+    const CSize size = picture.GetSize();
+    const auto width = static_cast<std::size_t>(size.cx);
+    std::vector<DWORD> pixels(width * static_cast<std::size_t>(size.cy));
+    picture.GetBitmapBits(static_cast<DWORD>(pixels.size() * sizeof(DWORD)), pixels.data());
+    // Row by row, as the picture lies in memory; each row sets one bit in every column.
+    const std::size_t used = std::min(columns.size(), width);
+    for (int dot = 0; dot < std::min(kPrinterDots, size.cy); ++dot) {
+        const DWORD* row = pixels.data() + static_cast<std::size_t>(dot) * width;
+        const auto bit = static_cast<std::uint8_t>(1u << (dot % 8));
+        for (std::size_t x = 0; x < used; ++x)
+            if (row[x] != kWhitePixel) columns[x][dot / 8] |= bit;
     }
     return columns;
 }
@@ -155,14 +167,15 @@ bool ExportMessageBin(
     const int rendered = std::max(messageLength, 0) / 2;
     PrinterColumns columns;
     if (rendered > 0) {
-        CDC picture;
-        if (!MakePicture(picture, rendered)) return false;
+        CDC dc;
+        CBitmap picture;
+        if (!MakePicture(dc, picture, rendered)) return false;
         const ObjectDrawing drawing(records, kPrinterScale);
         for (const MsgObject& object : objects)
-            DrawFixedContent(drawing, picture, object);
+            DrawFixedContent(drawing, dc, object);
         columns = ColumnsFromPicture(picture, rendered);
     }
-    return WritePrinterBitmap(path, HalveColumns(columns));
+    return WriteStagedPrinterBitmap(path, HalveColumns(columns));
 }
 
 QString DigitStripPath(const QString& folder, int line)
@@ -191,11 +204,12 @@ bool ExportVarBin(const QString& folder, MsgObject object, int line, const Objec
         strip.charCount = kDigitCells;
         strip.tracker.m_rect.left = 0;
         strip.tracker.m_rect.right = static_cast<int>(cell * kDigitCells);
-        CDC picture;
-        if (!MakePicture(picture, static_cast<int>(rendered))) return false;
+        CDC dc;
+        CBitmap picture;
+        if (!MakePicture(dc, picture, static_cast<int>(rendered))) return false;
         const ObjectDrawing drawing(records, kPrinterScale);
-        drawing.DrawTextObject(&picture, strip);
+        drawing.DrawTextObject(&dc, strip);
         columns = ColumnsFromPicture(picture, static_cast<int>(rendered));
     }
-    return WritePrinterBitmap(DigitStripPath(folder, line), ShrinkDigitColumns(columns));
+    return WriteStagedPrinterBitmap(DigitStripPath(folder, line), ShrinkDigitColumns(columns));
 }

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-class CDC;
+class CBitmap;
 
 // The printer's picture format: a 16-byte header whose first three bytes hold the column count
 // big-endian (the rest zero), then 19 bytes per column of 152 dots, dot 8j + k in bit k of
@@ -25,7 +25,7 @@ using PrinterColumn = std::array<std::uint8_t, kPrinterColumnBytes>;
 using PrinterColumns = std::vector<PrinterColumn>;
 
 // The first `count` columns of a rendered picture; every pixel that is not pure white is a dot.
-PrinterColumns ColumnsFromPicture(const CDC& picture, int count);
+PrinterColumns ColumnsFromPicture(const CBitmap& picture, int count);
 
 // Every second column, starting with the first; an odd last column goes.
 PrinterColumns HalveColumns(const PrinterColumns& columns);
@@ -46,6 +46,9 @@ bool WritePrinterBitmap(const QString& path, const PrinterColumns& columns);
 // be read, is not a printer bitmap, or cannot be written (it is then left as it was).
 int HalveBinFile(const QString& path);
 int ShrinkVarBinFile(const QString& path);
+
+// The two writers below write their file without flushing it: a save writes them into its
+// staging folder and flushes that as a whole (SaveTransaction).
 
 // "1.bin": the fixed content of the message (texts, the literal texts of date/time groups,
 // images, barcodes and shapes) rendered at scale 2 over messageLength units and halved.

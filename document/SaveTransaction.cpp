@@ -89,6 +89,10 @@ bool SaveTransaction::Commit()
         }
     }
 
+    // The staged files are written without flushing each; one flush makes them all durable
+    // before anything is renamed, so no rename can put a file in place whose bytes could be lost.
+    if (!FileSystem::FlushFileSystem(m_staging)) return false;
+
     const QString aside = m_staging + kAsideName + u'/';
     if (!FileSystem::CreateFolder(aside)) return false;
     std::vector<std::pair<QString, QString>> movedAside;

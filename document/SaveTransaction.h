@@ -8,8 +8,9 @@
 
 // Puts the files of one save (or copy) into a message folder all together or not at all, so that a failed
 // save leaves the folder as it was. The files are written into a staging folder inside the
-// message folder (same file system, so moving them is a rename). Commit moves aside every file
-// that a new one replaces or that the clean-up removes, moves the new files in, and only then
+// message folder (same file system, so moving them is a rename), each without a flush of its own.
+// Commit first makes all of them durable with one flush, then moves aside every file that a new
+// one replaces or that the clean-up removes, moves the new files in, and only then
 // deletes what was moved aside; a failure on the way puts everything back.
 class SaveTransaction
 {

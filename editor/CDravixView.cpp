@@ -145,20 +145,14 @@ void CDravixView::OnPaint()
     CRect client;
     GetClientRect(&client);
 
+    const int scroll = GetHScrollPos();
     CDC mem;
-    mem.CreateCompatibleDC(&dc);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&dc, CanvasGeometry::kCanvasWidth, std::max(client.Height(), 1));
-    const CBitmap previous = mem.SelectObject(bitmap);
-    mem.FillSolidRect(CRect(0, 0, CanvasGeometry::kCanvasWidth, client.Height()), dc.GetBkColor());
-    mem.SetBkMode(TRANSPARENT);
-
-    PaintCanvas(mem, *m_pDoc, m_scale, { m_now, m_dayOfYear }, m_handleSize);
+    PaintCanvasPart(mem, CRect(scroll, 0, scroll + client.Width(), client.Height()), dc.GetBkColor(), *m_pDoc,
+        m_scale, { m_now, m_dayOfYear }, m_handleSize);
     LayoutRulers();
 
-    dc.BitBlt(client.left + m_rulerSize, client.top + m_rulerSize, client.Width(), client.Height(), &mem,
-        GetHScrollPos(), client.top, SRCCOPY);
-    mem.SelectObject(previous);
+    dc.BitBlt(client.left + m_rulerSize, client.top + m_rulerSize, client.Width(), client.Height(), &mem, scroll,
+        client.top, SRCCOPY);
 }
 
 void CDravixView::LayoutRulers()

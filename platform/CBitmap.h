@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSize.h"
+#include "WinTypes.h"
 
 #include <QString>
 
@@ -26,6 +27,11 @@ public:
 
     bool IsNull() const { return !m_image; }
     CSize GetSize() const;
+
+    // The pixels as 32-bit 0x00RRGGBB values, top row first and left to right, rows unpadded.
+    // Copy up to `count` bytes and answer how many were copied (0 for a null bitmap).
+    DWORD GetBitmapBits(DWORD count, void* bits) const;
+    DWORD SetBitmapBits(DWORD count, const void* bits);
 
     bool operator==(const CBitmap& other) const { return m_image == other.m_image; }
 

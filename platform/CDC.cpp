@@ -1,6 +1,7 @@
 #include "CDC.h"
 
 #include "FontMapping.h"
+#include "TextPictureCache.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -227,6 +228,20 @@ CPoint CDC::MoveTo(int x, int y)
 void CDC::PlotThinLine(QPainter& painter, CPoint from, CPoint to)
 {
     const std::vector<int>& pattern = ThinPattern(m_pen.Style());
+    // A solid line along a row or a column is the run of pixels up to the end point: one fill.
+    if (pattern.empty() && (from.x == to.x || from.y == to.y) && from != to) {
+        const bool across = from.y == to.y;
+        const int length = across ? std::abs(to.x - from.x) : std::abs(to.y - from.y);
+        // The run starts at `from` and stops one pixel short of `to`, whichever way it goes.
+        const CPoint last = across ? CPoint(to.x + (to.x > from.x ? -1 : 1), to.y)
+                                   : CPoint(to.x, to.y + (to.y > from.y ? -1 : 1));
+        CRect run(std::min(from.x, last.x), std::min(from.y, last.y), std::max(from.x, last.x) + 1,
+            std::max(from.y, last.y) + 1);
+        m_stylePhase += length;
+        if (run.IntersectRect(run, Bounds()))
+            painter.fillRect(QRect(run.left, run.top, run.Width(), run.Height()), ToQColor(m_pen.Color()));
+        return;
+    }
     std::vector<QPoint> ink;
     std::vector<QPoint> gaps;
     const CRect bounds = Bounds();
@@ -386,16 +401,56 @@ bool CDC::TextOutW(int x, int y, const QString& text)
     if (!painter) return false;
     if (text.isEmpty()) return true;
     const MappedFont mapped = MapLogFont(m_font.LogFont());
-    PainterState state(*painter);
-    if (m_bkMode == OPAQUE) {
-        const CSize extent = GetTextExtent(text);
-        painter->fillRect(QRect(x, y, extent.cx, extent.cy), ToQColor(m_bkColor));
+    const std::optional<TextPictureCache::Key> key = TextPictureKey(mapped, x, y, text);
+    if (key) {
+        if (const QImage* picture = TextPictureCache::Find(*key)) {
+            *Pixels() = *picture;
+            return true;
+        }
     }
-    painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->setFont(mapped.font);
-    painter->setPen(ToQColor(m_textColor));
-    painter->drawText(QPointF(x, y + mapped.ascent), text);
+    // Looking at the pixels ended the painter's run; drawing starts a new one.
+    painter = Painter();
+    if (!painter) return false;
+    {
+        PainterState state(*painter);
+        if (m_bkMode == OPAQUE) {
+            const CSize extent = GetTextExtent(text);
+            painter->fillRect(QRect(x, y, extent.cx, extent.cy), ToQColor(m_bkColor));
+        }
+        painter->setRenderHint(QPainter::TextAntialiasing, true);
+        painter->setFont(mapped.font);
+        painter->setPen(ToQColor(m_textColor));
+        painter->drawText(QPointF(x, y + mapped.ascent), text);
+    }
+    if (key) TextPictureCache::Keep(*key, *Pixels());
     return true;
+}
+
+std::optional<TextPictureCache::Key> CDC::TextPictureKey(
+    const MappedFont& mapped, int x, int y, const QString& text) const
+{
+    // Only a memory context's picture of one colour is the blank start that a kept picture
+    // began from.
+    if (m_externalPainter || !TextPictureCache::Keeps(mapped)) return std::nullopt;
+    const QImage* image = Pixels();
+    if (!image || image->isNull()) return std::nullopt;
+    const QRgb blank = image->pixel(0, 0);
+    for (int row = 0; row < image->height(); ++row) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image->constScanLine(row));
+        if (std::any_of(line, line + image->width(), [blank](QRgb pixel) { return pixel != blank; }))
+            return std::nullopt;
+    }
+    TextPictureCache::Key key;
+    key.font = mapped.font.key() + u'/' + QString::number(mapped.ascent);
+    key.text = text;
+    key.textColor = m_textColor;
+    if (m_bkMode == OPAQUE) key.background = m_bkColor;
+    key.x = x - m_origin.x;
+    key.y = y - m_origin.y;
+    key.width = image->width();
+    key.height = image->height();
+    key.blank = blank;
+    return key;
 }
 
 bool CDC::GetTextExtentPoint32W(const QString& text, int count, CSize* size) const
@@ -471,28 +526,68 @@ bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
     const std::int64_t gatherFirst = std::max<std::int64_t>(columns.front().begin, insideLeft);
     const std::int64_t gatherEnd = std::min<std::int64_t>(columns.back().end, insideRight);
 
-    QImage result(visible.Width(), visible.Height(), QImage::Format_RGB32);
-    if (result.isNull()) return false;
+    // A memory context takes the rows straight into its bitmap; another context, or a copy within
+    // one picture, goes through the painter once every row is made.
+    QImage* pixels = m_externalPainter ? nullptr : Pixels();
+    if (pixels == from) pixels = nullptr;
+    QImage result;
+    if (!pixels) {
+        result = QImage(visible.Width(), visible.Height(), QImage::Format_RGB32);
+        if (result.isNull()) return false;
+    }
+    std::vector<QRgb> line(static_cast<std::size_t>(visible.Width()));
+    if (pixels && width == sourceWidth && height == sourceHeight) {
+        // One source pixel to each destination pixel: the rows are taken as they stand.
+        const int left = visible.left - m_origin.x;
+        const std::int64_t firstColumn = sourceX + std::int64_t { visible.left } - x;
+        for (int row = 0; row < visible.Height(); ++row) {
+            const std::int64_t sy = sourceY + std::int64_t { visible.top } - y + row;
+            std::fill(line.begin(), line.end(), 0xFFFFFFFFu);
+            if (sy >= 0 && sy < from->height()) {
+                const QRgb* in = reinterpret_cast<const QRgb*>(from->constScanLine(static_cast<int>(sy)));
+                const std::int64_t begin = std::max<std::int64_t>(0, -firstColumn);
+                const std::int64_t end = std::min<std::int64_t>(visible.Width(), from->width() - firstColumn);
+                if (begin < end) std::copy(in + firstColumn + begin, in + firstColumn + end, line.begin() + begin);
+            }
+            QRgb* out = reinterpret_cast<QRgb*>(pixels->scanLine(visible.top - m_origin.y + row)) + left;
+            if (rop == SRCAND)
+                for (int column = 0; column < visible.Width(); ++column)
+                    out[column] &= line[column];
+            else
+                std::copy(line.begin(), line.end(), out);
+        }
+        return true;
+    }
     std::vector<QRgb> gathered(static_cast<std::size_t>(std::max<std::int64_t>(gatherEnd - gatherFirst, 0)));
     for (int row = 0; row < visible.Height(); ++row) {
         std::fill(gathered.begin(), gathered.end(), 0xFFFFFFFFu);
         const std::int64_t rowFirst = std::max<std::int64_t>(rows[row].begin, insideTop);
         const std::int64_t rowEnd = std::min<std::int64_t>(rows[row].end, insideBottom);
         for (std::int64_t sy = rowFirst; sy < rowEnd; ++sy) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(from->constScanLine(static_cast<int>(sourceY + sy)));
+            const QRgb* in = reinterpret_cast<const QRgb*>(from->constScanLine(static_cast<int>(sourceY + sy)));
             for (std::int64_t sx = gatherFirst; sx < gatherEnd; ++sx)
-                gathered[sx - gatherFirst] &= line[sourceX + sx];
+                gathered[sx - gatherFirst] &= in[sourceX + sx];
         }
-        QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(row));
         for (int column = 0; column < visible.Width(); ++column) {
             QRgb pixel = 0xFFFFFFFFu;
             const std::int64_t first = std::max<std::int64_t>(columns[column].begin, gatherFirst);
             const std::int64_t end = std::min<std::int64_t>(columns[column].end, gatherEnd);
             for (std::int64_t sx = first; sx < end; ++sx)
                 pixel &= gathered[sx - gatherFirst];
-            out[column] = pixel;
+            line[column] = pixel;
         }
+        if (!pixels) {
+            std::copy(line.begin(), line.end(), reinterpret_cast<QRgb*>(result.scanLine(row)));
+            continue;
+        }
+        QRgb* out = reinterpret_cast<QRgb*>(pixels->scanLine(visible.top - m_origin.y + row)) + (visible.left - m_origin.x);
+        if (rop == SRCAND)
+            for (int column = 0; column < visible.Width(); ++column)
+                out[column] &= line[column];
+        else
+            std::copy(line.begin(), line.end(), out);
     }
+    if (pixels) return true;
 
     QPainter* painter = Painter();
     if (!painter) return false;

@@ -9,11 +9,13 @@
 #include "CRect.h"
 #include "CSize.h"
 #include "GdiConstants.h"
+#include "TextPictureCache.h"
 
 #include <QString>
 #include <QTransform>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -140,6 +142,8 @@ private:
     // A check box of DFC_BUTTON filling the rectangle, ticked or not.
     void DrawCheckBox(const CRect& rect, bool checked);
     void StrokePolyline(QPainter& painter, const CPoint* points, int count);
+    // What a text drawn now would be kept under, when this is a blank memory picture it can be kept for.
+    std::optional<TextPictureCache::Key> TextPictureKey(const MappedFont& mapped, int x, int y, const QString& text) const;
     void PlotThinLine(QPainter& painter, CPoint from, CPoint to);
 
     CBitmap m_bitmap;

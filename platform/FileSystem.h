@@ -47,6 +47,10 @@ std::optional<QString> ReadError(const QString& path);
 // Creates or truncates the file and writes the bytes; true only when every byte reached it.
 bool WriteFile(const QString& path, const std::string& bytes);
 
+// Makes everything written so far to the file system that holds the path durable, in one flush
+// for all the files; false when the flush fails.
+bool FlushFileSystem(const QString& path);
+
 // The process's current folder.
 QString CurrentFolder();
 // Makes a folder the process's current folder; false when it cannot be entered.

@@ -10,6 +10,8 @@ class DotRows
 public:
     DotRows() = default;
     DotRows(int width, int height);
+    // Rows given whole, row after row; dots that do not make up width x height rows give blank rows.
+    DotRows(int width, int height, std::vector<std::uint8_t> dots);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

@@ -3,6 +3,7 @@
 #include "CDravixDoc.h"
 #include "MsgObjectType.h"
 #include "ObjectDrawing.h"
+#include "WhiteCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,13 @@ class Picture
 public:
     Picture(const CDravixDoc& doc, double scale)
     {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, 6000, 400);
-        dc.SelectObject(bitmap);
-        dc.FillSolidRect(CRect(0, 0, 6000, 400), kWhite);
-        dc.SetBkMode(TRANSPARENT);
-        PaintCanvas(dc, doc, scale, CanvasClock(), 6);
+        m_canvas.dc.SetBkMode(TRANSPARENT);
+        PaintCanvas(m_canvas.dc, doc, scale, CanvasClock(), 6);
     }
-    COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
+    COLORREF At(int x, int y) const { return m_canvas.dc.GetPixel(x, y); }
 
 private:
-    CDC dc;
-    CBitmap bitmap;
+    WhiteCanvas m_canvas { 6000, 400 };
 };
 
 } // namespace
@@ -138,4 +134,49 @@ TEST(CanvasPainting, TheSelectedObjectAloneHasAFrameAndHandles)
     // Object 1 at (300, 30, 500, 130) has neither.
     EXPECT_EQ(picture.At(299, 80 + 1), kStripColor);
     EXPECT_EQ(picture.At(303, 33), kWhite);
+}
+
+// The window's picture holds only what the window shows, drawn where the full canvas has it:
+// objects cut by the window's edges, wide pens reaching in from outside it, the selection frame,
+// the guide grid; past the canvas's end the window is white.
+TEST(CanvasPainting, PartShownInTheWindowIsThatPartOfTheWholeCanvas)
+{
+    CDravixDoc doc;
+    const struct {
+        int type;
+        CRect rect;
+        int pen;
+    } shapes[] = {
+        { OBJ_RECTANGLE, CRect(1900, 20, 2500, 200), 3 },
+        { OBJ_LINE, CRect(2300, 290, 1500, 10), 1 },
+        { OBJ_ELLIPSE, CRect(6100, 40, 6300, 250), 5 },
+        { OBJ_RECTANGLE, CRect(3000, 100, 3360, 300), 16 },
+        { OBJ_LINE, CRect(11800, 0, 11990, 300), 2 },
+    };
+    int id = 1;
+    for (const auto& shape : shapes) {
+        MsgObject object;
+        object.id = id;
+        object.type = shape.type;
+        object.tracker.m_rect = shape.rect;
+        doc.AddMsgObject(object);
+        doc.AddDrawInfo({ id++, shape.pen, 0 });
+    }
+    doc.SetSelectedId(1);
+
+    for (const double scale : { 1.0, 2.0, 6.0 }) {
+        const Picture whole(doc, scale);
+        for (const int scroll : { 0, 1000, 1777, 5500 }) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", scroll " << scroll);
+            CDC part;
+            PaintCanvasPart(part, CRect(scroll, 0, scroll + 700, 400), kWhite, doc, scale, CanvasClock(), 6);
+            WhiteCanvas window(700, 400);
+            window.dc.BitBlt(0, 0, 700, 400, &part, scroll, 0, SRCCOPY);
+            int differing = 0;
+            for (int y = 0; y < 400; ++y)
+                for (int x = 0; x < 700; ++x)
+                    differing += window.dc.GetPixel(x, y) != (scroll + x < 6000 ? whole.At(scroll + x, y) : kWhite);
+            EXPECT_EQ(differing, 0);
+        }
+    }
 }

@@ -1,10 +1,12 @@
 #include "CDC.h"
+#include "WhiteCanvas.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -12,18 +14,9 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // A memory context on a white bitmap of the given size.
-struct Surface
+struct Surface : WhiteCanvas
 {
-    CDC dc;
-    CBitmap bitmap;
-
-    Surface(int width, int height)
-    {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, width, height);
-        dc.SelectObject(bitmap);
-        dc.FillSolidRect(0, 0, width, height, kWhite);
-    }
+    using WhiteCanvas::WhiteCanvas;
 
     // One row as text, '#' for black, '.' for white, '?' for anything else.
     std::string Row(int y, int width) const
@@ -118,6 +111,38 @@ TEST(CDC, LineToLeavesOutItsEndPoint)
     joined.dc.LineTo(4, 4);
     EXPECT_EQ(joined.Row(1, 8), ".####...");
     EXPECT_EQ(joined.Column(4, 8), ".###....");
+}
+
+TEST(CDC, StraightLinesRunUpToTheirEndPointEitherWayAndStopAtTheEdge)
+{
+    const struct {
+        CPoint from;
+        CPoint to;
+        const char* row;
+    } across[] = {
+        { { 1, 2 }, { 6, 2 }, ".#####.." },
+        { { 6, 2 }, { 1, 2 }, "..#####." },
+        { { -5, 2 }, { 3, 2 }, "###....." },
+        { { 4, 2 }, { 40, 2 }, "....####" },
+        { { 3, 2 }, { 3, 2 }, "........" },
+    };
+    for (const auto& c : across) {
+        Surface s(8, 8);
+        s.dc.MoveTo(c.from);
+        s.dc.LineTo(c.to);
+        EXPECT_EQ(s.Row(2, 8), c.row) << c.from.x << " to " << c.to.x;
+        EXPECT_EQ(s.Row(1, 8), "........");
+        EXPECT_EQ(s.Row(3, 8), "........");
+    }
+    Surface down(8, 8);
+    down.dc.MoveTo(3, 1);
+    down.dc.LineTo(3, 5);
+    EXPECT_EQ(down.Column(3, 8), ".####...");
+    Surface up(8, 8);
+    up.dc.MoveTo(3, 5);
+    up.dc.LineTo(3, 1);
+    EXPECT_EQ(up.Column(3, 8), "..####..");
+    EXPECT_EQ(up.Column(2, 8), "........");
 }
 
 TEST(CDC, WidePenCoversItsWidth)
@@ -317,6 +342,79 @@ TEST(CDC, TextIsDrawnInTheTextColourInsideItsCell)
             inked = inked || c == RGB(220, 20, 10);
         }
     EXPECT_TRUE(inked);
+}
+
+// Large texts drawn onto a blank picture are kept and given back whole; a kept picture must never
+// stand in for a drawing onto anything else.
+TEST(CDC, LargeTextDrawsTheSameAgainAndOnlyOverBlankPictures)
+{
+    LOGFONTW lf;
+    lf.lfHeight = 150;
+    lf.SetFaceName(QStringLiteral("Arial"));
+    CFont font;
+    font.CreateFontIndirectW(&lf);
+    const auto draw = [&font](Surface& s, COLORREF color) {
+        s.dc.SelectObject(font);
+        s.dc.SetBkMode(TRANSPARENT);
+        s.dc.SetTextColor(color);
+        s.dc.TextOutW(4, 0, QStringLiteral("08"));
+    };
+    const auto picture = [](const Surface& s) {
+        std::string rows;
+        for (int y = 0; y < 150; ++y)
+            rows += s.Row(y, 200);
+        return rows;
+    };
+    Surface first(200, 150);
+    draw(first, kBlack);
+    Surface again(200, 150);
+    draw(again, kBlack);
+    EXPECT_EQ(picture(again), picture(first));
+    EXPECT_NE(picture(first).find('#'), std::string::npos);
+
+    // A mark under the text stays; a picture of another blank colour keeps its colour.
+    Surface marked(200, 150);
+    marked.dc.SetPixel(199, 149, RGB(0, 0, 255));
+    draw(marked, kBlack);
+    EXPECT_EQ(marked.dc.GetPixel(199, 149), RGB(0, 0, 255));
+    EXPECT_NE(picture(marked).find('#'), std::string::npos);
+    Surface yellow(200, 150);
+    yellow.dc.FillSolidRect(CRect(0, 0, 200, 150), RGB(255, 255, 0));
+    draw(yellow, kBlack);
+    EXPECT_EQ(yellow.dc.GetPixel(199, 0), RGB(255, 255, 0));
+
+    // Another colour is another drawing.
+    Surface red(200, 150);
+    draw(red, RGB(220, 20, 10));
+    EXPECT_EQ(picture(red).find('#'), std::string::npos);
+
+    // Drawing onto the kept picture's copy changes the copy only.
+    first.dc.FillSolidRect(CRect(0, 0, 200, 150), kWhite);
+    Surface third(200, 150);
+    draw(third, kBlack);
+    EXPECT_EQ(picture(third), picture(again));
+}
+
+TEST(CDC, BitmapBitsAreRowsOfRedGreenBlueWords)
+{
+    Surface s(3, 2);
+    s.dc.SetPixel(1, 0, RGB(0x11, 0x22, 0x33));
+    s.dc.SetPixel(2, 1, kBlack);
+    std::vector<DWORD> bits(6, 0xDEADBEEF);
+    EXPECT_EQ(s.bitmap.GetBitmapBits(24, bits.data()), 24u);
+    EXPECT_EQ(bits, (std::vector<DWORD> { 0xFFFFFF, 0x112233, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0 }));
+    // A short buffer takes what fits, the first row first.
+    std::vector<DWORD> part(2, 0);
+    EXPECT_EQ(s.bitmap.GetBitmapBits(8, part.data()), 8u);
+    EXPECT_EQ(part, (std::vector<DWORD> { 0xFFFFFF, 0x112233 }));
+
+    const std::vector<DWORD> written { 0x0000FF, 0x00FF00, 0xFF0000, 0, 0x123456 };
+    EXPECT_EQ(s.bitmap.SetBitmapBits(20, written.data()), 20u);
+    EXPECT_EQ(s.dc.GetPixel(0, 0), RGB(0, 0, 0xFF));
+    EXPECT_EQ(s.dc.GetPixel(2, 0), RGB(0xFF, 0, 0));
+    EXPECT_EQ(s.dc.GetPixel(1, 1), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(s.dc.GetPixel(2, 1), kBlack);
+    EXPECT_EQ(CBitmap().GetBitmapBits(4, part.data()), 0u);
 }
 
 TEST(CDC, CreateCompatibleBitmapRefusesAbsurdSizes)
