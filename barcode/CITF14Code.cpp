@@ -69,10 +69,12 @@ void CITF14Code::BuildBarString()
     m_elements.append(QStringLiteral("100"));
 }
 
-std::vector<PlacedCharacter> CITF14Code::MakePicture(BarcodePicture& picture, const QString& tooWideMessage, bool drawText)
+std::vector<PlacedCharacter> CITF14Code::MakePicture(
+    BarcodePicture& picture, const QString& tooWideMessage, bool drawText)
 {
     BuildBarString();
-    return MakeCentredLinePicture(picture, ExpandElements(m_elements, m_narrow, m_wide), CentredLine{m_text, kTextPitch},
+    return MakeCentredLinePicture(picture, ExpandElements(m_elements, m_narrow, m_wide),
+        CentredLine{m_text, kTextPitch},
         m_textHeight, m_showText, drawText, tooWideMessage);
 }
 

@@ -22,5 +22,6 @@ struct CentredLine
 // bar row, then `textHeight` text rows. When the line is wider than the bars the operator is told
 // `tooWideMessage`, `showText` is cleared and the text rows stay blank; otherwise, with `showText`
 // set, the characters are placed, drawn in "Arial" when `drawText`, and answered with their columns.
-std::vector<PlacedCharacter> MakeCentredLinePicture(BarcodePicture& picture, std::vector<std::uint8_t> bars, const CentredLine& line,
-    int textHeight, int& showText, bool drawText, const QString& tooWideMessage = TextTooWideMessage());
+std::vector<PlacedCharacter> MakeCentredLinePicture(BarcodePicture& picture, std::vector<std::uint8_t> bars,
+    const CentredLine& line, int textHeight, int& showText, bool drawText,
+    const QString& tooWideMessage = TextTooWideMessage());

@@ -291,7 +291,8 @@ std::vector<PlacedCharacter> Code128Symbol::MakePicture(BarcodePicture& picture,
     auto dot = bars.begin();
     for (QChar module : m_modules)
         dot = std::fill_n(dot, kDotsPerModule, module == QLatin1Char('1') ? 1 : 0);
-    return MakeCentredLinePicture(picture, std::move(bars), CentredLine{m_data, m_textHeight}, m_textHeight, m_showText, drawText);
+    return MakeCentredLinePicture(
+        picture, std::move(bars), CentredLine{m_data, m_textHeight}, m_textHeight, m_showText, drawText);
 }
 
 void Code128Symbol::GenerateBarCodeBuffer(BarCodeData& data)

@@ -87,8 +87,10 @@ void AppendRepeatedRow(std::vector<std::uint8_t>& dots, const std::vector<std::u
     for (int i = 0; i < std::min(count, kBlockRows); ++i)
         block.insert(block.end(), row.begin(), row.end());
     for (int left = count; left > 0; left -= kBlockRows)
-        dots.insert(dots.end(), block.begin(),
-            block.begin() + static_cast<std::ptrdiff_t>(row.size() * static_cast<std::size_t>(std::min(left, kBlockRows))));
+    {
+        const auto rows = static_cast<std::size_t>(std::min(left, kBlockRows));
+        dots.insert(dots.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(row.size() * rows));
+    }
 }
 
 // The rows of the record, H rows of the picture's width, made run of like rows by run, in the

@@ -1,8 +1,7 @@
 // Rendering one barcode record of the size the barcode tool makes, per symbology.
 #include "BarcodeSymbology.h"
+#include "OffscreenBenchmarks.h"
 #include "RenderBarcodeDots.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -46,11 +45,5 @@ BENCHMARK(RenderLongCode128)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

@@ -88,13 +88,14 @@ public:
 
     void PrintRatios() const
     {
-        std::printf("\nProcessor time per rendering\n%-10s %12s %12s %8s\n", "symbology", "Dravix us", "zint us", "ratio");
+        std::printf("\nProcessor time per rendering\n");
+        std::printf("%-10s %12s %12s %8s\n", "symbology", "Dravix us", "zint us", "ratio");
         for (const Case& c : kCases) {
             const auto ours = m_times.find(std::string("Dravix/") + c.name);
             const auto theirs = m_times.find(std::string("Zint/") + c.name);
             if (ours == m_times.end() || theirs == m_times.end() || theirs->second <= 0) continue;
-            std::printf("%-10s %12.2f %12.2f %8.2f\n", c.name, ours->second, theirs->second,
-                ours->second / theirs->second);
+            std::printf(
+                "%-10s %12.2f %12.2f %8.2f\n", c.name, ours->second, theirs->second, ours->second / theirs->second);
         }
     }
 

@@ -2,9 +2,8 @@
 // window shows, 1,600 x 400 pixels, at the start of the strip and scrolled to its middle.
 #include "CDravixDoc.h"
 #include "CanvasPainting.h"
+#include "OffscreenBenchmarks.h"
 #include "ReferenceMessage.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -23,23 +22,20 @@ void PaintWindow(benchmark::State& state)
     const CanvasClock clock { QDateTime(QDate(2026, 12, 12), QTime(10, 30)), 346 };
     for (auto _ : state) {
         CDC picture;
-        PaintCanvasPart(picture, CRect(scroll, 0, scroll + kWindowWidth, kWindowHeight), RGB(255, 255, 255), doc,
-            scale, clock, 6);
+        PaintCanvasPart(
+            picture, CRect(scroll, 0, scroll + kWindowWidth, kWindowHeight), RGB(255, 255, 255), doc, scale, clock, 6);
         benchmark::DoNotOptimize(picture);
     }
 }
 
-BENCHMARK(PaintWindow)->ArgNames({ "scale", "scroll" })->ArgsProduct({ { 1, 2, 6 }, { 0, 2400 } })->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(PaintWindow)
+    ->ArgNames({ "scale", "scroll" })
+    ->ArgsProduct({ { 1, 2, 6 }, { 0, 2400 } })
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

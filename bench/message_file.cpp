@@ -1,9 +1,9 @@
 // Saving and reopening the reference message.
 #include "CDravixDoc.h"
+#include "OffscreenBenchmarks.h"
 #include "ReferenceMessage.h"
 #include "ScriptedPrompts.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -51,10 +51,5 @@ BENCHMARK(OpenMessage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

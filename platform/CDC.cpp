@@ -580,7 +580,8 @@ bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
             std::copy(line.begin(), line.end(), reinterpret_cast<QRgb*>(result.scanLine(row)));
             continue;
         }
-        QRgb* out = reinterpret_cast<QRgb*>(pixels->scanLine(visible.top - m_origin.y + row)) + (visible.left - m_origin.x);
+        QRgb* out
+            = reinterpret_cast<QRgb*>(pixels->scanLine(visible.top - m_origin.y + row)) + (visible.left - m_origin.x);
         if (rop == SRCAND)
             for (int column = 0; column < visible.Width(); ++column)
                 out[column] &= line[column];

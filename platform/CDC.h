@@ -143,7 +143,8 @@ private:
     void DrawCheckBox(const CRect& rect, bool checked);
     void StrokePolyline(QPainter& painter, const CPoint* points, int count);
     // What a text drawn now would be kept under, when this is a blank memory picture it can be kept for.
-    std::optional<TextPictureCache::Key> TextPictureKey(const MappedFont& mapped, int x, int y, const QString& text) const;
+    std::optional<TextPictureCache::Key> TextPictureKey(
+        const MappedFont& mapped, int x, int y, const QString& text) const;
     void PlotThinLine(QPainter& painter, CPoint from, CPoint to);
 
     CBitmap m_bitmap;
