@@ -228,8 +228,10 @@ CPoint CDC::MoveTo(int x, int y)
 void CDC::PlotThinLine(QPainter& painter, CPoint from, CPoint to)
 {
     const std::vector<int>& pattern = ThinPattern(m_pen.Style());
-    // A solid line along a row or a column is the run of pixels up to the end point: one fill.
-    if (pattern.empty() && (from.x == to.x || from.y == to.y) && from != to) {
+    // A solid line along a row or a column is the run of pixels up to the end point: one fill,
+    // where logical pixels are device pixels.
+    if (pattern.empty() && (from.x == to.x || from.y == to.y) && from != to
+        && painter.transform().type() <= QTransform::TxTranslate) {
         const bool across = from.y == to.y;
         const int length = across ? std::abs(to.x - from.x) : std::abs(to.y - from.y);
         // The run starts at `from` and stops one pixel short of `to`, whichever way it goes.
@@ -429,9 +431,9 @@ bool CDC::TextOutW(int x, int y, const QString& text)
 std::optional<TextPictureCache::Key> CDC::TextPictureKey(
     const MappedFont& mapped, int x, int y, const QString& text) const
 {
-    // Only a memory context's picture of one colour is the blank start that a kept picture
-    // began from.
-    if (m_externalPainter || !TextPictureCache::Keeps(mapped)) return std::nullopt;
+    // Only an unscaled memory context's picture of one colour is the blank start that a kept
+    // picture began from.
+    if (m_externalPainter || m_mapMode != MM_TEXT || !TextPictureCache::Keeps(mapped)) return std::nullopt;
     const QImage* image = Pixels();
     if (!image || image->isNull()) return std::nullopt;
     const QRgb blank = image->pixel(0, 0);
@@ -526,9 +528,9 @@ bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
     const std::int64_t gatherFirst = std::max<std::int64_t>(columns.front().begin, insideLeft);
     const std::int64_t gatherEnd = std::min<std::int64_t>(columns.back().end, insideRight);
 
-    // A memory context takes the rows straight into its bitmap; another context, or a copy within
-    // one picture, goes through the painter once every row is made.
-    QImage* pixels = m_externalPainter ? nullptr : Pixels();
+    // A memory context without scaling takes the rows straight into its bitmap; any other
+    // context, or a copy within one picture, goes through the painter once every row is made.
+    QImage* pixels = m_externalPainter || m_mapMode != MM_TEXT ? nullptr : Pixels();
     if (pixels == from) pixels = nullptr;
     QImage result;
     if (!pixels) {
