@@ -1,6 +1,7 @@
 #include "COleDataSource.h"
 
 #include "CWnd.h"
+#include "ReplaceableHook.h"
 
 #include <QClipboard>
 #include <QDrag>
@@ -43,9 +44,9 @@ DROPEFFECT ToolkitDrag(CWnd* source, const COleDataSource& data, DROPEFFECT allo
     return FromAction(drag->exec(ToActions(allowed)));
 }
 
-DragRunner& ActiveRunner()
+ReplaceableHook<DragRunner>& Runner()
 {
-    static DragRunner runner = ToolkitDrag;
+    static ReplaceableHook<DragRunner> runner(ToolkitDrag);
     return runner;
 }
 
@@ -53,9 +54,7 @@ DragRunner& ActiveRunner()
 
 DragRunner SetDragRunner(DragRunner runner)
 {
-    DragRunner previous = std::move(ActiveRunner());
-    ActiveRunner() = runner ? std::move(runner) : DragRunner(ToolkitDrag);
-    return previous;
+    return Runner().Replace(std::move(runner));
 }
 
 COleDataSource::COleDataSource() = default;
@@ -81,5 +80,5 @@ void COleDataSource::SetClipboard()
 
 DROPEFFECT COleDataSource::DoDragDrop(CWnd* source, DROPEFFECT allowed)
 {
-    return ActiveRunner()(source, *this, allowed);
+    return Runner().Active()(source, *this, allowed);
 }

@@ -1,5 +1,7 @@
 #include "ShellExecute.h"
 
+#include "ReplaceableHook.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -11,9 +13,9 @@ bool DesktopOpen(const QString& target)
     return QDesktopServices::openUrl(QUrl::fromUserInput(target));
 }
 
-UrlOpener& ActiveOpener()
+ReplaceableHook<UrlOpener>& Opener()
 {
-    static UrlOpener opener = DesktopOpen;
+    static ReplaceableHook<UrlOpener> opener(DesktopOpen);
     return opener;
 }
 
@@ -21,12 +23,10 @@ UrlOpener& ActiveOpener()
 
 UrlOpener SetUrlOpener(UrlOpener opener)
 {
-    UrlOpener previous = std::move(ActiveOpener());
-    ActiveOpener() = opener ? std::move(opener) : UrlOpener(DesktopOpen);
-    return previous;
+    return Opener().Replace(std::move(opener));
 }
 
 bool ShellOpen(const QString& target)
 {
-    return ActiveOpener()(target);
+    return Opener().Active()(target);
 }
