@@ -3,6 +3,7 @@
 #include "CDockBar.h"
 #include "CFrameWnd.h"
 #include "MouseDrag.h"
+#include "WindowPlacement.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,6 +35,12 @@ void CDockContext::StartDrag(CPoint point)
 {
     m_pDockSite = m_pBar->m_pDockSite;
     if (!m_pDockSite || !IsWindow(m_pBar)) return;
+    // The drag holds the mouse from the first press, so the toolkit never reports the second
+    // press of a double click as one: a press soon after a click at the same place is that.
+    const bool secondClick = m_lastClickTick && GetTickCount() - *m_lastClickTick <= GetDoubleClickTime()
+        && std::abs(point.x - m_lastClickPoint.x) <= kDragThreshold && std::abs(point.y - m_lastClickPoint.y) <= kDragThreshold;
+    m_lastClickTick.reset();
+    if (secondClick) return ToggleDocking();
     RememberPlace();
     CRect start;
     m_pBar->GetWindowRect(&start);
@@ -71,6 +78,10 @@ void CDockContext::StartDrag(CPoint point)
     };
     const bool released = RunMouseDrag(m_pBar, follow, follow);
     if (IsWindow(m_pDockSite)) m_pDockSite->SetTrackingFrame(nullptr);
+    if (released && !moved) {
+        m_lastClickTick = GetTickCount();
+        m_lastClickPoint = point;
+    }
     if (!released || !moved || !IsWindow(m_pBar)) return;
     if (target)
         m_pDockSite->DockControlBar(m_pBar, target, &outline);

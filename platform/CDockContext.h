@@ -4,6 +4,8 @@
 #include "CRect.h"
 #include "WinTypes.h"
 
+#include <optional>
+
 class CControlBar;
 class CFrameWnd;
 
@@ -30,4 +32,8 @@ public:
 
 private:
     void RememberPlace();
+
+    // When and where the last press ended as a click, for telling a double click.
+    std::optional<DWORD> m_lastClickTick;
+    CPoint m_lastClickPoint;
 };

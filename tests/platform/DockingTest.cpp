@@ -94,6 +94,20 @@ TEST_F(DockingTest, ADoubleClickFloatsTheToolbarAndAnotherDocksItBack)
     EXPECT_EQ(frame.toolbar.m_pDockBar, frame.GetDockBar(AFX_IDW_DOCKBAR_TOP));
 }
 
+TEST_F(DockingTest, TwoQuickClicksOnTheGripperFloatTheToolbar)
+{
+    // Each press holds the mouse until its release, as a person's clicks would.
+    const auto click = [&] {
+        QTimer::singleShot(0, [&] { SimulateMouse(&frame.toolbar, WM_LBUTTONUP, kGripper); });
+        SimulateMouse(&frame.toolbar, WM_LBUTTONDOWN, kGripper);
+        PumpMessages();
+    };
+    click();
+    EXPECT_FALSE(frame.toolbar.IsFloating()) << "one click moves nothing";
+    click();
+    EXPECT_TRUE(frame.toolbar.IsFloating());
+}
+
 TEST_F(DockingTest, DraggingTheToolbarToTheLeftEdgeDocksItThereStandingUp)
 {
     CPoint start = kGripper;
