@@ -12,6 +12,7 @@ CDravixApp::CDravixApp()
 {
     m_pszAppName = QStringLiteral("KORVANE");
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
 }
 
 CDravixApp::~CDravixApp() = default;

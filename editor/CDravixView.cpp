@@ -74,9 +74,10 @@ void CDravixView::RegisterCommands()
     OnCommand(ID_MOVE_DOWN, [this] { OnMoveDown(); });
     OnCommand(ID_MOVE_LEFT, [this] { OnMoveLeft(); });
     OnCommand(ID_MOVE_RIGHT, [this] { OnMoveRight(); });
-    // The framework prints the canvas; its OnDraw puts nothing on the page.
+    // The framework prints and previews the canvas; its OnDraw puts nothing on the page.
     OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     OnCommand(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });
+    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     for (const ToolBit& tool : kToolBits)
         OnUpdateCommand(tool.command, [this, tool](CCmdUI* ui) { ui->SetCheck(HasTool(tool.bit) ? 1 : 0); });
 }

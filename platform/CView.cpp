@@ -4,12 +4,17 @@
 #include "CFrameWnd.h"
 #include "CPaintDC.h"
 #include "CPrintDC.h"
+#include "CPrintDialog.h"
 #include "CPrintInfo.h"
+#include "CWinApp.h"
+#include "FrameworkIds.h"
 #include "PrintFailure.h"
+#include "PrintPreviewWindow.h"
 #include "Prompts.h"
 
 CView::~CView()
 {
+    delete m_preview.data();
     SetDocument(nullptr);
 }
 
@@ -91,11 +96,29 @@ void CView::OnFilePrintDirect()
     Print(true);
 }
 
+void CView::OnFilePrintPreview()
+{
+    auto job = std::make_unique<CPrintInfo>();
+    job->m_bPreview = true;
+    if (!OnPreparePrinting(job.get()) || !job->m_printer) return;
+    delete m_preview.data();
+    auto* preview = new PrintPreviewWindow(
+        ClientWidget(), std::move(job), [this](CPrintInfo& info) { RunPrintJob(info); },
+        [this] { OnCmdMsg(ID_FILE_PRINT); });
+    m_preview = preview;
+    preview->Open();
+}
+
 void CView::Print(bool direct)
 {
     CPrintInfo info;
     info.m_bDirect = direct;
     if (!OnPreparePrinting(&info) || !info.m_printer) return;
+    RunPrintJob(info);
+}
+
+void CView::RunPrintJob(CPrintInfo& info)
+{
     CPrintDC dc(info.m_printer.get());
     if (dc.StartDoc(m_pDocument ? m_pDocument->GetTitle() : QString()) <= 0) {
         ReportPrintFailure(PrintFailure::NotStarted);
@@ -123,8 +146,17 @@ bool CView::OnPreparePrinting(CPrintInfo* info)
 
 bool CView::DoPreparePrinting(CPrintInfo* info)
 {
-    info->m_printer = ActivePrompts().PrintDialog(info->m_bDirect);
-    return info->m_printer != nullptr;
+    CWinApp* app = AfxGetApp();
+    if (info->m_bPreview || info->m_bDirect) {
+        std::unique_ptr<QPrinter> printer = (app ? app->GetPrinterSetup() : PrinterSetup()).MakePrinter();
+        if (info->m_bDirect && !ActivePrompts().PrintDialog(*printer, true)) return false;
+        info->m_printer = std::move(printer);
+        return true;
+    }
+    CPrintDialog dialog(false);
+    if ((app ? app->DoPrintDialog(&dialog) : dialog.DoModal()) != IDOK) return false;
+    info->m_printer = dialog.TakePrinter();
+    return true;
 }
 
 void CView::OnPrint(CDC* dc, CPrintInfo*)

@@ -2,6 +2,9 @@
 
 #include "CWnd.h"
 
+#include <QPointer>
+#include <QWidget>
+
 class CDC;
 class CDocument;
 class CFrameWnd;
@@ -30,9 +33,12 @@ public:
     // OnDraw), then OnEndPrinting.
     void OnFilePrint();
     void OnFilePrintDirect();
+    // Opens the print preview, whose pages the same run draws; its Print button sends
+    // ID_FILE_PRINT to this view.
+    void OnFilePrintPreview();
     virtual bool OnPreparePrinting(CPrintInfo* info);
-    // Shows the print dialog (or takes the default printer for a direct print); false when
-    // cancelled.
+    // Shows the print dialog on the application's printer setup; a direct print or a preview
+    // takes the printer as set up without asking. False when cancelled.
     bool DoPreparePrinting(CPrintInfo* info);
     virtual void OnBeginPrinting(CDC*, CPrintInfo*) { }
     virtual void OnPrint(CDC* dc, CPrintInfo* info);
@@ -52,4 +58,10 @@ protected:
 
 private:
     void Print(bool direct);
+    // One job's pages onto its printer, from OnBeginPrinting to OnEndPrinting; a job that
+    // fails is reported.
+    void RunPrintJob(CPrintInfo& info);
+
+    // The open print preview, which draws through this view: it goes with the view.
+    QPointer<QWidget> m_preview;
 };

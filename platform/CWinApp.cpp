@@ -2,7 +2,9 @@
 
 #include "CDocument.h"
 #include "CFrameWnd.h"
+#include "CPrintDialog.h"
 #include "FrameworkIds.h"
+#include "Prompts.h"
 #include "ProfileFile.h"
 #include "UserConfigFolder.h"
 #include "WToI.h"
@@ -213,6 +215,20 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info)
 void CWinApp::OnFileNew()
 {
     if (m_template) m_template->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    CPrintDialog dialog(true);
+    DoPrintDialog(&dialog);
+}
+
+int CWinApp::DoPrintDialog(CPrintDialog* dialog)
+{
+    dialog->SetPrinterSetup(m_printerSetup);
+    const int answer = dialog->DoModal();
+    if (answer == IDOK) m_printerSetup = dialog->GetPrinterSetup();
+    return answer;
 }
 
 void CWinApp::OnAppExit()

@@ -3,6 +3,7 @@
 #include "CCmdTarget.h"
 #include "CRecentFileList.h"
 #include "Cursors.h"
+#include "PrinterSetup.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 
 class CDocument;
 class CFrameWnd;
+class CPrintDialog;
 class CWnd;
 struct CRuntimeClass;
 
@@ -80,6 +82,12 @@ public:
     bool ProcessShellCommand(const CCommandLineInfo& info);
     void OnFileNew();
     void OnAppExit();
+    // The print-setup dialog; the setup chosen is the one the later prints start from.
+    void OnFilePrintSetup();
+    // Runs a print or print-setup dialog on the application's printer setup; a confirmed
+    // dialog's choice becomes that setup. The dialog's answer.
+    int DoPrintDialog(CPrintDialog* dialog);
+    const PrinterSetup& GetPrinterSetup() const { return m_printerSetup; }
 
     // The profile is kept under this key and the application's name, in a small file in the
     // user's configuration folder.
@@ -104,6 +112,7 @@ private:
     std::unique_ptr<CSingleDocTemplate> m_template;
     QString m_registryKey;
     std::unique_ptr<CRecentFileList> m_recentFiles;
+    PrinterSetup m_printerSetup;
 };
 
 // The application object (the last one made), or null.

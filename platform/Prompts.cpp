@@ -2,8 +2,6 @@
 
 #include "CWinApp.h"
 
-#include <QPrinter>
-
 namespace {
 
 class SilentPrompts final : public Prompts
@@ -16,7 +14,8 @@ public:
         return std::nullopt;
     }
     std::optional<QString> FolderName(const QString&, const QString&) override { return std::nullopt; }
-    std::unique_ptr<QPrinter> PrintDialog(bool) override { return nullptr; }
+    bool PrintDialog(QPrinter&, bool) override { return false; }
+    bool PageSetupDialog(QPrinter&) override { return false; }
 };
 
 Prompts* g_activePrompts = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -35,9 +34,11 @@ public:
         const QString& filter, const QString& defaultExtension, const QString& initialFolder)
         = 0;
     virtual std::optional<QString> FolderName(const QString& title, const QString& initialFolder) = 0;
-    // The printer the operator chose and set up in the print dialog, or null when cancelled;
-    // direct skips the dialog and answers the default printer.
-    virtual std::unique_ptr<QPrinter> PrintDialog(bool direct) = 0;
+    // The print dialog on a printer already set up: true when the operator confirmed it, the
+    // printer then holding the choices made; direct skips the dialog and confirms the printer.
+    virtual bool PrintDialog(QPrinter& printer, bool direct) = 0;
+    // The page-setup dialog on a printer: true when confirmed, the printer then set up as chosen.
+    virtual bool PageSetupDialog(QPrinter& printer) = 0;
 };
 
 // The prompts in use. With none installed, message boxes answer IDOK and pickers are cancelled.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -80,11 +81,15 @@ std::optional<QString> QtPrompts::FolderName(const QString& title, const QString
     return Chosen(QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder));
 }
 
-std::unique_ptr<QPrinter> QtPrompts::PrintDialog(bool direct)
+bool QtPrompts::PrintDialog(QPrinter& printer, bool direct)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (direct) return printer;
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
-    return printer;
+    if (direct) return true;
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrompts::PageSetupDialog(QPrinter& printer)
+{
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }

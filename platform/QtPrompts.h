@@ -12,5 +12,6 @@ public:
     std::optional<QString> SaveFileName(
         const QString& filter, const QString& defaultExtension, const QString& initialFolder) override;
     std::optional<QString> FolderName(const QString& title, const QString& initialFolder) override;
-    std::unique_ptr<QPrinter> PrintDialog(bool direct) override;
+    bool PrintDialog(QPrinter& printer, bool direct) override;
+    bool PageSetupDialog(QPrinter& printer) override;
 };

@@ -55,12 +55,22 @@ std::optional<QString> ScriptedPrompts::FolderName(const QString&, const QString
     return TakeAnswer(folderAnswers);
 }
 
-std::unique_ptr<QPrinter> ScriptedPrompts::PrintDialog(bool)
+bool ScriptedPrompts::PrintDialog(QPrinter& printer, bool)
 {
     const std::optional<QString> file = TakeAnswer(printAnswers);
-    if (!file) return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(*file);
-    return printer;
+    if (!file) return false;
+    // The file takes the place of the printer; the page stays as set up.
+    const QPageLayout page = printer.pageLayout();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*file);
+    printer.setPageLayout(page);
+    return true;
+}
+
+bool ScriptedPrompts::PageSetupDialog(QPrinter& printer)
+{
+    if (pageSetupAnswers.empty()) return false;
+    const std::optional<QPageLayout> page = pageSetupAnswers.front();
+    pageSetupAnswers.pop_front();
+    return page && printer.setPageLayout(*page);
 }

@@ -2,6 +2,8 @@
 
 #include "Prompts.h"
 
+#include <QPageLayout>
+
 #include <deque>
 #include <vector>
 
@@ -25,6 +27,8 @@ public:
     std::deque<std::optional<QString>> folderAnswers;
     // Each print dialog takes one: a PDF file that the print goes to, or nothing for Cancel.
     std::deque<std::optional<QString>> printAnswers;
+    // Each page-setup dialog takes one: the page chosen, or nothing for Cancel.
+    std::deque<std::optional<QPageLayout>> pageSetupAnswers;
     std::vector<Message> messages;
 
     int MessageBox(const QString& text, const QString& caption, unsigned style) override;
@@ -32,7 +36,8 @@ public:
     std::optional<QString> SaveFileName(
         const QString& filter, const QString& defaultExtension, const QString& initialFolder) override;
     std::optional<QString> FolderName(const QString& title, const QString& initialFolder) override;
-    std::unique_ptr<QPrinter> PrintDialog(bool direct) override;
+    bool PrintDialog(QPrinter& printer, bool direct) override;
+    bool PageSetupDialog(QPrinter& printer) override;
 
 private:
     Prompts* m_previous = nullptr;

@@ -4,11 +4,15 @@
 #include "EditorCommandIds.h"
 #include "FrameworkIds.h"
 #include "MsgObjectType.h"
+#include "PrintPreviewWindow.h"
 #include "ScriptedPrompts.h"
 #include "SyntheticInput.h"
 #include "WorkFolder.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPageSize>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,7 +32,7 @@ constexpr UINT kHandled[] = {
     // The main frame's and the framework's.
     ID_SET_WORK_PATH, ID_EDIT_UNDO, ID_FILE_TRANSFER, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_NEXT_PANE, ID_PREV_PANE,
     // The application's.
-    ID_APP_ABOUT, ID_APP_EXIT,
+    ID_APP_ABOUT, ID_APP_EXIT, ID_FILE_PRINT_SETUP,
 };
 
 // Commands that no handler takes: their buttons and items are disabled.
@@ -207,4 +211,32 @@ TEST(CommandRouting, CtrlPPrintsABlankPageFromTheCanvasOnly)
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST(CommandRouting, PrintSetupReachesTheApplicationAndPreviewTheCanvasOnly)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CMainFrame* frame = editor.Frame();
+    ScriptedPrompts prompts;
+    prompts.pageSetupAnswers = { QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF()) };
+    frame->SetActiveView(editor.Tree());
+    frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_SETUP);
+    ASSERT_TRUE(editor.app.GetPrinterSetup().pageLayout);
+    EXPECT_TRUE(editor.app.GetPrinterSetup().pageLayout->pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
+
+    // Only the canvas's map has the preview; with another pane active it is disabled.
+    EXPECT_FALSE(frame->IsCommandHandled(ID_FILE_PRINT_PREVIEW));
+    frame->SetActiveView(editor.Canvas());
+    frame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    PrintPreviewWindow* preview = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shown = dynamic_cast<PrintPreviewWindow*>(window); shown && shown->isVisible()) preview = shown;
+    ASSERT_NE(preview, nullptr);
+    // One page, as the print has, on which the canvas draws nothing.
+    EXPECT_EQ(preview->PageCount(), 1);
+    const QImage page = preview->Pages()->grab().toImage();
+    EXPECT_EQ(page.pixelColor(page.rect().center()), Qt::white);
+    EXPECT_TRUE(prompts.messages.empty());
+    preview->close();
 }
