@@ -23,7 +23,7 @@ QWidget* VisibleWindowTitled(const QString& title)
 TEST(FileTransferCommand, OpensTheDialogWithItsTextsFromLanguageIniAfterTheDrivePicker)
 {
     QTemporaryDir drive;
-    Drives::Override([&] { return QStringList { drive.path() }; });
+    Drives::SetVolumeSource([&] { return std::vector<Drives::Volume> { { drive.path(), false } }; });
     EditorApp editor;
     ASSERT_TRUE(editor.started);
     bool pickerShown = false;
@@ -46,7 +46,7 @@ TEST(FileTransferCommand, OpensTheDialogWithItsTextsFromLanguageIniAfterTheDrive
     EXPECT_TRUE(labels.contains("Path:"));
     EXPECT_TRUE(labels.contains("Name:"));
     EXPECT_FALSE(QFileInfo::exists(drive.filePath("MSG1")));
-    Drives::Restore();
+    Drives::SetVolumeSource(nullptr);
 }
 
 } // namespace

@@ -31,7 +31,9 @@ protected:
         WriteTextFile(work + "/notes.txt", "not a folder");
         WriteMessageFile(drive + "/MSG1/101", "1.VRX", { RootLine(1, "Slot"), ShapeLine(2, OBJ_LINE, CRect(0, 0, 40, 150), 0) });
         WriteMessageFile(drive + "/MSG1/102", "1.VRX", { RootLine(1, "Other"), CounterLine(2, CRect(0, 0, 155, 150), 5, 9) });
-        Drives::Override([this] { return QStringList { drive, root.filePath("second drive") }; });
+        Drives::SetVolumeSource([this] {
+            return std::vector<Drives::Volume> { { drive, false }, { root.filePath("second drive"), false } };
+        });
         previousFolder = FileSystem::CurrentFolder();
         // Without a main frame the work folder is the current folder.
         ASSERT_TRUE(FileSystem::SetCurrentFolder(work));
@@ -41,7 +43,7 @@ protected:
     {
         if (dialog.GetSafeHwnd()) dialog.DestroyWindow();
         FileSystem::SetCurrentFolder(previousFolder);
-        Drives::Restore();
+        Drives::SetVolumeSource(nullptr);
     }
 
     // Opens the dialog; the drive picker selects its drive number pick (none for -1), then
@@ -255,7 +257,7 @@ TEST(DrivePicker, OffersTheDrivesSortedAndKeepsTheOneSelectedLast)
 {
     QTemporaryDir b;
     QTemporaryDir a;
-    Drives::Override([&] { return QStringList { b.path(), a.path() }; });
+    Drives::SetVolumeSource([&] { return std::vector<Drives::Volume> { { b.path(), false }, { a.path(), false } }; });
     CFileManageDlg::RegisterResources();
     DiskListDlg picker;
     ASSERT_TRUE(picker.Create(IDD_DISK_LIST));
@@ -277,7 +279,7 @@ TEST(DrivePicker, OffersTheDrivesSortedAndKeepsTheOneSelectedLast)
     picker.GetPath(path);
     EXPECT_EQ(path, tree.GetItemText(first));
     picker.DestroyWindow();
-    Drives::Restore();
+    Drives::SetVolumeSource(nullptr);
 }
 
 } // namespace
