@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -278,6 +280,36 @@ TEST(DrivePicker, OffersTheDrivesSortedAndKeepsTheOneSelectedLast)
     EXPECT_FALSE(picker.IsWindowVisible());
     picker.GetPath(path);
     EXPECT_EQ(path, tree.GetItemText(first));
+    picker.DestroyWindow();
+    Drives::SetVolumeSource(nullptr);
+}
+
+TEST(DrivePicker, SaysAtRunTimeThatItIsADialogButIsNotMadeFromItsClass)
+{
+    const DiskListDlg picker;
+    EXPECT_EQ(picker.GetRuntimeClass(), RUNTIME_CLASS(DiskListDlg));
+    EXPECT_STREQ(picker.GetRuntimeClass()->m_lpszClassName, "DiskListDlg");
+    EXPECT_TRUE(picker.IsKindOf(RUNTIME_CLASS(CDialog)));
+    EXPECT_EQ(RUNTIME_CLASS(DiskListDlg)->CreateObject(), nullptr);
+}
+
+TEST(DrivePicker, ScrollsSidewaysToADriveWiderThanItsTree)
+{
+    const QString wide = QStringLiteral("/media/operator/A VOLUME LABEL FAR WIDER THAN THE TREE");
+    Drives::SetVolumeSource([&] { return std::vector<Drives::Volume> { { "/", false }, { wide, true } }; });
+    CFileManageDlg::RegisterResources();
+    DiskListDlg picker;
+    ASSERT_TRUE(picker.Create(IDD_DISK_LIST));
+    CTreeCtrl& tree = picker.DriveTree();
+    CRect client;
+    tree.GetClientRect(&client);
+    CRect item;
+    ASSERT_TRUE(tree.GetItemRect(tree.GetNextSiblingItem(tree.GetRootItem()), &item));
+    EXPECT_EQ(tree.GetItemText(tree.GetNextSiblingItem(tree.GetRootItem())), wide);
+    EXPECT_GT(item.Width(), client.Width());
+    const auto* scrolled = qobject_cast<QAbstractScrollArea*>(tree.ClientWidget());
+    ASSERT_NE(scrolled, nullptr);
+    EXPECT_GT(scrolled->horizontalScrollBar()->maximum(), 0);
     picker.DestroyWindow();
     Drives::SetVolumeSource(nullptr);
 }
