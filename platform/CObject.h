@@ -30,15 +30,15 @@ struct CRuntimeClass
 
 // Defines GetThisClass and GetRuntimeClass; create is how to make one, or null for a class that
 // is only known at run time.
-#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, create)                                                 \
-    const CRuntimeClass* class_name::GetThisClass()                                                              \
-    {                                                                                                            \
-        static const CRuntimeClass runtimeClass { #class_name, base_class_name::GetThisClass(), create };          \
-        return &runtimeClass;                                                                                    \
-    }                                                                                                            \
-    const CRuntimeClass* class_name::GetRuntimeClass() const                                                     \
-    {                                                                                                            \
-        return GetThisClass();                                                                                   \
+#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, create)                                                    \
+    const CRuntimeClass* class_name::GetThisClass()                                                                    \
+    {                                                                                                                  \
+        static const CRuntimeClass runtimeClass { #class_name, base_class_name::GetThisClass(), create };              \
+        return &runtimeClass;                                                                                          \
+    }                                                                                                                  \
+    const CRuntimeClass* class_name::GetRuntimeClass() const                                                           \
+    {                                                                                                                  \
+        return GetThisClass();                                                                                         \
     }
 
 // For a class whose objects only say at run time what they are (IsKindOf); the class declares
@@ -47,5 +47,5 @@ struct CRuntimeClass
 
 // For a class that the framework makes from its runtime class (a frame, a view, a document); the
 // class declares GetThisClass and GetRuntimeClass and has a default constructor.
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                         \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                               \
     IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, []() -> CObject* { return new class_name; })
