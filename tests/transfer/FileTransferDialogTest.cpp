@@ -255,6 +255,90 @@ TEST_F(FileTransferTest, TheClockOfThePreviewsRunsFromTheStart)
     EXPECT_EQ(dialog.PreviewClock().dayOfYear, dialog.PreviewClock().now.date().dayOfYear());
 }
 
+TEST_F(FileTransferTest, ListFolderFilesAddsTheFolderFilesButNotItsSubFoldersOrHiddenFilesToTheHiddenList)
+{
+    Open(0);
+    const QString folder = work + "/mixed";
+    ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
+    WriteTextFile(folder + "/b.bin", "b");
+    WriteTextFile(folder + "/a.VRX", "a");
+    WriteTextFile(folder + "/.hidden.VRX", "hidden");
+    WriteTextFile(folder + "/sub/inner.txt", "inner");
+    dialog.ListFolderFiles(folder);
+    CListCtrl& hidden = dialog.HiddenList();
+    ASSERT_EQ(hidden.GetItemCount(), 2);
+    EXPECT_EQ(hidden.GetItemText(0), "a.VRX");
+    EXPECT_EQ(hidden.GetItemText(1), "b.bin");
+    EXPECT_FALSE(hidden.IsWindowVisible());
+}
+
+TEST_F(FileTransferTest, FolderExistsOnlyForAFolder)
+{
+    ASSERT_TRUE(QFile::link(work + "/alpha", work + "/link to alpha"));
+    const struct
+    {
+        QString path;
+        bool folder;
+    } cases[] = {
+        { work + "/alpha", true },
+        { work + "/alpha/", true },
+        { work + "/notes.txt", false },
+        { work + "/missing", false },
+        { work + "/link to alpha", false },
+        { QString(), false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFileManageDlg::FolderExists(c.path), c.folder) << c.path.toStdString();
+}
+
+TEST_F(FileTransferTest, EmptyFolderDeletesTheFilesInTheFolderAndKeepsItsSubFolders)
+{
+    const QString folder = drive + "/MSG1/101";
+    ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
+    WriteTextFile(folder + "/.hidden", "hidden");
+    WriteTextFile(folder + "/sub/inner.txt", "inner");
+    ASSERT_TRUE(QFile::link(work + "/alpha/1.VRX", folder + "/link.VRX"));
+    EXPECT_TRUE(CFileManageDlg::EmptyFolder(folder));
+    EXPECT_EQ(Entries(folder), QStringList({ "sub" }));
+    EXPECT_EQ(Entries(folder + "/sub"), QStringList({ "inner.txt" }));
+    EXPECT_EQ(Entries(work + "/alpha"), QStringList({ "1.VRX" }));
+    EXPECT_FALSE(CFileManageDlg::EmptyFolder(drive + "/MSG1/missing"));
+}
+
+TEST_F(FileTransferTest, CopyOneFileCopiesOverAFileAndLeavesItWhenTheCopyCannotBeMade)
+{
+    const QString copy = drive + "/copy.VRX";
+    EXPECT_TRUE(CFileManageDlg::CopyOneFile(work + "/alpha/1.VRX", copy));
+    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/alpha/1.VRX"));
+    EXPECT_TRUE(CFileManageDlg::CopyOneFile(work + "/beta/Beta.VRX", copy));
+    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/beta/Beta.VRX"));
+    // A missing source, and a file onto itself under another name.
+    ASSERT_TRUE(QFile::link(copy, drive + "/same.VRX"));
+    EXPECT_FALSE(CFileManageDlg::CopyOneFile(work + "/missing.VRX", copy));
+    EXPECT_FALSE(CFileManageDlg::CopyOneFile(drive + "/same.VRX", copy));
+    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/beta/Beta.VRX"));
+}
+
+TEST_F(FileTransferTest, Command1004IsTakenAndChangesNothing)
+{
+    Open(0);
+    EXPECT_TRUE(dialog.HandlesCommand(IDC_NO_CONTROL));
+    dialog.SendMessage(WM_COMMAND, IDC_NO_CONTROL);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(dialog.SlotList().GetItemCount(), 400);
+    EXPECT_EQ(dialog.WorkList().GetItemCount(), 3);
+    EXPECT_EQ(dialog.Drive(), drive);
+}
+
+TEST_F(FileTransferTest, WithoutAMainWindowNoRemovableDriveIsOffered)
+{
+    ScriptedPrompts prompts;
+    Drives::SetVolumeSource([this] { return std::vector<Drives::Volume> { { drive, true } }; });
+    EXPECT_FALSE(dialog.AskRemovableDisk());
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(dialog.Drive(), QString());
+}
+
 TEST(DrivePicker, OffersTheDrivesSortedAndKeepsTheOneSelectedLast)
 {
     QTemporaryDir b;
