@@ -12,22 +12,22 @@ namespace Drives {
 
 namespace {
 
-    std::vector<Volume> MountedVolumes()
-    {
-        std::vector<Volume> volumes;
-        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-            const QString device = QString::fromLocal8Bit(volume.device());
-            if (volume.isValid() && volume.isReady() && device.startsWith(u"/dev/"))
-                volumes.push_back({ volume.rootPath(), IsRemovableDevice(device) });
-        }
-        return volumes;
+std::vector<Volume> MountedVolumes()
+{
+    std::vector<Volume> volumes;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString device = QString::fromLocal8Bit(volume.device());
+        if (volume.isValid() && volume.isReady() && device.startsWith(u"/dev/"))
+            volumes.push_back({ volume.rootPath(), IsRemovableDevice(device) });
     }
+    return volumes;
+}
 
-    ReplaceableHook<VolumeSource>& Source()
-    {
-        static ReplaceableHook<VolumeSource> source(MountedVolumes);
-        return source;
-    }
+ReplaceableHook<VolumeSource>& Source()
+{
+    static ReplaceableHook<VolumeSource> source(MountedVolumes);
+    return source;
+}
 
 } // namespace
 

@@ -22,7 +22,7 @@ constexpr UINT IDI_MESSAGE_SMALL = 156;
 constexpr UINT IDC_SLOT_LIST = 1000;
 constexpr UINT IDC_HIDDEN_LIST = 1002;
 constexpr UINT IDC_WORK_LIST = 1003;
-// A command that no control of the dialog gives any longer.
+// A command id that no control of the dialog carries.
 constexpr UINT IDC_NO_CONTROL = 1004;
 constexpr UINT IDC_WORK_PATH = 1006;
 constexpr UINT IDC_WORK_INFO = 1007;
