@@ -28,16 +28,24 @@ struct CRuntimeClass
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-// Defines GetThisClass and GetRuntimeClass of a class that the framework makes from its runtime
-// class (a frame, a view, a document); the class declares both and has a default constructor.
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                         \
-    const CRuntimeClass* class_name::GetThisClass()                                                              \
-    {                                                                                                            \
-        static const CRuntimeClass runtimeClass { #class_name, base_class_name::GetThisClass(),                  \
-            []() -> CObject* { return new class_name; } };                                                       \
-        return &runtimeClass;                                                                                    \
-    }                                                                                                            \
-    const CRuntimeClass* class_name::GetRuntimeClass() const                                                     \
-    {                                                                                                            \
-        return GetThisClass();                                                                                   \
+// Defines GetThisClass and GetRuntimeClass; create is how to make one, or null for a class that
+// is only known at run time.
+#define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, create)                                                    \
+    const CRuntimeClass* class_name::GetThisClass()                                                                    \
+    {                                                                                                                  \
+        static const CRuntimeClass runtimeClass { #class_name, base_class_name::GetThisClass(), create };              \
+        return &runtimeClass;                                                                                          \
+    }                                                                                                                  \
+    const CRuntimeClass* class_name::GetRuntimeClass() const                                                           \
+    {                                                                                                                  \
+        return GetThisClass();                                                                                         \
     }
+
+// For a class whose objects only say at run time what they are (IsKindOf); the class declares
+// GetThisClass and GetRuntimeClass.
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name) IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
+
+// For a class that the framework makes from its runtime class (a frame, a view, a document); the
+// class declares GetThisClass and GetRuntimeClass and has a default constructor.
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                               \
+    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, []() -> CObject* { return new class_name; })

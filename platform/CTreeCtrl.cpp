@@ -2,6 +2,7 @@
 
 #include "WndBridge.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -139,7 +140,16 @@ QTreeWidgetItem* SelectionAfterDeleting(QTreeWidget& tree, QTreeWidgetItem* item
 
 bool CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id)
 {
-    return CWnd::Create(QStringLiteral("SysTreeView32"), QString(), style, rect, parent, id);
+    // The tree keeps its scroll bars itself and shows each only while its items need it.
+    const DWORD bars = WS_HSCROLL | WS_VSCROLL;
+    if (!CWnd::Create(QStringLiteral("SysTreeView32"), QString(), style & ~bars, rect, parent, id)) return false;
+    if (style & WS_HSCROLL) {
+        // Items keep their whole width, and the tree scrolls sideways to those wider than it.
+        QHeaderView* header = Tree()->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+    return true;
 }
 
 WndClientHost* CTreeCtrl::CreateTreeClient(QWidget* parent)

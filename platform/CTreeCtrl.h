@@ -67,6 +67,8 @@ public:
     CTreeCtrl() : m_window(*this) { }
     explicit CTreeCtrl(CWnd& window) : m_window(window) { }
 
+    // The tree shows each scroll bar only while its items need it; with WS_HSCROLL it scrolls
+    // sideways to items wider than it, which it otherwise cuts short.
     bool Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
     // The client widget of every window that shows a tree.
     static WndClientHost* CreateTreeClient(QWidget* parent);

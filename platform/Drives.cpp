@@ -1,44 +1,72 @@
 #include "Drives.h"
 
+#include "FileSystem.h"
+#include "ReplaceableHook.h"
+
+#include <QFileInfo>
 #include <QStorageInfo>
+
+#include <algorithm>
 
 namespace Drives {
 
 namespace {
 
-std::function<QStringList()>& Source()
+std::vector<Volume> MountedVolumes()
 {
-    static std::function<QStringList()> source;
-    return source;
+    std::vector<Volume> volumes;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString device = QString::fromLocal8Bit(volume.device());
+        if (volume.isValid() && volume.isReady() && device.startsWith(u"/dev/"))
+            volumes.push_back({ volume.rootPath(), IsRemovableDevice(device) });
+    }
+    return volumes;
 }
 
-QStringList MountedVolumes()
+ReplaceableHook<VolumeSource>& Source()
 {
-    QStringList roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && volume.device().startsWith("/dev/")) roots.append(volume.rootPath());
-    }
-    return roots;
+    static ReplaceableHook<VolumeSource> source(MountedVolumes);
+    return source;
 }
 
 } // namespace
 
 QStringList LogicalDrives()
 {
-    QStringList roots = Source() ? Source()() : MountedVolumes();
+    QStringList roots;
+    for (const Volume& volume : Source().Active()())
+        roots.append(volume.root);
     roots.removeDuplicates();
     roots.sort();
     return roots;
 }
 
-void Override(std::function<QStringList()> drives)
+bool IsRemovable(const QString& root)
 {
-    Source() = std::move(drives);
+    const std::vector<Volume> volumes = Source().Active()();
+    return std::any_of(
+        volumes.begin(), volumes.end(), [&](const Volume& volume) { return volume.root == root && volume.removable; });
 }
 
-void Restore()
+bool IsRemovableDevice(const QString& device, const QString& sysfsRoot)
 {
-    Source() = nullptr;
+    // /dev/disk/by-label/... and the like are links to the node, whose name sysfs knows.
+    const QString node = QFileInfo(device).canonicalFilePath();
+    const QString name = QFileInfo(node.isEmpty() ? device : node).fileName();
+    const QString devices = QFileInfo(sysfsRoot + QStringLiteral("/devices")).canonicalFilePath();
+    QString disk = QFileInfo(sysfsRoot + QStringLiteral("/class/block/") + name).canonicalFilePath();
+    if (name.isEmpty() || devices.isEmpty() || disk.isEmpty()) return false;
+    // A partition has no removable attribute of its own: its disk, one level up, has it.
+    if (FileSystem::KindOf(disk + QStringLiteral("/partition")) == FileSystem::EntryKind::File)
+        disk = QFileInfo(disk).path();
+    const auto removable = FileSystem::ReadFile(disk + QStringLiteral("/removable"), 16);
+    if (removable && removable->starts_with('1')) return true;
+    return disk.startsWith(devices + u'/') && disk.mid(devices.size()).contains(QStringLiteral("/usb"));
+}
+
+VolumeSource SetVolumeSource(VolumeSource source)
+{
+    return Source().Replace(std::move(source));
 }
 
 } // namespace Drives

@@ -52,6 +52,7 @@ CFileManageDlg::CFileManageDlg(CWnd* parent)
     const auto paint = [this](CWnd* surface, CDC& dc) { PaintPreview(surface, dc); };
     m_upperSurface.SetPainter(paint);
     m_lowerSurface.SetPainter(paint);
+    OnCommand(IDC_NO_CONTROL, [this] { OnCommand1004(); });
 }
 
 CFileManageDlg::~CFileManageDlg()
@@ -86,7 +87,7 @@ bool CFileManageDlg::OnInitDialog()
     m_pDiskDlg->GetPath(m_strDrive);
     if (!m_strDrive.isEmpty()) {
         const QString slotsFolder = PathInFolder(m_strDrive, kSlotsFolder);
-        if (!FileSystem::IsRealFolder(slotsFolder)) FileSystem::CreateFolder(slotsFolder);
+        if (!FolderExists(slotsFolder)) FileSystem::CreateFolder(slotsFolder);
         for (int i = 0; i < kSlotCount; ++i)
             m_listDisk.InsertItem(i, QString::asprintf("%03d", kFirstSlot + i), 0);
     }
@@ -106,10 +107,15 @@ bool CFileManageDlg::OnInitDialog()
     return true;
 }
 
+const CDravixDoc* CFileManageDlg::LanguageDocument(const CMainFrame* frame)
+{
+    const CDravixView* canvas = frame ? frame->CanvasView() : nullptr;
+    return canvas ? canvas->GetDocument() : nullptr;
+}
+
 void CFileManageDlg::SetTexts()
 {
-    CDravixView* canvas = m_pMainWnd ? m_pMainWnd->CanvasView() : nullptr;
-    const CDravixDoc* doc = canvas ? canvas->GetDocument() : nullptr;
+    const CDravixDoc* doc = LanguageDocument(m_pMainWnd);
     if (!doc) return;
     const QString section = QStringLiteral("Item17");
     SetWindowText(doc->Ini().GetString(section, QStringLiteral("DialogText")));
@@ -142,7 +148,7 @@ void CFileManageDlg::FillLocalList()
     names.sort();
     for (const QString& name : names) {
         // Hidden entries start with '.', as the staging folders of a save or copy do.
-        if (name.startsWith(u'.') || !FileSystem::IsRealFolder(PathInFolder(WorkFolder(), name))) continue;
+        if (name.startsWith(u'.') || !FolderExists(PathInFolder(WorkFolder(), name))) continue;
         m_listLocal.InsertItem(m_listLocal.GetItemCount(), name, 0);
     }
 }
@@ -250,6 +256,8 @@ void CFileManageDlg::PaintPreview(CWnd* surface, CDC& dc)
     surface->GetClientRect(&client);
     preview.DrawPreview(dc, client.Width(), PreviewClock());
 }
+
+void CFileManageDlg::OnCommand1004() { }
 
 void CFileManageDlg::OnLvnBegindragList3(NMHDR* header, LRESULT* result)
 {

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class CDravixDoc;
 class CMainFrame;
 
 constexpr UINT IDD_FILE_TRANSFER = 154;
@@ -21,6 +22,8 @@ constexpr UINT IDI_MESSAGE_SMALL = 156;
 constexpr UINT IDC_SLOT_LIST = 1000;
 constexpr UINT IDC_HIDDEN_LIST = 1002;
 constexpr UINT IDC_WORK_LIST = 1003;
+// A command id that no control of the dialog carries.
+constexpr UINT IDC_NO_CONTROL = 1004;
 constexpr UINT IDC_WORK_PATH = 1006;
 constexpr UINT IDC_WORK_INFO = 1007;
 constexpr UINT IDC_SLOT_PATH = 1008;
@@ -60,6 +63,8 @@ public:
     void OnNMClickList1(NMHDR* header, LRESULT* result);
     void OnLvnBegindragList3(NMHDR* header, LRESULT* result);
     void OnLvnBegindragList1(NMHDR* header, LRESULT* result);
+    // Does nothing: no control gives the command.
+    void OnCommand1004();
 
     // Lists the work folder's message folders: every sub-folder but the hidden ones.
     void FillLocalList();
@@ -71,6 +76,21 @@ public:
     void LoadLocalPreview(const QString& messageFile);
     void LoadDiskPreview(const QString& messageFile);
 
+    // True when the path names a folder (a link to one is no folder).
+    static bool FolderExists(const QString& path);
+    // Deletes every file and link directly in the folder; its sub-folders and what they hold
+    // stay. False when the folder cannot be read or a file stays.
+    static bool EmptyFolder(const QString& folder);
+    // Copies a file over another, whole or not at all; false when nothing was copied.
+    static bool CopyOneFile(const QString& source, const QString& destination);
+    // Adds the names of the folder's files to the hidden list, leaving out sub-folders and the
+    // hidden files (names beginning with '.').
+    void ListFolderFiles(const QString& folder);
+    // Offers each removable drive in turn, with the texts of [Item20] of "Language.ini"; the
+    // first one accepted with OK becomes the dialog's drive, its root ending with '/'. False
+    // when none was accepted, or when there is no document to read the texts through.
+    bool AskRemovableDisk();
+
     // The work folder: the main frame's, or the current folder when there is no main frame.
     QString WorkFolder() const;
     QString WorkEntryFolder(int item) const;
@@ -81,6 +101,7 @@ public:
     DiskListDlg& DrivePicker() { return *m_pDiskDlg; }
     CListCtrl& WorkList() { return m_listLocal; }
     CListCtrl& SlotList() { return m_listDisk; }
+    CListCtrl& HiddenList() { return m_listHidden; }
     const MessagePreview& UpperPreview() const { return m_upperPreview; }
     const MessagePreview& LowerPreview() const { return m_lowerPreview; }
     bool IsDragging() const { return m_bDragging; }
@@ -92,6 +113,8 @@ public:
     static void RegisterResources();
 
 private:
+    // The document whose "Language.ini" gives the dialog's texts: the canvas view's.
+    static const CDravixDoc* LanguageDocument(const CMainFrame* frame);
     void SetTexts();
     void ShowClickedEntry(CListCtrl& list, int item, bool workSide);
     void BeginDrag(CListCtrl& source, CListCtrl& target, const NMHDR* header);

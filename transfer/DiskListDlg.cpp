@@ -3,6 +3,8 @@
 #include "ControlStyles.h"
 #include "Drives.h"
 
+IMPLEMENT_DYNAMIC(DiskListDlg, CDialog)
+
 DiskListDlg::DiskListDlg(CWnd* parent) : CDialog(IDD_DISK_LIST, parent) { }
 
 DiskListDlg::~DiskListDlg() = default;
@@ -47,9 +49,9 @@ void DiskListDlg::RegisterTemplate()
     picker.style = WS_POPUP | WS_CAPTION;
     picker.fontName = QStringLiteral("MS Shell Dlg");
     picker.fontPointSize = 8;
-    // The tree shows its own scroll bars when its items need them.
-    picker.controls.push_back(
-        { DialogControlTemplate::TreeView, IDC_DRIVE_TREE, QString(), 7, 3, 53, 143, WS_BORDER | WS_TABSTOP });
+    // A drive's root is often wider than the tree: it scrolls sideways to show it whole.
+    picker.controls.push_back({ DialogControlTemplate::TreeView, IDC_DRIVE_TREE, QString(), 7, 3, 53, 143,
+        WS_BORDER | WS_HSCROLL | WS_TABSTOP });
     picker.controls.push_back(
         { DialogControlTemplate::DefaultButton, static_cast<UINT>(IDOK), QStringLiteral("OK"), 7, 148, 53, 14, WS_TABSTOP });
     RegisterDialogResource(IDD_DISK_LIST, picker);

@@ -5,8 +5,6 @@
 #include "FileSystem.h"
 #include "SaveTransaction.h"
 
-#include <QStringList>
-
 #include <utility>
 #include <vector>
 
@@ -15,18 +13,6 @@ namespace {
 const QString kMessageMark = QStringLiteral(".VRX");
 const QString kMessageFileName = QStringLiteral("1.VRX");
 const QString kPrinterFileName = QStringLiteral("1.bin");
-
-// The names of the plain files of a folder (links too: a broken one fails the copy), by name.
-QStringList FileNames(const QString& folder)
-{
-    QStringList files;
-    for (const QString& name : FileSystem::ListFolder(folder).value_or(QStringList())) {
-        const auto kind = FileSystem::KindOf(PathInFolder(folder, name));
-        if (kind == FileSystem::EntryKind::File || kind == FileSystem::EntryKind::Link) files.append(name);
-    }
-    files.sort();
-    return files;
-}
 
 QString MessageFileName(const QStringList& files)
 {
@@ -62,15 +48,29 @@ bool CopyInto(const QString& source, const QString& destination, const QStringLi
 
 } // namespace
 
+std::optional<QStringList> FolderFileNames(const QString& folder)
+{
+    const auto names = FileSystem::ListFolder(folder);
+    if (!names) return std::nullopt;
+    QStringList files;
+    // Links count as files: a broken one fails the copy instead of being left out unseen.
+    for (const QString& name : *names) {
+        const auto kind = FileSystem::KindOf(PathInFolder(folder, name));
+        if (kind == FileSystem::EntryKind::File || kind == FileSystem::EntryKind::Link) files.append(name);
+    }
+    files.sort();
+    return files;
+}
+
 QString FindMessageFile(const QString& folder)
 {
-    const QString name = MessageFileName(FileNames(folder));
+    const QString name = MessageFileName(FolderFileNames(folder).value_or(QStringList()));
     return name.isEmpty() ? QString() : PathInFolder(folder, name);
 }
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination)
 {
-    const QStringList files = FileNames(source);
+    const QStringList files = FolderFileNames(source).value_or(QStringList());
     const QString messageFile = MessageFileName(files);
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;

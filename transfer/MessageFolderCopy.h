@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // Copying a message folder between the work folder and a slot. Folder paths here have no
 // trailing '/'.
+
+// The names of the folder's files and links, sorted; nothing when the folder cannot be read.
+std::optional<QStringList> FolderFileNames(const QString& folder);
 
 // The folder's message file: its "1.VRX", else the first file by name whose name holds ".VRX"
 // (with case); empty when the folder has none.

@@ -1,7 +1,9 @@
 #include "EditorApp.h"
 
+#include "CFileManageDlg.h"
 #include "Drives.h"
 #include "EditorCommandIds.h"
+#include "ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,7 +25,7 @@ QWidget* VisibleWindowTitled(const QString& title)
 TEST(FileTransferCommand, OpensTheDialogWithItsTextsFromLanguageIniAfterTheDrivePicker)
 {
     QTemporaryDir drive;
-    Drives::Override([&] { return QStringList { drive.path() }; });
+    Drives::SetVolumeSource([&] { return std::vector<Drives::Volume> { { drive.path(), false } }; });
     EditorApp editor;
     ASSERT_TRUE(editor.started);
     bool pickerShown = false;
@@ -46,7 +48,41 @@ TEST(FileTransferCommand, OpensTheDialogWithItsTextsFromLanguageIniAfterTheDrive
     EXPECT_TRUE(labels.contains("Path:"));
     EXPECT_TRUE(labels.contains("Name:"));
     EXPECT_FALSE(QFileInfo::exists(drive.filePath("MSG1")));
-    Drives::Restore();
+    Drives::SetVolumeSource(nullptr);
+}
+
+TEST(FileTransferCommand, AskRemovableDiskOffersEachRemovableDriveInTurnUntilOneIsTaken)
+{
+    QTemporaryDir root;
+    const QString first = root.filePath("first stick");
+    const QString second = root.filePath("second stick");
+    Drives::SetVolumeSource([&] {
+        return std::vector<Drives::Volume> { { second, true }, { root.path(), false }, { first, true } };
+    });
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    ScriptedPrompts prompts;
+    CFileManageDlg dialog;
+
+    prompts.messageAnswers = { IDCANCEL, IDCANCEL };
+    EXPECT_FALSE(dialog.AskRemovableDisk());
+    EXPECT_EQ(dialog.Drive(), QString());
+    prompts.messageAnswers = { IDCANCEL, IDOK };
+    EXPECT_TRUE(dialog.AskRemovableDisk());
+    EXPECT_EQ(dialog.Drive(), second + '/');
+
+    // The texts of [Item20] in the shipped "Language.ini", each removable drive in the order of
+    // the drives, asked with OK and Cancel.
+    QStringList asked;
+    for (const ScriptedPrompts::Message& message : prompts.messages) {
+        asked.append(message.text);
+        EXPECT_EQ(message.caption, "File Transfer");
+        EXPECT_EQ(message.style, MB_OKCANCEL);
+    }
+    const QString firstQuestion = "Transfer messages to the removable disk " + first + '/';
+    const QString secondQuestion = "Transfer messages to the removable disk " + second + '/';
+    EXPECT_EQ(asked, QStringList({ firstQuestion, secondQuestion, firstQuestion, secondQuestion }));
+    Drives::SetVolumeSource(nullptr);
 }
 
 } // namespace

@@ -2,12 +2,10 @@
 #include "CDialog.h"
 #include "CListCtrl.h"
 #include "CTreeCtrl.h"
-#include "Drives.h"
 #include "WindowImage.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QWidget>
 
 namespace {
@@ -95,21 +93,6 @@ TEST(DialogTemplate, TreeInADialogSortsItsItemsAndTellsTheDialogOfSelections)
     dialog.tree.SelectItem(dialog.tree.GetNextSiblingItem(dialog.tree.GetRootItem()));
     EXPECT_EQ(dialog.selected, std::vector<QString>({ "/", "/Media/a" }));
     dialog.DestroyWindow();
-}
-
-TEST(Drives, OverriddenDrivesAreListedSortedOnceAndTheSystemsComeBack)
-{
-    QTemporaryDir b;
-    QTemporaryDir a;
-    Drives::Override([&] { return QStringList { b.path(), a.path(), b.path() }; });
-    QStringList expected { a.path(), b.path() };
-    expected.sort();
-    EXPECT_EQ(Drives::LogicalDrives(), expected);
-    Drives::Restore();
-    // The system's drives are real file systems: the root is one, the process file system is not.
-    const QStringList system = Drives::LogicalDrives();
-    EXPECT_FALSE(system.contains("/proc"));
-    EXPECT_FALSE(system.contains(a.path()));
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -31,7 +33,9 @@ protected:
         WriteTextFile(work + "/notes.txt", "not a folder");
         WriteMessageFile(drive + "/MSG1/101", "1.VRX", { RootLine(1, "Slot"), ShapeLine(2, OBJ_LINE, CRect(0, 0, 40, 150), 0) });
         WriteMessageFile(drive + "/MSG1/102", "1.VRX", { RootLine(1, "Other"), CounterLine(2, CRect(0, 0, 155, 150), 5, 9) });
-        Drives::Override([this] { return QStringList { drive, root.filePath("second drive") }; });
+        Drives::SetVolumeSource([this] {
+            return std::vector<Drives::Volume> { { drive, false }, { root.filePath("second drive"), false } };
+        });
         previousFolder = FileSystem::CurrentFolder();
         // Without a main frame the work folder is the current folder.
         ASSERT_TRUE(FileSystem::SetCurrentFolder(work));
@@ -41,7 +45,7 @@ protected:
     {
         if (dialog.GetSafeHwnd()) dialog.DestroyWindow();
         FileSystem::SetCurrentFolder(previousFolder);
-        Drives::Restore();
+        Drives::SetVolumeSource(nullptr);
     }
 
     // Opens the dialog; the drive picker selects its drive number pick (none for -1), then
@@ -251,11 +255,95 @@ TEST_F(FileTransferTest, TheClockOfThePreviewsRunsFromTheStart)
     EXPECT_EQ(dialog.PreviewClock().dayOfYear, dialog.PreviewClock().now.date().dayOfYear());
 }
 
+TEST_F(FileTransferTest, ListFolderFilesAddsTheFolderFilesButNotItsSubFoldersOrHiddenFilesToTheHiddenList)
+{
+    Open(0);
+    const QString folder = work + "/mixed";
+    ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
+    WriteTextFile(folder + "/b.bin", "b");
+    WriteTextFile(folder + "/a.VRX", "a");
+    WriteTextFile(folder + "/.hidden.VRX", "hidden");
+    WriteTextFile(folder + "/sub/inner.txt", "inner");
+    dialog.ListFolderFiles(folder);
+    CListCtrl& hidden = dialog.HiddenList();
+    ASSERT_EQ(hidden.GetItemCount(), 2);
+    EXPECT_EQ(hidden.GetItemText(0), "a.VRX");
+    EXPECT_EQ(hidden.GetItemText(1), "b.bin");
+    EXPECT_FALSE(hidden.IsWindowVisible());
+}
+
+TEST_F(FileTransferTest, FolderExistsOnlyForAFolder)
+{
+    ASSERT_TRUE(QFile::link(work + "/alpha", work + "/link to alpha"));
+    const struct
+    {
+        QString path;
+        bool folder;
+    } cases[] = {
+        { work + "/alpha", true },
+        { work + "/alpha/", true },
+        { work + "/notes.txt", false },
+        { work + "/missing", false },
+        { work + "/link to alpha", false },
+        { QString(), false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFileManageDlg::FolderExists(c.path), c.folder) << c.path.toStdString();
+}
+
+TEST_F(FileTransferTest, EmptyFolderDeletesTheFilesInTheFolderAndKeepsItsSubFolders)
+{
+    const QString folder = drive + "/MSG1/101";
+    ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
+    WriteTextFile(folder + "/.hidden", "hidden");
+    WriteTextFile(folder + "/sub/inner.txt", "inner");
+    ASSERT_TRUE(QFile::link(work + "/alpha/1.VRX", folder + "/link.VRX"));
+    EXPECT_TRUE(CFileManageDlg::EmptyFolder(folder));
+    EXPECT_EQ(Entries(folder), QStringList({ "sub" }));
+    EXPECT_EQ(Entries(folder + "/sub"), QStringList({ "inner.txt" }));
+    EXPECT_EQ(Entries(work + "/alpha"), QStringList({ "1.VRX" }));
+    EXPECT_FALSE(CFileManageDlg::EmptyFolder(drive + "/MSG1/missing"));
+}
+
+TEST_F(FileTransferTest, CopyOneFileCopiesOverAFileAndLeavesItWhenTheCopyCannotBeMade)
+{
+    const QString copy = drive + "/copy.VRX";
+    EXPECT_TRUE(CFileManageDlg::CopyOneFile(work + "/alpha/1.VRX", copy));
+    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/alpha/1.VRX"));
+    EXPECT_TRUE(CFileManageDlg::CopyOneFile(work + "/beta/Beta.VRX", copy));
+    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/beta/Beta.VRX"));
+    // A missing source, and a file onto itself under another name.
+    ASSERT_TRUE(QFile::link(copy, drive + "/same.VRX"));
+    EXPECT_FALSE(CFileManageDlg::CopyOneFile(work + "/missing.VRX", copy));
+    EXPECT_FALSE(CFileManageDlg::CopyOneFile(drive + "/same.VRX", copy));
+    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/beta/Beta.VRX"));
+}
+
+TEST_F(FileTransferTest, Command1004IsTakenAndChangesNothing)
+{
+    Open(0);
+    EXPECT_TRUE(dialog.HandlesCommand(IDC_NO_CONTROL));
+    dialog.SendMessage(WM_COMMAND, IDC_NO_CONTROL);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(dialog.SlotList().GetItemCount(), 400);
+    EXPECT_EQ(dialog.WorkList().GetItemCount(), 3);
+    EXPECT_EQ(dialog.Drive(), drive);
+}
+
+TEST_F(FileTransferTest, WithoutAMainWindowNoRemovableDriveIsOffered)
+{
+    ScriptedPrompts prompts;
+    Drives::SetVolumeSource([this] { return std::vector<Drives::Volume> { { drive, true } }; });
+    EXPECT_FALSE(dialog.AskRemovableDisk());
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(dialog.Drive(), QString());
+}
+
 TEST(DrivePicker, OffersTheDrivesSortedAndKeepsTheOneSelectedLast)
 {
     QTemporaryDir b;
     QTemporaryDir a;
-    Drives::Override([&] { return QStringList { b.path(), a.path() }; });
+    Drives::SetVolumeSource([&] { return std::vector<Drives::Volume> { { b.path(), false }, { a.path(), false } }; });
     CFileManageDlg::RegisterResources();
     DiskListDlg picker;
     ASSERT_TRUE(picker.Create(IDD_DISK_LIST));
@@ -277,7 +365,37 @@ TEST(DrivePicker, OffersTheDrivesSortedAndKeepsTheOneSelectedLast)
     picker.GetPath(path);
     EXPECT_EQ(path, tree.GetItemText(first));
     picker.DestroyWindow();
-    Drives::Restore();
+    Drives::SetVolumeSource(nullptr);
+}
+
+TEST(DrivePicker, SaysAtRunTimeThatItIsADialogButIsNotMadeFromItsClass)
+{
+    const DiskListDlg picker;
+    EXPECT_EQ(picker.GetRuntimeClass(), RUNTIME_CLASS(DiskListDlg));
+    EXPECT_STREQ(picker.GetRuntimeClass()->m_lpszClassName, "DiskListDlg");
+    EXPECT_TRUE(picker.IsKindOf(RUNTIME_CLASS(CDialog)));
+    EXPECT_EQ(RUNTIME_CLASS(DiskListDlg)->CreateObject(), nullptr);
+}
+
+TEST(DrivePicker, ScrollsSidewaysToADriveWiderThanItsTree)
+{
+    const QString wide = QStringLiteral("/media/operator/A VOLUME LABEL FAR WIDER THAN THE TREE");
+    Drives::SetVolumeSource([&] { return std::vector<Drives::Volume> { { "/", false }, { wide, true } }; });
+    CFileManageDlg::RegisterResources();
+    DiskListDlg picker;
+    ASSERT_TRUE(picker.Create(IDD_DISK_LIST));
+    CTreeCtrl& tree = picker.DriveTree();
+    CRect client;
+    tree.GetClientRect(&client);
+    CRect item;
+    ASSERT_TRUE(tree.GetItemRect(tree.GetNextSiblingItem(tree.GetRootItem()), &item));
+    EXPECT_EQ(tree.GetItemText(tree.GetNextSiblingItem(tree.GetRootItem())), wide);
+    EXPECT_GT(item.Width(), client.Width());
+    const auto* scrolled = qobject_cast<QAbstractScrollArea*>(tree.ClientWidget());
+    ASSERT_NE(scrolled, nullptr);
+    EXPECT_GT(scrolled->horizontalScrollBar()->maximum(), 0);
+    picker.DestroyWindow();
+    Drives::SetVolumeSource(nullptr);
 }
 
 } // namespace
