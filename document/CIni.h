@@ -13,7 +13,8 @@
 #include <span>
 #include <vector>
 
-// Access to an INI file with the Windows profile rules. Every read goes to the file: nothing is cached.
+// Access to an INI file with the Windows profile rules. Reads see the file as it stands on disk; the
+// parsed file is kept in memory until it changes there or is written through this class.
 // A null section or key (QString()) makes a read give its default and a write fail.
 // Numbers are read and written in base 2, 8, 10 or 16; any other base counts as 10.
 class CIni

@@ -29,6 +29,30 @@ fs::path ToPath(QString path)
     return fs::path(path.toStdString());
 }
 
+FileStamp StampFrom(const struct stat& status)
+{
+    constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+    return FileStamp { static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+        static_cast<std::int64_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNsPerSecond + status.st_mtim.tv_nsec,
+        static_cast<std::int64_t>(status.st_ctim.tv_sec) * kNsPerSecond + status.st_ctim.tv_nsec };
+}
+
+// Reads up to count bytes from the descriptor; nothing when a read fails.
+std::optional<std::string> ReadUpTo(int fd, std::size_t count)
+{
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() < count) {
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, count - bytes.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
 } // namespace
 
 EntryKind KindOf(const QString& path)
@@ -149,6 +173,30 @@ std::optional<std::string> ReadFileStart(const QString& path, std::size_t count)
     }
     if (in.bad()) return std::nullopt;
     return bytes;
+}
+
+std::optional<FileStamp> StampOf(const QString& path)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::stat(ToPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return StampFrom(status);
+}
+
+std::optional<StampedFile> ReadStampedFile(const QString& path, std::size_t maxBytes)
+{
+    if (path.isEmpty()) return std::nullopt;
+    // A pipe that no one writes to must not hold the open up; a regular file ignores the flag.
+    const int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<StampedFile> file;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        // One byte more than allowed tells a file that is too long.
+        if (auto bytes = ReadUpTo(fd, maxBytes + 1); bytes && bytes->size() <= maxBytes)
+            file = StampedFile { std::move(*bytes), StampFrom(status) };
+    }
+    if (::close(fd) != 0) return std::nullopt;
+    return file;
 }
 
 std::optional<QString> ReadError(const QString& path)

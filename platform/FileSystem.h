@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,28 @@ bool Rename(const QString& from, const QString& to);
 std::optional<std::string> ReadFile(const QString& path, std::size_t maxBytes);
 // The first count bytes of the file, or all of a shorter one, when it can be read.
 std::optional<std::string> ReadFileStart(const QString& path, std::size_t count);
+// What tells one state of a regular file from another without reading it: which file stands
+// at the path, its size, and when its content and its entry last changed, to the nanosecond.
+struct FileStamp
+{
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file at the path, a link followed; nothing for anything else.
+std::optional<FileStamp> StampOf(const QString& path);
+
+struct StampedFile
+{
+    std::string bytes;
+    FileStamp stamp; // taken when the file was opened: a change while it is read changes the stamp
+};
+// The whole regular file with its stamp, when it can be read and holds at most maxBytes bytes.
+std::optional<StampedFile> ReadStampedFile(const QString& path, std::size_t maxBytes);
 // Why the file cannot be opened for reading, in the system's words; nothing when it can.
 std::optional<QString> ReadError(const QString& path);
 // Creates or truncates the file and writes the bytes; true only when every byte reached it.

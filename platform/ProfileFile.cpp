@@ -1,5 +1,6 @@
 #include "ProfileFile.h"
 
+#include "ProfileCache.h"
 #include "ProfileText.h"
 
 #include <QFileInfo>
@@ -26,13 +27,28 @@ bool IsWritableKeyName(const QString& key)
         && !name.startsWith(u'[');
 }
 
+// The file to change, as it stands on disk now; nothing when it cannot be read.
+std::optional<ProfileText> Load(const QString& path)
+{
+    if (const auto text = ProfileCache::Text(path)) return *text;
+    return std::nullopt;
+}
+
 // The file to change; a missing file starts empty, one that exists but cannot be read is left alone.
 std::optional<ProfileText> LoadForWrite(const QString& path)
 {
     if (path.isEmpty()) return std::nullopt;
-    if (auto text = ProfileText::Load(path)) return text;
+    if (auto text = Load(path)) return text;
     if (QFileInfo(path).exists()) return std::nullopt;
     return ProfileText();
+}
+
+// Reads keep the parsed file until it changes; a write drops it, whether or not it went through.
+bool Store(const ProfileText& text, const QString& path)
+{
+    const bool saved = text.Save(path);
+    ProfileCache::Forget(path);
+    return saved;
 }
 
 } // namespace
@@ -41,7 +57,7 @@ namespace ProfileFile {
 
 std::optional<QString> ReadValue(const QString& path, const QString& section, const QString& key)
 {
-    const auto text = ProfileText::Load(path);
+    const auto text = ProfileCache::Text(path);
     if (!text) return std::nullopt;
     const auto found = text->FindSection(section);
     if (!found) return std::nullopt;
@@ -52,13 +68,13 @@ std::optional<QString> ReadValue(const QString& path, const QString& section, co
 
 std::optional<QStringList> ReadSectionLines(const QString& path, const QString& section)
 {
-    const auto text = ProfileText::Load(path);
+    const auto text = ProfileCache::Text(path);
     if (!text) return std::nullopt;
     const auto found = text->FindSection(section);
     if (!found) return std::nullopt;
     QStringList lines;
     for (qsizetype i = found->header + 1; i < found->end; ++i) {
-        const auto line = text->LineAt(i);
+        const auto& line = text->LineAt(i);
         if (line.kind == Kind::Key) lines.append(line.name.toString() + u'=' + line.value.trimmed().toString());
         else if (line.kind == Kind::Other) lines.append(line.name.toString());
     }
@@ -68,12 +84,12 @@ std::optional<QStringList> ReadSectionLines(const QString& path, const QString& 
 QStringList ReadKeyNames(const QString& path, const QString& section)
 {
     QStringList names;
-    const auto text = ProfileText::Load(path);
+    const auto text = ProfileCache::Text(path);
     if (!text) return names;
     const auto found = text->FindSection(section);
     if (!found) return names;
     for (qsizetype i = found->header + 1; i < found->end; ++i) {
-        const auto line = text->LineAt(i);
+        const auto& line = text->LineAt(i);
         if (line.kind == Kind::Key && !names.contains(line.name, Qt::CaseInsensitive)) names.append(line.name.toString());
     }
     return names;
@@ -82,10 +98,10 @@ QStringList ReadKeyNames(const QString& path, const QString& section)
 QStringList ReadSectionNames(const QString& path)
 {
     QStringList names;
-    const auto text = ProfileText::Load(path);
+    const auto text = ProfileCache::Text(path);
     if (!text) return names;
     for (qsizetype i = 0; i < text->LineCount(); ++i) {
-        const auto line = text->LineAt(i);
+        const auto& line = text->LineAt(i);
         if (line.kind == Kind::Section && !names.contains(line.name, Qt::CaseInsensitive))
             names.append(line.name.toString());
     }
@@ -108,7 +124,7 @@ bool WriteValue(const QString& path, const QString& section, const QString& key,
     } else {
         text->InsertLines(text->InsertionPoint(*found), { key.trimmed() + u'=' + stored });
     }
-    return text->Save(path);
+    return Store(*text, path);
 }
 
 bool WriteSectionLines(const QString& path, const QString& section, const QStringList& lines)
@@ -126,12 +142,12 @@ bool WriteSectionLines(const QString& path, const QString& section, const QStrin
     } else {
         text->AppendSection(section.trimmed(), lines);
     }
-    return text->Save(path);
+    return Store(*text, path);
 }
 
 bool DeleteKey(const QString& path, const QString& section, const QString& key)
 {
-    auto text = ProfileText::Load(path);
+    auto text = Load(path);
     if (!text) return !QFileInfo(path).exists();
     const auto found = text->FindSection(section);
     if (!found) return true;
@@ -139,12 +155,12 @@ bool DeleteKey(const QString& path, const QString& section, const QString& key)
     if (lines.isEmpty()) return true;
     // Later copies of the key go too, or the next one would surface as the value.
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) text->RemoveLines(*line, 1);
-    return text->Save(path);
+    return Store(*text, path);
 }
 
 bool DeleteSection(const QString& path, const QString& section)
 {
-    auto text = ProfileText::Load(path);
+    auto text = Load(path);
     if (!text) return !QFileInfo(path).exists();
     bool changed = false;
     while (const auto found = text->FindSection(section)) {
@@ -160,7 +176,7 @@ bool DeleteSection(const QString& path, const QString& section)
         text->RemoveLines(found->header, end - found->header);
         changed = true;
     }
-    return !changed || text->Save(path);
+    return !changed || Store(*text, path);
 }
 
 } // namespace ProfileFile

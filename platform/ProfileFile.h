@@ -11,6 +11,8 @@
 // byte-order mark, else UTF-8 when it is valid, else the ANSI code page.
 // A write rewrites the file through a temporary file beside it, keeps every line it does not
 // change and the file's encoding, and reports a failure as false.
+// Reads come from the parsed file kept in memory while the file on disk stays as it was read;
+// a write through these calls drops what was kept of it.
 namespace ProfileFile {
 
 // The value of a key, or nothing when the file, the section or the key is missing.

@@ -2,7 +2,6 @@
 
 #include "AnsiCodePage.h"
 #include "AtomicFile.h"
-#include "FileSystem.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -10,9 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-// A profile is a few pages of text; anything far larger is not one and reads as missing.
-constexpr std::size_t kMaxProfileBytes = 16 * 1024 * 1024;
 
 constexpr QByteArrayView kUtf16LEMark("\xFF\xFE");
 constexpr QByteArrayView kUtf16BEMark("\xFE\xFF");
@@ -95,13 +91,11 @@ bool IsQuote(QChar c)
 
 } // namespace
 
-std::optional<ProfileText> ProfileText::Load(const QString& path)
+ProfileText ProfileText::FromBytes(std::string_view bytes)
 {
-    const auto bytes = FileSystem::ReadFile(path, kMaxProfileBytes);
-    if (!bytes) return std::nullopt;
-
     ProfileText text;
-    const QString decoded = Decode(QByteArray::fromStdString(*bytes), text.m_encoding);
+    const QString decoded
+        = Decode(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), text.m_encoding);
     // CR LF, LF and a bare CR each end a line, as in the platform's profile reader.
     qsizetype start = 0;
     for (qsizetype i = 0; i < decoded.size(); ++i) {
@@ -114,7 +108,15 @@ std::optional<ProfileText> ProfileText::Load(const QString& path)
     // The first line break decides the ending that new lines get.
     if (!text.m_lines.isEmpty() && !LineBreakOf(text.m_lines.front()).isEmpty())
         text.m_newline = LineBreakOf(text.m_lines.front()).toString();
+    text.ParseLines();
     return text;
+}
+
+void ProfileText::ParseLines()
+{
+    m_parsed.clear();
+    m_parsed.reserve(m_lines.size());
+    for (const QString& line : std::as_const(m_lines)) m_parsed.append(Parse(line));
 }
 
 bool ProfileText::Save(const QString& path) const
@@ -154,7 +156,7 @@ std::optional<ProfileText::Section> ProfileText::FindSection(QStringView name) c
 {
     name = name.trimmed();
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const Line line = LineAt(i);
+        const Line& line = LineAt(i);
         if (line.kind != Line::Kind::Section || line.name.compare(name, Qt::CaseInsensitive) != 0) continue;
         qsizetype end = i + 1;
         while (end < m_lines.size() && LineAt(end).kind != Line::Kind::Section)
@@ -169,7 +171,7 @@ QList<qsizetype> ProfileText::FindKeys(const Section& section, QStringView key) 
     key = key.trimmed();
     QList<qsizetype> found;
     for (qsizetype i = section.header + 1; i < section.end; ++i) {
-        const Line line = LineAt(i);
+        const Line& line = LineAt(i);
         if (line.kind == Line::Kind::Key && line.name.compare(key, Qt::CaseInsensitive) == 0) found.append(i);
     }
     return found;
@@ -186,6 +188,7 @@ qsizetype ProfileText::InsertionPoint(const Section& section) const
 void ProfileText::ReplaceLine(qsizetype index, const QString& text)
 {
     m_lines[index] = text + LineBreakOf(m_lines[index]).toString();
+    ParseLines();
 }
 
 void ProfileText::InsertLines(qsizetype index, const QStringList& texts)
@@ -195,11 +198,13 @@ void ProfileText::InsertLines(qsizetype index, const QStringList& texts)
     if (index == m_lines.size() && index > 0 && LineBreakOf(m_lines.back()).isEmpty()) m_lines.back() += m_newline;
     for (const QString& text : texts)
         m_lines.insert(index++, text + m_newline);
+    ParseLines();
 }
 
 void ProfileText::RemoveLines(qsizetype first, qsizetype count)
 {
     m_lines.remove(first, count);
+    ParseLines();
 }
 
 void ProfileText::AppendSection(const QString& name, const QStringList& body)

@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 // The lines of an INI file, held as they stand so that a rewrite changes only the lines it means
 // to change. The file's encoding and line ending are kept for the rewrite.
@@ -29,11 +31,14 @@ public:
         qsizetype end = 0;
     };
 
+    // A profile is a few pages of text; a file far larger is not one and reads as missing.
+    static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
+
     // An empty new file: UTF-8, CR LF line endings.
     ProfileText() = default;
 
-    // The file's text, or nothing when it cannot be read.
-    static std::optional<ProfileText> Load(const QString& path);
+    // The text of a file's bytes, in whichever encoding they are.
+    static ProfileText FromBytes(std::string_view bytes);
     // Writes a temporary file beside the target and renames it into place.
     bool Save(const QString& path) const;
 
@@ -44,7 +49,7 @@ public:
     static QString Quoted(const QString& value);
 
     qsizetype LineCount() const { return m_lines.size(); }
-    Line LineAt(qsizetype index) const { return Parse(m_lines.at(index)); }
+    const Line& LineAt(qsizetype index) const { return m_parsed.at(index); }
 
     // The first section of that name, compared without case.
     std::optional<Section> FindSection(QStringView name) const;
@@ -60,7 +65,13 @@ public:
     void AppendSection(const QString& name, const QStringList& body);
 
 private:
+    // Parses every line anew after a change, so that lookups never parse.
+    void ParseLines();
+
     QStringList m_lines; // each with its own line break, so that untouched lines stay as they were
+    // What each line holds; the views point into the text of m_lines, which a change never
+    // alters in place while it is shared.
+    QList<Line> m_parsed;
     QString m_newline = QStringLiteral("\r\n"); // the line break of new lines
     Encoding m_encoding = Encoding::Utf8;
 };

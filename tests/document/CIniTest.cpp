@@ -66,6 +66,25 @@ TEST_F(CIniTest, GetStringGivesWholeValuesAndTheDefaultOtherwise)
     EXPECT_EQ(m_ini.GetPathName(buffer), 4);
 }
 
+TEST_F(CIniTest, ReadsSeeWritesAndChangesOnDiskAndARemovedFileGivesDefaults)
+{
+    ASSERT_EQ(m_ini.GetString("Item0", "object31"), "Message");
+    ASSERT_TRUE(m_ini.WriteString("Item0", "object31", "Nachricht"));
+    EXPECT_EQ(m_ini.GetString("Item0", "object31"), "Nachricht");
+
+    QFile file(m_path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray rewritten = "[Item0]\r\nobject31=Mensaje\r\n";
+    ASSERT_EQ(file.write(rewritten), rewritten.size());
+    file.close();
+    EXPECT_EQ(m_ini.GetString("Item0", "object31"), "Mensaje");
+    EXPECT_EQ(m_ini.GetInt("Numbers", "two", -1), -1);
+
+    ASSERT_TRUE(QFile::remove(m_path));
+    EXPECT_EQ(m_ini.GetString("Item0", "object31", "dflt"), "dflt");
+    EXPECT_FALSE(m_ini.IsSectionExist("Item0"));
+}
+
 TEST_F(CIniTest, SetPathNameWithNoPathEmptiesIt)
 {
     m_ini.SetPathName(std::nullopt);

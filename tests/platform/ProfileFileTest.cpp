@@ -3,12 +3,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -255,6 +261,58 @@ TEST_F(ProfileFileTest, AWriteNeverChangesHowTheRestOfAGbkFileReads)
     }
 }
 
+TEST_F(ProfileFileTest, AReadSeesTheFileAsItStandsNowHoweverItChanged)
+{
+    const QByteArray original = "[S]\r\nk=1\r\n";
+    const struct
+    {
+        const char* what;
+        std::function<void(const QString&)> change;
+        std::optional<QString> expected;
+    } cases[] = {
+        { "rewritten in place with as many bytes",
+            [this](const QString& p) { WriteBytes(QFileInfo(p).fileName(), "[S]\r\nk=2\r\n"); }, u"2"_qs },
+        { "rewritten in place, its modification time put back",
+            [this](const QString& p) {
+                struct stat before {};
+                ASSERT_EQ(::stat(p.toLocal8Bit().constData(), &before), 0);
+                WriteBytes(QFileInfo(p).fileName(), "[S]\r\nk=3\r\n");
+                const timespec times[] = { before.st_atim, before.st_mtim };
+                ASSERT_EQ(::utimensat(AT_FDCWD, p.toLocal8Bit().constData(), times, 0), 0);
+            },
+            u"3"_qs },
+        { "replaced by another file", [this](const QString& p) {
+             const QString other = WriteBytes("other.ini", "[S]\r\nk=four\r\n");
+             ASSERT_TRUE(QFile::remove(p));
+             ASSERT_TRUE(QFile::rename(other, p));
+         }, u"four"_qs },
+        { "written through the layer", [](const QString& p) { ASSERT_TRUE(ProfileFile::WriteValue(p, "S", "k", "5")); },
+            u"5"_qs },
+        { "written through the layer under another name",
+            [this](const QString& p) {
+                ASSERT_TRUE(ProfileFile::WriteValue(m_dir.path() + "/./" + QFileInfo(p).fileName(), "S", "k", "6"));
+            },
+            u"6"_qs },
+        { "its key deleted through the layer",
+            [](const QString& p) { ASSERT_TRUE(ProfileFile::DeleteKey(p, "S", "k")); }, std::nullopt },
+        { "removed", [](const QString& p) { ASSERT_TRUE(QFile::remove(p)); }, std::nullopt },
+    };
+    // Fresh files may change again within one tick of the file system's clock; settled ones
+    // are known by their stamp alone.
+    for (const bool settled : { false, true }) {
+        QStringList paths;
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            paths.append(WriteBytes(QStringLiteral("%1-%2.ini").arg(settled).arg(i), original));
+        if (settled) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        for (const QString& path : paths) ASSERT_EQ(ProfileFile::ReadValue(path, "S", "k"), u"1"_qs);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            SCOPED_TRACE(std::string(cases[i].what) + (settled ? ", settled" : ", fresh"));
+            cases[i].change(paths[i]);
+            EXPECT_EQ(ProfileFile::ReadValue(paths[i], "S", "k"), cases[i].expected);
+        }
+    }
+}
+
 TEST_F(ProfileFileTest, ABareCarriageReturnEndsALine)
 {
     const QString path = WriteBytes("cr.ini", "[S]\rk=1\r\r[T]\rm=2\rlast=x");
@@ -292,6 +350,13 @@ TEST_F(ProfileFileTest, RefusedWritesLeaveTheFileAlone)
     EXPECT_FALSE(ProfileFile::WriteValue(PathOf("dir.ini"), "S", "k", "v"));
     EXPECT_FALSE(ProfileFile::DeleteSection(PathOf("dir.ini"), "S"));
     EXPECT_FALSE(ProfileFile::WriteValue(QString(), "S", "k", "v"));
+
+    // A pipe is no profile: it reads as missing and takes no write, without waiting for a writer.
+    const QString pipe = PathOf("pipe.ini");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(ProfileFile::ReadValue(pipe, "S", "k"), std::nullopt);
+    EXPECT_FALSE(ProfileFile::WriteValue(pipe, "S", "k", "v"));
+    EXPECT_FALSE(ProfileFile::DeleteKey(pipe, "S", "k"));
 }
 
 } // namespace
