@@ -33,40 +33,55 @@ bool CDockBar::OnEraseBkgnd(CDC* dc)
     return true;
 }
 
-void CDockBar::DockControlBar(CControlBar* bar, const CRect* rect)
+void CDockBar::Adopt(CControlBar* bar)
 {
-    if (!bar || bar->m_pDockBar == this) return;
-    if (bar->m_pDockBar) bar->m_pDockBar->RemoveControlBar(bar);
+    // A bar floated from a side keeps its place there, to come back to.
+    if (bar->m_pDockBar) bar->m_pDockBar->RemoveControlBar(bar, m_bFloating && !bar->m_pDockBar->m_bFloating);
     bar->SetParent(this);
     bar->m_pDockBar = this;
     bar->SetBarStyle((bar->GetBarStyle() & ~CBRS_ALIGN_ANY) | (m_barStyle & CBRS_ALIGN_ANY));
+}
+
+void CDockBar::DockControlBar(CControlBar* bar, const CRect* rect)
+{
+    if (!bar || bar->m_pDockBar == this) return;
+    Adopt(bar);
 
     if (!rect) {
         bar->MoveWindow(-kOverlap, 0, 0, 0, false);
-        m_arrBars.push_back(bar);
-        m_arrBars.push_back(nullptr);
+        m_arrBars.push_back(Slot { bar });
+        m_arrBars.push_back(Slot {});
         return;
     }
     CRect place = *rect;
     ScreenToClient(&place);
     bar->MoveWindow(place, false);
     // The row whose band holds the rectangle's leading edge, else a new row where it falls.
+    // Place holders take no room, so they count for neither.
     const bool horz = IsHorz();
     const int across = horz ? place.top : place.left;
     const int along = horz ? place.left : place.top;
+    const auto shownRect = [this](const Slot& slot) {
+        CRect r;
+        slot.bar->GetWindowRect(&r);
+        ScreenToClient(&r);
+        return r;
+    };
     size_t insertAt = m_arrBars.size();
     bool newRow = true;
     for (size_t i = 0; i + 1 < m_arrBars.size() && newRow;) {
         size_t end = i + 1;
         int rowStart = 1 << 30;
         int rowEnd = -(1 << 30);
-        while (end < m_arrBars.size() && m_arrBars[end]) {
-            CRect r;
-            m_arrBars[end]->GetWindowRect(&r);
-            ScreenToClient(&r);
+        for (; end < m_arrBars.size() && m_arrBars[end].bar; ++end) {
+            if (m_arrBars[end].placeHolder) continue;
+            const CRect r = shownRect(m_arrBars[end]);
             rowStart = std::min(rowStart, horz ? r.top : r.left);
             rowEnd = std::max(rowEnd, horz ? r.bottom : r.right);
-            ++end;
+        }
+        if (rowStart > rowEnd) {
+            i = end;
+            continue;
         }
         if (across < rowStart) {
             insertAt = i + 1;
@@ -76,9 +91,8 @@ void CDockBar::DockControlBar(CControlBar* bar, const CRect* rect)
             newRow = false;
             insertAt = end;
             for (size_t j = i + 1; j < end; ++j) {
-                CRect r;
-                m_arrBars[j]->GetWindowRect(&r);
-                ScreenToClient(&r);
+                if (m_arrBars[j].placeHolder) continue;
+                const CRect r = shownRect(m_arrBars[j]);
                 if (along < (horz ? r.left : r.top)) {
                     insertAt = j;
                     break;
@@ -87,37 +101,72 @@ void CDockBar::DockControlBar(CControlBar* bar, const CRect* rect)
         }
         i = end;
     }
-    m_arrBars.insert(m_arrBars.begin() + static_cast<std::ptrdiff_t>(insertAt), bar);
-    if (newRow) m_arrBars.insert(m_arrBars.begin() + static_cast<std::ptrdiff_t>(insertAt) + 1, nullptr);
+    m_arrBars.insert(m_arrBars.begin() + static_cast<std::ptrdiff_t>(insertAt), Slot { bar });
+    if (newRow) m_arrBars.insert(m_arrBars.begin() + static_cast<std::ptrdiff_t>(insertAt) + 1, Slot {});
 }
 
-bool CDockBar::RemoveControlBar(CControlBar* bar)
+void CDockBar::ReDockControlBar(CControlBar* bar, const CRect* rect)
 {
-    const auto found = std::find(m_arrBars.begin(), m_arrBars.end(), bar);
-    if (found == m_arrBars.end() || !bar) return false;
-    const auto at = m_arrBars.erase(found);
+    const auto slot = FindSlot(bar, true);
+    if (!bar || bar->m_pDockBar == this || slot == m_arrBars.end()) return DockControlBar(bar, rect);
+    Adopt(bar);
+    slot->placeHolder = false;
+    CRect place(-kOverlap, 0, -kOverlap, 0);
+    if (rect) {
+        place = *rect;
+        ScreenToClient(&place);
+    }
+    bar->MoveWindow(place, false);
+}
+
+std::vector<CDockBar::Slot>::iterator CDockBar::FindSlot(const CControlBar* bar, bool placeHolder)
+{
+    return std::find_if(m_arrBars.begin(), m_arrBars.end(),
+        [&](const Slot& slot) { return slot.bar && slot.bar == bar && slot.placeHolder == placeHolder; });
+}
+
+void CDockBar::EraseSlot(std::vector<Slot>::iterator slot)
+{
+    const auto at = m_arrBars.erase(slot);
     // Two row ends in a row mean the row is empty now.
-    if (at != m_arrBars.end() && !*at && !*(at - 1)) m_arrBars.erase(at);
+    if (at != m_arrBars.end() && !at->bar && !(at - 1)->bar) m_arrBars.erase(at);
+}
+
+bool CDockBar::RemoveControlBar(CControlBar* bar, bool leavePlaceHolder)
+{
+    const auto slot = FindSlot(bar, false);
+    if (slot == m_arrBars.end()) return false;
     bar->m_pDockBar = nullptr;
+    if (leavePlaceHolder)
+        slot->placeHolder = true;
+    else
+        EraseSlot(slot);
     return true;
+}
+
+void CDockBar::RemovePlaceHolder(const CControlBar* bar)
+{
+    const auto slot = FindSlot(bar, true);
+    if (slot != m_arrBars.end()) EraseSlot(slot);
 }
 
 void CDockBar::InsertRowBreakAfter(CControlBar* bar)
 {
-    const auto found = std::find(m_arrBars.begin(), m_arrBars.end(), bar);
-    if (found == m_arrBars.end() || !bar || !*(found + 1)) return;
-    m_arrBars.insert(found + 1, nullptr);
+    const auto found = FindSlot(bar, false);
+    if (found == m_arrBars.end() || !(found + 1)->bar) return;
+    m_arrBars.insert(found + 1, Slot {});
 }
 
 int CDockBar::GetDockedCount() const
 {
-    return static_cast<int>(std::count_if(m_arrBars.begin(), m_arrBars.end(), [](CControlBar* b) { return b != nullptr; }));
+    return static_cast<int>(
+        std::count_if(m_arrBars.begin(), m_arrBars.end(), [](const Slot& s) { return s.bar && !s.placeHolder; }));
 }
 
 int CDockBar::GetDockedVisibleCount() const
 {
-    return static_cast<int>(
-        std::count_if(m_arrBars.begin(), m_arrBars.end(), [](CControlBar* b) { return b && b->IsVisible(); }));
+    return static_cast<int>(std::count_if(m_arrBars.begin(), m_arrBars.end(),
+        [](const Slot& s) { return s.bar && !s.placeHolder && s.bar->IsVisible(); }));
 }
 
 std::vector<std::vector<CControlBar*>> CDockBar::VisibleRows() const
@@ -125,9 +174,9 @@ std::vector<std::vector<CControlBar*>> CDockBar::VisibleRows() const
     std::vector<std::vector<CControlBar*>> rows;
     std::vector<CControlBar*> row;
     for (size_t i = 1; i < m_arrBars.size(); ++i) {
-        CControlBar* bar = m_arrBars[i];
-        if (bar) {
-            if (bar->IsVisible()) row.push_back(bar);
+        const Slot& slot = m_arrBars[i];
+        if (slot.bar) {
+            if (!slot.placeHolder && slot.bar->IsVisible()) row.push_back(slot.bar);
             continue;
         }
         if (!row.empty()) rows.push_back(row);

@@ -21,8 +21,15 @@ public:
     // The dock bar of the side given by the CBRS_ALIGN_ bit of style, as a child of parent.
     bool Create(CWnd* parent, DWORD style, UINT id);
 
-    // The bars in rows: a null entry ends a row, and the list starts with one.
-    std::vector<CControlBar*> m_arrBars { nullptr };
+    // One place in the rows. A place holder keeps the place a bar left when it floated, so that
+    // it can come back there; it takes no room and is never shown.
+    struct Slot
+    {
+        CControlBar* bar = nullptr;
+        bool placeHolder = false;
+    };
+    // The bars in rows: an entry without a bar ends a row, and the list starts with one.
+    std::vector<Slot> m_arrBars { Slot {} };
     bool m_bFloating;
     // Set while the frame only measures: the bars are not moved.
     bool m_bLayoutQuery = false;
@@ -33,8 +40,14 @@ public:
     // Takes the bar in: into the row under rect (screen coordinates) at its place along the row,
     // or as a new last row without one. The bar becomes a child of the dock bar.
     void DockControlBar(CControlBar* bar, const CRect* rect = nullptr);
-    // False when the bar is not here. An emptied row goes with it.
-    bool RemoveControlBar(CControlBar* bar);
+    // Takes the bar back into the place it left, when this dock bar holds it, and moves it to
+    // rect (screen coordinates); else as DockControlBar.
+    void ReDockControlBar(CControlBar* bar, const CRect* rect);
+    // False when the bar is not here. An emptied row goes with it, unless the bar leaves a place
+    // holder behind.
+    bool RemoveControlBar(CControlBar* bar, bool leavePlaceHolder = false);
+    // Forgets the place the bar left here, if any.
+    void RemovePlaceHolder(const CControlBar* bar);
     // Ends the row after the bar, so that the bars behind it start a new row.
     void InsertRowBreakAfter(CControlBar* bar);
     int GetDockedCount() const;
@@ -51,4 +64,11 @@ protected:
     bool OnEraseBkgnd(CDC* dc) override;
     void OnLButtonDown(UINT, CPoint) override { }
     void OnLButtonDblClk(UINT, CPoint) override { }
+
+private:
+    // Takes the bar over from the dock bar holding it, as a child of this one.
+    void Adopt(CControlBar* bar);
+    // Erases the slot; a row left without slots goes with it.
+    void EraseSlot(std::vector<Slot>::iterator slot);
+    std::vector<Slot>::iterator FindSlot(const CControlBar* bar, bool placeHolder);
 };

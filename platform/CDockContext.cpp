@@ -21,11 +21,15 @@ void CDockContext::RememberPlace()
 {
     if (!m_pBar->m_pDockBar) return;
     CRect place;
-    m_pBar->GetWindowRect(&place);
     if (m_pBar->IsFloating()) {
+        // The floating frame's corner, where FloatControlBar puts it: the bar sits inside its border.
+        m_pBar->m_pDockBar->GetParent()->GetWindowRect(&place);
         m_ptMRUFloatPos = place.TopLeft();
         m_bHasFloatPos = true;
     } else {
+        m_pBar->GetWindowRect(&place);
+        // Kept in the dock bar's own terms, so the place holds wherever the frame moves meanwhile.
+        m_pBar->m_pDockBar->ScreenToClient(&place);
         m_uMRUDockID = m_pBar->m_pDockBar->GetDlgCtrlID();
         m_rectMRUDockPos = place;
     }
@@ -96,8 +100,14 @@ void CDockContext::ToggleDocking()
     if (!m_pDockSite) return;
     RememberPlace();
     if (m_pBar->IsFloating()) {
-        const CRect* place = m_uMRUDockID ? &m_rectMRUDockPos : nullptr;
-        m_pDockSite->DockControlBar(m_pBar, m_uMRUDockID, place);
+        // A bar that never docked takes the first side it may use.
+        if (CDockBar* dockBar = m_uMRUDockID ? m_pDockSite->GetDockBar(m_uMRUDockID) : nullptr) {
+            CRect place = m_rectMRUDockPos;
+            dockBar->ClientToScreen(&place);
+            m_pDockSite->ReDockControlBar(m_pBar, dockBar, &place);
+        } else {
+            m_pDockSite->DockControlBar(m_pBar);
+        }
     } else {
         CPoint at = m_ptMRUFloatPos;
         if (!m_bHasFloatPos) {

@@ -24,7 +24,8 @@ public:
 
     CControlBar* m_pBar;
     CFrameWnd* m_pDockSite = nullptr;
-    // Where the bar was last docked (dock bar id, screen rectangle) and last floated.
+    // Where the bar was last docked (dock bar id, rectangle in that dock bar) and last floated
+    // (screen point).
     UINT m_uMRUDockID = 0;
     CRect m_rectMRUDockPos;
     CPoint m_ptMRUFloatPos;

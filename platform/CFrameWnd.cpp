@@ -213,12 +213,12 @@ void CFrameWnd::RebuildMenuBar()
         sameShape = (items[i].popup != nullptr) == (actions[static_cast<qsizetype>(i)]->menu() != nullptr);
     if (sameShape) {
         for (size_t i = 0; i < items.size(); ++i)
-            actions[static_cast<qsizetype>(i)]->setText(items[i].text);
+            actions[static_cast<qsizetype>(i)]->setText(MenuBarCaption(items[i].text));
     } else {
         m_menuBar->clear();
         for (const CMenu::Item& item : items) {
             if (!item.popup) continue;
-            QMenu* popup = m_menuBar->addMenu(item.text);
+            QMenu* popup = m_menuBar->addMenu(MenuBarCaption(item.text));
             CMenu* model = item.popup.get();
             const auto beforeShow = [this](CMenu& menu) { SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&menu), 0); };
             FillQtMenu(*popup, *model, beforeShow);

@@ -82,6 +82,9 @@ public:
     // under rect (screen coordinates) or as a new last row.
     void DockControlBar(CControlBar* bar, UINT dockBarId = 0, const CRect* rect = nullptr);
     void DockControlBar(CControlBar* bar, CDockBar* dockBar, const CRect* rect = nullptr);
+    // Docks the bar back into the place it left in the dock bar when it floated, moved to rect
+    // (screen coordinates); without such a place, as DockControlBar.
+    void ReDockControlBar(CControlBar* bar, CDockBar* dockBar, const CRect* rect);
     // Moves the bar into a floating frame at the screen point.
     void FloatControlBar(CControlBar* bar, CPoint point, DWORD style = CBRS_ALIGN_TOP);
     // The dock bar of a side in dockStyle that the screen rectangle meets, or null.
@@ -110,6 +113,8 @@ public:
 
 private:
     void DestroyEmptyFloatingFrames();
+    // Drops the place the bar left in any dock bar when it floated.
+    void ForgetDockedPlace(const CControlBar* bar);
     std::vector<CView*> Views() const;
     void ActivateNextPane(bool forward);
     void RebuildMenuBar();

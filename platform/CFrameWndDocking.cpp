@@ -86,6 +86,12 @@ void CFrameWnd::AddControlBar(CControlBar* bar)
 void CFrameWnd::RemoveControlBar(CControlBar* bar)
 {
     std::erase(m_listControlBars, bar);
+    ForgetDockedPlace(bar);
+}
+
+void CFrameWnd::ForgetDockedPlace(const CControlBar* bar)
+{
+    for (const auto& dockBar : m_dockBars) dockBar->RemovePlaceHolder(bar);
 }
 
 CControlBar* CFrameWnd::GetControlBar(UINT id) const
@@ -143,7 +149,18 @@ void CFrameWnd::DockControlBar(CControlBar* bar, CDockBar* dockBar, const CRect*
 {
     if (!IsWindow(bar) || !dockBar) return;
     bar->m_pDockSite = this;
+    // Docked somewhere new, the bar has no other place to come back to.
+    ForgetDockedPlace(bar);
     dockBar->DockControlBar(bar, rect);
+    RecalcLayout();
+}
+
+void CFrameWnd::ReDockControlBar(CControlBar* bar, CDockBar* dockBar, const CRect* rect)
+{
+    if (!IsWindow(bar) || !dockBar) return;
+    bar->m_pDockSite = this;
+    dockBar->ReDockControlBar(bar, rect);
+    ForgetDockedPlace(bar);
     RecalcLayout();
 }
 

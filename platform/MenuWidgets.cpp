@@ -4,6 +4,11 @@
 
 #include <QMenu>
 
+QString MenuBarCaption(const QString& caption)
+{
+    return caption.isEmpty() ? QStringLiteral(" ") : caption;
+}
+
 void FillQtMenu(QMenu& target, CMenu& menu, const std::function<void(CMenu&)>& beforeShow)
 {
     target.clear();

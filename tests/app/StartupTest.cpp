@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -147,6 +150,52 @@ TEST(MenuTexts, EachCaptionComesFromItsSectionAndKey)
             EXPECT_EQ(popup->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION), QString());
         }
     }
+}
+
+// Without the texts every menu keeps a blank slot in the menu bar: a click there opens its popup,
+// and a click on a blank item runs the item's command.
+TEST(MenuTexts, WithoutTheTextsEveryMenuStillOpensAndItsItemsRunTheirCommands)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CMainFrame* frame = editor.Frame();
+    frame->SetMenuTexts(CIni(FixturePath("no_such_file.ini")));
+    PumpMessages();
+    auto* menuBar = frame->ClientWidget()->window()->findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    // A line of text high, as with captions.
+    const int lineHeight = QFontMetrics(menuBar->font()).height();
+    EXPECT_GE(menuBar->height(), lineHeight);
+    const QList<QAction*> menus = menuBar->actions();
+    ASSERT_EQ(menus.size(), 4);
+    int right = 0;
+    for (QAction* menu : menus) {
+        const QRect slot = menuBar->actionGeometry(menu);
+        EXPECT_GE(slot.height(), lineHeight);
+        EXPECT_GT(slot.width(), 0);
+        EXPECT_GT(slot.left(), right) << "side by side";
+        right = slot.right();
+    }
+
+    // View, first item: the standard toolbar's show and hide.
+    const auto click = [](QWidget* widget, QPoint at) {
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        }
+    };
+    click(menuBar, menuBar->actionGeometry(menus[2]).center());
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup, menus[2]->menu());
+    ASSERT_EQ(popup->actions().size(), 2);
+    const QRect item = popup->actionGeometry(popup->actions()[0]);
+    EXPECT_GT(item.height(), 0);
+    ASSERT_TRUE(frame->StandardToolBar().IsWindowVisible());
+    click(popup, item.center());
+    PumpMessages();
+    EXPECT_FALSE(frame->StandardToolBar().IsWindowVisible());
 }
 
 TEST(Startup, ResizingPutsTheSplitterBarsBackToThirds)

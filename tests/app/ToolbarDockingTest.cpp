@@ -5,6 +5,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +24,95 @@ CPoint GrabPoint(CToolBar& bar)
     return CPoint(2, 2);
 }
 
+// Two quick clicks at the point, each press held by the bar's drag until its release, as a
+// person's double click reaches a bar on a real display.
+void DoubleClick(CToolBar& bar, CPoint point)
+{
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, [&bar, point] { SimulateMouse(&bar, WM_LBUTTONUP, point); });
+        SimulateMouse(&bar, WM_LBUTTONDOWN, point);
+        PumpMessages();
+    }
+}
+
+// Where a bar sits in a dock bar: its row among the shown rows and its rectangle there.
+struct DockedPlace
+{
+    int row = -1;
+    CRect rect;
+    bool operator==(const DockedPlace&) const = default;
+};
+
+DockedPlace PlaceIn(CDockBar& dockBar, CControlBar& bar)
+{
+    DockedPlace place;
+    const auto rows = dockBar.VisibleRows();
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (std::find(rows[r].begin(), rows[r].end(), &bar) != rows[r].end()) place.row = static_cast<int>(r);
+    bar.GetWindowRect(&place.rect);
+    dockBar.ScreenToClient(&place.rect);
+    return place;
+}
+
+std::ostream& operator<<(std::ostream& out, const DockedPlace& place)
+{
+    return out << "row " << place.row << " at (" << place.rect.left << ", " << place.rect.top << ") "
+               << place.rect.Width() << " x " << place.rect.Height();
+}
+
 } // namespace
+
+// Dragged out by its gripper, the standard toolbar floats and the object toolbar moves up into
+// the emptied row; a double click on the gripper docks it back on its own row, above the object
+// toolbar, and another floats it where it floated.
+TEST(ToolbarDocking, ADoubleClickDocksAFloatingToolbarBackWhereItWasAndFloatsItWhereItFloated)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CMainFrame& frame = *editor.Frame();
+    PumpMessages();
+    CToolBar& standard = frame.StandardToolBar();
+    CToolBar& objects = frame.ObjectToolBar();
+    CDockBar& top = *frame.GetDockBar(AFX_IDW_DOCKBAR_TOP);
+    const DockedPlace standardDocked = PlaceIn(top, standard);
+    const DockedPlace objectsDocked = PlaceIn(top, objects);
+    ASSERT_EQ(standardDocked.row, 0);
+    ASSERT_EQ(objectsDocked.row, 1);
+
+    CRect bar;
+    standard.GetClientRect(&bar);
+    const CPoint gripper(CToolBar::kBorder + 3, bar.Height() / 2);
+    CRect client;
+    frame.GetClientRect(&client);
+    CPoint inside = client.CenterPoint();
+    frame.ClientToScreen(&inside);
+    standard.ScreenToClient(&inside);
+    QTimer::singleShot(0, [&] {
+        SimulateMouse(&standard, WM_MOUSEMOVE, gripper + CPoint(10, 10), MK_LBUTTON);
+        SimulateMouse(&standard, WM_MOUSEMOVE, inside, MK_LBUTTON);
+        SimulateMouse(&standard, WM_LBUTTONUP, inside);
+    });
+    SimulateMouse(&standard, WM_LBUTTONDOWN, gripper);
+    PumpMessages();
+    ASSERT_TRUE(standard.IsFloating());
+    EXPECT_EQ(PlaceIn(top, objects).row, 0) << "the object toolbar moves up into the emptied row";
+    CRect floated;
+    standard.GetParent()->GetParent()->GetWindowRect(&floated);
+
+    for (int round = 0; round < 2; ++round) {
+        DoubleClick(standard, gripper);
+        ASSERT_FALSE(standard.IsFloating()) << "round " << round;
+        EXPECT_EQ(standard.m_pDockBar, &top);
+        EXPECT_EQ(PlaceIn(top, standard), standardDocked) << "round " << round;
+        EXPECT_EQ(PlaceIn(top, objects), objectsDocked) << "round " << round;
+
+        DoubleClick(standard, gripper);
+        ASSERT_TRUE(standard.IsFloating()) << "round " << round;
+        CRect floatedAgain;
+        standard.GetParent()->GetParent()->GetWindowRect(&floatedAgain);
+        EXPECT_EQ(floatedAgain.TopLeft(), floated.TopLeft()) << "round " << round;
+    }
+}
 
 // Both toolbars may be dragged to another side of the frame, floated and docked again.
 TEST(ToolbarDocking, EachToolbarDocksOnAnotherSideAndFloatsAndComesBack)

@@ -94,6 +94,57 @@ TEST_F(DockingTest, ADoubleClickFloatsTheToolbarAndAnotherDocksItBack)
     EXPECT_EQ(frame.toolbar.m_pDockBar, frame.GetDockBar(AFX_IDW_DOCKBAR_TOP));
 }
 
+// A bar floated from a row shared with another keeps its place there: it docks back behind its
+// neighbour at the same spot, even after the frame has moved meanwhile.
+TEST_F(DockingTest, AFloatedToolbarDocksBackIntoItsPlaceInASharedRow)
+{
+    CToolBar second;
+    ASSERT_TRUE(second.CreateEx(
+        &frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER, CRect(), AFX_IDW_TOOLBAR));
+    second.SetButtons({ kButtonCommand });
+    second.EnableDocking(CBRS_ALIGN_ANY);
+    CRect beside;
+    frame.toolbar.GetWindowRect(&beside);
+    beside.OffsetRect(beside.Width() + 40, 0);
+    frame.DockControlBar(&second, AFX_IDW_DOCKBAR_TOP, &beside);
+    CDockBar* top = frame.GetDockBar(AFX_IDW_DOCKBAR_TOP);
+    const std::vector<std::vector<CControlBar*>> sharedRow { { &frame.toolbar, &second } };
+    ASSERT_EQ(top->VisibleRows(), sharedRow);
+    const CRect firstPlace = InFrame(frame.toolbar);
+    const CRect secondPlace = InFrame(second);
+
+    SimulateMouse(&second, WM_LBUTTONDBLCLK, kGripper);
+    ASSERT_TRUE(second.IsFloating());
+    EXPECT_EQ(InFrame(frame.toolbar), firstPlace) << "the neighbour stays where it was";
+    frame.MoveWindow(60, 50, 500, 400);
+    SimulateMouse(&second, WM_LBUTTONDBLCLK, kGripper);
+    PumpMessages();
+    EXPECT_EQ(top->VisibleRows(), sharedRow);
+    EXPECT_EQ(InFrame(frame.toolbar), firstPlace);
+    EXPECT_EQ(InFrame(second), secondPlace);
+
+    // Floated again and dragged onto the left side, it belongs there now: the top keeps no place
+    // for it, and the double clicks take it between the left side and floating.
+    SimulateMouse(&second, WM_LBUTTONDBLCLK, kGripper);
+    ASSERT_TRUE(second.IsFloating());
+    CPoint leftEdge(0, 200);
+    frame.ClientToScreen(&leftEdge);
+    second.ScreenToClient(&leftEdge);
+    QTimer::singleShot(0, [&] {
+        SimulateMouse(&second, WM_MOUSEMOVE, kGripper + CPoint(10, 10), MK_LBUTTON);
+        SimulateMouse(&second, WM_MOUSEMOVE, leftEdge, MK_LBUTTON);
+        SimulateMouse(&second, WM_LBUTTONUP, leftEdge);
+    });
+    SimulateMouse(&second, WM_LBUTTONDOWN, kGripper);
+    PumpMessages();
+    ASSERT_EQ(second.m_pDockBar, frame.GetDockBar(AFX_IDW_DOCKBAR_LEFT));
+    EXPECT_EQ(top->m_arrBars.size(), 3u) << "the first bar's row alone";
+    SimulateMouse(&second, WM_LBUTTONDBLCLK, kGripper);
+    SimulateMouse(&second, WM_LBUTTONDBLCLK, kGripper);
+    PumpMessages();
+    EXPECT_EQ(second.m_pDockBar, frame.GetDockBar(AFX_IDW_DOCKBAR_LEFT));
+}
+
 TEST_F(DockingTest, TwoQuickClicksOnTheGripperFloatTheToolbar)
 {
     // Each press holds the mouse until its release, as a person's clicks would.
