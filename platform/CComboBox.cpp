@@ -45,6 +45,8 @@ public:
             lineEdit()->setCompleter(nullptr);
             lineEdit()->installEventFilter(this);
             connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { FollowTypedText(text); });
+            // An item picked in the list stands selected in the field, as Win32 leaves it.
+            connect(this, &QComboBox::activated, lineEdit(), &QLineEdit::selectAll);
         }
         // While the list is dropped it holds the keyboard; its keys still reach the window.
         view()->installEventFilter(this);

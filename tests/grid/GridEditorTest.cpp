@@ -250,10 +250,11 @@ TEST_F(ChoiceEditorTest, EnterKeepsExactlyWhatWasTyped)
     }
 }
 
+const QStringList kFaces = { "AR PL UMing CN", "Arial", "Courier New", "DejaVu Sans" };
+
 // Keys typed while the list is dropped reach it through the dropped list, as on a screen.
 TEST_F(ChoiceEditorTest, SelectionFollowsTheTypedTextOnlyWhereAnOptionBeginsWithIt)
 {
-    const QStringList fonts = { "AR PL UMing CN", "Arial", "Courier New", "DejaVu Sans" };
     struct Case
     {
         const char16_t* typed;
@@ -270,7 +271,7 @@ TEST_F(ChoiceEditorTest, SelectionFollowsTheTypedTextOnlyWhereAnOptionBeginsWith
     for (const Case& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
         SCOPED_TRACE(typed.toStdString());
-        MakeCombo(7, fonts, "Arial");
+        MakeCombo(7, kFaces, "Arial");
         grid->SetFocusCell(7, 1);
         SimulateText(c.typed);
         ASSERT_NE(List(), nullptr);
@@ -285,8 +286,7 @@ TEST_F(ChoiceEditorTest, SelectionFollowsTheTypedTextOnlyWhereAnOptionBeginsWith
 
 TEST_F(ChoiceEditorTest, ArrowsAndTheMousePickAnOption)
 {
-    const QStringList fonts = { "AR PL UMing CN", "Arial", "Courier New", "DejaVu Sans" };
-    MakeCombo(7, fonts, "Arial");
+    MakeCombo(7, kFaces, "Arial");
     grid->SetFocusCell(7, 1);
     SimulateText(u"cour");
     CInPlaceList* list = List();
@@ -304,11 +304,12 @@ TEST_F(ChoiceEditorTest, ArrowsAndTheMousePickAnOption)
     EXPECT_TRUE(list->GetDroppedState());
     SimulateKey(VK_RETURN);
     EXPECT_FALSE(list->GetDroppedState()) << "the list rolls up as the box loses the focus";
+    EXPECT_EQ(CWnd::GetFocus(), grid.get()) << "and the focus it hands back stays with the grid";
     PumpMessages();
     EXPECT_EQ(grid->GetItemText(7, 1), "Arial");
 
     // Nothing selected counts as above the first option.
-    MakeCombo(7, fonts, "Arial");
+    MakeCombo(7, kFaces, "Arial");
     grid->SetFocusCell(7, 1);
     SimulateText(u"zz");
     SimulateKey(VK_DOWN);
@@ -317,7 +318,7 @@ TEST_F(ChoiceEditorTest, ArrowsAndTheMousePickAnOption)
     EXPECT_EQ(grid->GetItemText(7, 1), "AR PL UMing CN");
 
     // A click on an option rolls the list up with that option in the field; Enter commits it.
-    MakeCombo(7, fonts, "Arial");
+    MakeCombo(7, kFaces, "Arial");
     grid->SetFocusCell(7, 1);
     SimulateText(u"zz");
     QWidget* popup = QApplication::activePopupWidget();
@@ -334,6 +335,8 @@ TEST_F(ChoiceEditorTest, ArrowsAndTheMousePickAnOption)
     ASSERT_NE(List(), nullptr) << "the edit stays open after the pick";
     EXPECT_FALSE(List()->GetDroppedState());
     EXPECT_EQ(List()->GetWindowText(), "Courier New");
+    List()->GetEditSel(start, end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 11));
     SimulateKey(VK_RETURN);
     PumpMessages();
     EXPECT_EQ(grid->GetItemText(7, 1), "Courier New");
