@@ -5,7 +5,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +44,9 @@ public:
             // for an option that matches it but for case when the edit ends.
             lineEdit()->setCompleter(nullptr);
             lineEdit()->installEventFilter(this);
+            connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { FollowTypedText(text); });
+            // An item picked in the list stands selected in the field, as Win32 leaves it.
+            connect(this, &QComboBox::activated, lineEdit(), &QLineEdit::selectAll);
         }
         // While the list is dropped it holds the keyboard; its keys still reach the window.
         view()->installEventFilter(this);
@@ -53,6 +60,7 @@ public:
                 MAKEWPARAM(static_cast<int>(owner->GetDlgCtrlID()), static_cast<int>(CBN_DROPDOWN)),
                 reinterpret_cast<LPARAM>(owner));
         WndClient<QComboBox>::showPopup();
+        ShowListSelection(currentIndex());
     }
     QString NativeText() const override { return currentText(); }
     void SetNativeText(const QString& value) override
@@ -64,6 +72,11 @@ public:
     }
     void NativeKey(QKeyEvent* event) override
     {
+        if (event->type() == QEvent::KeyPress && !event->modifiers().testFlag(Qt::AltModifier)
+            && MoveSelection(event->key())) {
+            event->accept();
+            return;
+        }
         // Typing belongs to the edit field; the box itself moves its selection.
         if (auto* edit = dynamic_cast<ComboLineEdit*>(lineEdit())) {
             event->setAccepted(false);
@@ -74,12 +87,75 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // The list rolling up hands the toolkit's focus back to the box; in Win32 the focus
+        // never left it, and may have moved on meanwhile.
+        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+            return NativeEvent(event);
+        return WndClient<QComboBox>::event(event);
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Keys typed into the edit field or the dropped list go through the window's handlers.
-        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        // Keys typed into the edit field or the dropped list go through the window's handlers;
+        // neither the toolkit's shortcuts nor the list's own key handling see them.
+        const QEvent::Type type = event->type();
+        const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
         if (key && (watched == lineEdit() || watched == view())) return Forward(event);
         return WndClient<QComboBox>::eventFilter(watched, event);
+    }
+
+private:
+    // As in Win32, while the list is dropped its selection follows the typed text to the first
+    // item that begins with it, and shows no item when none does; the text stays as typed.
+    void FollowTypedText(const QString& text)
+    {
+        const int row = view()->isVisible() && !text.isEmpty() ? findText(text, Qt::MatchStartsWith) : -1;
+        QLineEdit* edit = lineEdit();
+        const int caret = edit->cursorPosition();
+        setCurrentIndex(row);
+        if (edit->text() != text) {
+            edit->setText(text);
+            edit->setCursorPosition(caret);
+        }
+        ShowListSelection(row);
+    }
+    // Up, Down, Page Up and Page Down pick the item that many rows on: it becomes the text,
+    // selected in the edit field. Nothing selected counts as just above the first item.
+    bool MoveSelection(int key)
+    {
+        const int page = std::max(1, view()->isVisible() ? VisibleRows() - 1 : maxVisibleItems() - 1);
+        int step = 0;
+        switch (key) {
+        case Qt::Key_Up: step = -1; break;
+        case Qt::Key_Down: step = 1; break;
+        case Qt::Key_PageUp: step = -page; break;
+        case Qt::Key_PageDown: step = page; break;
+        default: return false;
+        }
+        if (count() == 0) return true;
+        const int row = std::clamp(currentIndex() + step, 0, count() - 1);
+        setCurrentIndex(row);
+        if (lineEdit()) lineEdit()->selectAll();
+        ShowListSelection(row);
+        return true;
+    }
+    int VisibleRows() const
+    {
+        const int rowHeight = std::max(1, view()->sizeHintForRow(0));
+        return std::max(1, view()->viewport()->height() / rowHeight);
+    }
+    // The dropped list highlights the selected item, or none.
+    void ShowListSelection(int row)
+    {
+        QItemSelectionModel* selection = view()->selectionModel();
+        if (row < 0) {
+            selection->clear();
+            return;
+        }
+        const QModelIndex index = model()->index(row, modelColumn(), rootModelIndex());
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        view()->scrollTo(index);
     }
 };
 
@@ -225,6 +301,13 @@ void CComboBox::GetEditSel(int& nStartChar, int& nEndChar) const
 {
     const QComboBox* combo = Combo(this);
     GetEditFieldSel(combo ? combo->lineEdit() : nullptr, nStartChar, nEndChar);
+}
+
+bool CComboBox::ControlDefault(UINT message, WPARAM, LPARAM)
+{
+    // A box that loses the focus rolls its list up.
+    if (message == WM_KILLFOCUS) ShowDropDown(false);
+    return false;
 }
 
 LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

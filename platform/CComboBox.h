@@ -46,6 +46,7 @@ public:
 
 protected:
     WndClientHost* CreateClient(QWidget* parent) override;
+    bool ControlDefault(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     CFont m_font;

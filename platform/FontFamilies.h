@@ -4,7 +4,8 @@
 
 #include <vector>
 
-// The face names of the installed fonts, as the font enumeration of the system gives them.
+// The face names of the installed fonts, as the font enumeration of the system gives them, and
+// the Windows names of the faces that installed fonts stand in for ("Arial", "宋体").
 std::vector<QString> InstalledFontFaces();
 // Whether enumerating the installed fonts finds the face, under its own name or the installed
 // family that carries it here.

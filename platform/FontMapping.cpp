@@ -25,14 +25,14 @@ struct FaceRatios
 };
 
 // Ascent, descent and average width of a face per em, measured once per face at a large size.
-FaceRatios RatiosOf(const QString& family)
+FaceRatios RatiosOf(const QString& face)
 {
     static std::map<QString, FaceRatios> cache;
-    const auto found = cache.find(family);
+    const auto found = cache.find(face);
     if (found != cache.end()) return found->second;
 
     constexpr double kReference = 2048.0;
-    QFont font(family);
+    QFont font(InstalledFamily(face));
     font.setPixelSize(static_cast<int>(kReference));
     const QFontMetricsF metrics(font);
     FaceRatios ratios;
@@ -40,32 +40,60 @@ FaceRatios RatiosOf(const QString& family)
         ratios.ascent = metrics.ascent() / kReference;
         ratios.descent = metrics.descent() / kReference;
     }
-    ratios.averageWidth = family.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0
+    ratios.averageWidth = face.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0
         ? kArialAverageWidth
         : std::max(metrics.averageCharWidth(), 1.0) / kReference;
-    cache.emplace(family, ratios);
+    cache.emplace(face, ratios);
     return ratios;
 }
 
+// A Windows face and the installed family that carries it here.
+struct StandIn
+{
+    const char16_t* face;
+    const char16_t* family;
+};
+
+// The Ming face that the setup installs in place of the Chinese Song face.
+constexpr const char16_t* kSongFamily = u"AR PL UMing CN";
+
+// The Windows faces messages name that this machine carries under another family: the classic
+// Latin faces as their metric twins, the Song face as the Ming face.
+constexpr StandIn kStandIns[] = {
+    { u"Arial", u"Liberation Sans" },
+    { u"Times New Roman", u"Liberation Serif" },
+    { u"Courier New", u"Liberation Mono" },
+    { u"宋体", kSongFamily },
+};
+
+// Other Windows names of the Song face.
+constexpr const char16_t* kSongNames[] = { u"SimSun", u"新宋体", u"NSimSun" };
+
 } // namespace
 
-// Windows faces that this machine carries under another name. The classic Latin faces resolve
-// through fontconfig's own aliases ("Arial" to its metric twin); the Chinese Song face has none,
-// so it maps to the Ming face that the setup installs in its place.
 QString InstalledFamily(const QString& face)
 {
-    static const char16_t* const song[] = { u"宋体", u"SimSun", u"新宋体", u"NSimSun" };
-    for (const char16_t* name : song)
-        if (face.compare(QString::fromUtf16(name), Qt::CaseInsensitive) == 0) return QStringLiteral("AR PL UMing CN");
+    for (const StandIn& standIn : kStandIns)
+        if (face.compare(QString::fromUtf16(standIn.face), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf16(standIn.family);
+    for (const char16_t* name : kSongNames)
+        if (face.compare(QString::fromUtf16(name), Qt::CaseInsensitive) == 0) return QString::fromUtf16(kSongFamily);
     return face;
 }
 
+std::vector<QString> StoodInFaces()
+{
+    std::vector<QString> faces;
+    for (const StandIn& standIn : kStandIns)
+        faces.push_back(QString::fromUtf16(standIn.face));
+    return faces;
+}
 
 MappedFont MapLogFont(const LOGFONTW& logFont)
 {
-    QString family = InstalledFamily(logFont.FaceName());
-    if (family.isEmpty()) family = QStringLiteral("Arial");
-    const FaceRatios ratios = RatiosOf(family);
+    QString face = logFont.FaceName();
+    if (face.isEmpty()) face = QStringLiteral("Arial");
+    const FaceRatios ratios = RatiosOf(face);
     const double cellPerEm = ratios.ascent + ratios.descent;
 
     MappedFont mapped;
@@ -84,7 +112,7 @@ MappedFont MapLogFont(const LOGFONTW& logFont)
     }
 
     QFont& font = mapped.font;
-    font.setFamily(family);
+    font.setFamily(InstalledFamily(face));
     font.setPixelSize(em);
     if (logFont.lfWidth != 0) {
         const double average = em * ratios.averageWidth;

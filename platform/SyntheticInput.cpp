@@ -25,6 +25,17 @@ Qt::KeyboardModifiers Modifiers(UINT modifiers)
     return result;
 }
 
+// Where the toolkit delivers a key on a real display: to a widget that grabs the keyboard, else,
+// while a popup is open, to the popup's focus widget (the dropped list of a combo box, say),
+// else to the window with the focus.
+QWidget* KeyReceiver()
+{
+    if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+    CWnd* focus = CWnd::GetFocus();
+    return IsWindow(focus) ? focus->ClientWidget() : nullptr;
+}
+
 } // namespace
 
 void SimulateMouse(CWnd* wnd, UINT message, CPoint point, UINT modifiers)
@@ -86,23 +97,23 @@ void SimulateKey(UINT virtualKey, UINT modifiers, bool keyDownOnly)
     }
     for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
         if (type == QEvent::KeyRelease && keyDownOnly) break;
-        // Each event goes to whichever window has the focus by then.
-        CWnd* focus = CWnd::GetFocus();
-        if (!IsWindow(focus)) return;
+        // Each event goes wherever the focus is by then.
+        QWidget* receiver = KeyReceiver();
+        if (!receiver) return;
         QKeyEvent event(type, key, mods, text);
-        QApplication::sendEvent(focus->ClientWidget(), &event);
+        QApplication::sendEvent(receiver, &event);
     }
 }
 
 void SimulateText(const char16_t* text)
 {
     for (const char16_t* c = text; c && *c; ++c) {
-        CWnd* focus = CWnd::GetFocus();
-        if (!IsWindow(focus)) return;
         const QString s { QChar(*c) };
         for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+            QWidget* receiver = KeyReceiver();
+            if (!receiver) return;
             QKeyEvent event(type, 0, Qt::NoModifier, s);
-            QApplication::sendEvent(focus->ClientWidget(), &event);
+            QApplication::sendEvent(receiver, &event);
         }
     }
 }

@@ -19,9 +19,10 @@ constexpr UINT kModAlt = 0x0020;
 void SimulateMouse(CWnd* wnd, UINT message, CPoint point, UINT modifiers = 0);
 // A wheel turn of delta (120 a notch) over a point of wnd's client area.
 void SimulateWheel(CWnd* wnd, CPoint point, int delta, UINT modifiers = 0);
-// A key going down and (unless keyDownOnly) up again, sent to the window with the focus.
+// A key going down and (unless keyDownOnly) up again, sent where the toolkit would deliver it:
+// to an open popup (a dropped list) before the window with the focus.
 void SimulateKey(UINT virtualKey, UINT modifiers = 0, bool keyDownOnly = false);
-// Typing text into the window with the focus, one character at a time.
+// Typing text, one character at a time, delivered as SimulateKey delivers keys.
 void SimulateText(const char16_t* text);
 // Runs what is queued: posted messages, due timers, deferred deletions.
 void PumpMessages();

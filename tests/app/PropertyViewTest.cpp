@@ -3,6 +3,7 @@
 #include "../barcode/BarcodeDecoding.h"
 #include "CGridCellCombo.h"
 #include "CGridCellNumeric.h"
+#include "CComboBox.h"
 #include "CGridCtrl.h"
 #include "DateAfterDays.h"
 #include "DateGroupBuilder.h"
@@ -544,6 +545,28 @@ TEST_F(PropertyView, EnterCommitsWhileTheGridIsRebuilt)
     EXPECT_TRUE(grid()->IsItemEditing(3, 1));
     SimulateKey(VK_ESCAPE);
     PumpMessages();
+}
+
+// Keys typed while the font list is dropped reach it through the dropped list, as on a screen.
+TEST_F(PropertyView, TheFontCellCommitsTheTypedFaceAndOffersTheWindowsFaces)
+{
+    const int id = Add(Kind::Text);
+    Edit(7, "Arial");
+    grid()->SetFocus();
+    grid()->SetFocusCell(7, 1);
+    SimulateKey(VK_F2);
+    auto* list = dynamic_cast<CComboBox*>(CWnd::GetFocus());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->GetCurSel(), CB_ERR) << "the text's face stands selected in its list";
+    EXPECT_EQ(list->GetLBText(list->GetCurSel()), "Arial");
+    SimulateKey(VK_ESCAPE);
+    PumpMessages();
+
+    SimulateText(u"Courier New");
+    SimulateKey(VK_RETURN);
+    PumpMessages();
+    EXPECT_EQ(doc().GetMsgObject(id).font.FaceName(), "Courier New");
+    EXPECT_EQ(grid()->GetItemText(7, 1), "Courier New");
 }
 
 TEST_F(PropertyView, AnEditLeftOpenIsDroppedWhenAnotherObjectIsChosen)

@@ -7,6 +7,12 @@
 #include "SysColors.h"
 #include "WindowImage.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <utility>
+
 namespace {
 
 constexpr int kEnd = static_cast<int>(LVN_ENDLABELEDITW);
@@ -242,6 +248,98 @@ TEST_F(ChoiceEditorTest, EnterKeepsExactlyWhatWasTyped)
         PumpMessages();
         EXPECT_EQ(grid->GetItemText(7, 1), QString::fromUtf16(typed));
     }
+}
+
+const QStringList kFaces = { "AR PL UMing CN", "Arial", "Courier New", "DejaVu Sans" };
+
+// Keys typed while the list is dropped reach it through the dropped list, as on a screen.
+TEST_F(ChoiceEditorTest, SelectionFollowsTheTypedTextOnlyWhereAnOptionBeginsWithIt)
+{
+    struct Case
+    {
+        const char16_t* typed;
+        int selected;
+    };
+    const Case cases[] = {
+        { u"Courier New", 2 },
+        { u"cour", 2 },
+        { u"a", 0 },
+        { u"Ari", 1 },
+        { u"Comic Sans", -1 },
+        { u"Courier New Bold", -1 },
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        MakeCombo(7, kFaces, "Arial");
+        grid->SetFocusCell(7, 1);
+        SimulateText(c.typed);
+        ASSERT_NE(List(), nullptr);
+        EXPECT_TRUE(List()->GetDroppedState());
+        EXPECT_EQ(List()->GetCurSel(), c.selected);
+        EXPECT_EQ(List()->GetWindowText(), typed);
+        SimulateKey(VK_RETURN);
+        PumpMessages();
+        EXPECT_EQ(grid->GetItemText(7, 1), typed) << "Enter commits the text as typed";
+    }
+}
+
+TEST_F(ChoiceEditorTest, ArrowsAndTheMousePickAnOption)
+{
+    MakeCombo(7, kFaces, "Arial");
+    grid->SetFocusCell(7, 1);
+    SimulateText(u"cour");
+    CInPlaceList* list = List();
+    ASSERT_NE(list, nullptr);
+    SimulateKey(VK_DOWN);
+    EXPECT_EQ(list->GetCurSel(), 3);
+    EXPECT_EQ(list->GetWindowText(), "DejaVu Sans");
+    SimulateKey(VK_UP);
+    SimulateKey(VK_UP);
+    EXPECT_EQ(list->GetWindowText(), "Arial");
+    int start = 0;
+    int end = 0;
+    list->GetEditSel(start, end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 5)) << "a picked option stands selected";
+    EXPECT_TRUE(list->GetDroppedState());
+    SimulateKey(VK_RETURN);
+    EXPECT_FALSE(list->GetDroppedState()) << "the list rolls up as the box loses the focus";
+    EXPECT_EQ(CWnd::GetFocus(), grid.get()) << "and the focus it hands back stays with the grid";
+    PumpMessages();
+    EXPECT_EQ(grid->GetItemText(7, 1), "Arial");
+
+    // Nothing selected counts as above the first option.
+    MakeCombo(7, kFaces, "Arial");
+    grid->SetFocusCell(7, 1);
+    SimulateText(u"zz");
+    SimulateKey(VK_DOWN);
+    SimulateKey(VK_RETURN);
+    PumpMessages();
+    EXPECT_EQ(grid->GetItemText(7, 1), "AR PL UMing CN");
+
+    // A click on an option rolls the list up with that option in the field; Enter commits it.
+    MakeCombo(7, kFaces, "Arial");
+    grid->SetFocusCell(7, 1);
+    SimulateText(u"zz");
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    auto* dropped = popup->findChild<QAbstractItemView*>();
+    ASSERT_NE(dropped, nullptr);
+    const QPoint at = dropped->visualRect(dropped->model()->index(2, 0)).center();
+    for (const QEvent::Type type : { QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, dropped->viewport()->mapToGlobal(at), button,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(dropped->viewport(), &event);
+    }
+    ASSERT_NE(List(), nullptr) << "the edit stays open after the pick";
+    EXPECT_FALSE(List()->GetDroppedState());
+    EXPECT_EQ(List()->GetWindowText(), "Courier New");
+    List()->GetEditSel(start, end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 11));
+    SimulateKey(VK_RETURN);
+    PumpMessages();
+    EXPECT_EQ(grid->GetItemText(7, 1), "Courier New");
 }
 
 TEST_F(ChoiceEditorTest, PickOnlyListIgnoresTheTypedLetter)

@@ -1,9 +1,12 @@
 #include "CDC.h"
+#include "FontFamilies.h"
 #include "FontMapping.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,6 +68,27 @@ TEST(FontMapping, SongFaceResolvesToTheMingFaceAndDrawsChineseGlyphs)
     }
     // A Latin face falls back to a Chinese face for Chinese text.
     EXPECT_NE(picture(Arial(-40), QStringLiteral("中")), picture(Arial(-40), QStringLiteral("文")));
+}
+
+TEST(FontMapping, WindowsFacesAreListedUnderTheirOwnNamesAndDrawnByTheirStandIns)
+{
+    const std::vector<QString> listed = InstalledFontFaces();
+    const std::pair<const char16_t*, const char*> standIns[] = {
+        { u"Arial", "Liberation Sans" },
+        { u"Times New Roman", "Liberation Serif" },
+        { u"Courier New", "Liberation Mono" },
+        { u"宋体", "AR PL UMing CN" },
+    };
+    for (const auto& [face, family] : standIns) {
+        LOGFONTW lf = Arial(-40);
+        lf.SetFaceName(QString::fromUtf16(face));
+        SCOPED_TRACE(lf.FaceName().toStdString());
+        EXPECT_TRUE(IsFontFaceInstalled(lf.FaceName()));
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), lf.FaceName()), 1);
+        EXPECT_EQ(QFontInfo(MapLogFont(lf).font).family(), QString::fromLatin1(family));
+    }
+    EXPECT_FALSE(IsFontFaceInstalled(QStringLiteral("Tahoma")));
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), QStringLiteral("Tahoma")), 0);
 }
 
 TEST(FontMapping, PositiveHeightIsTheCellNegativeTheEm)
