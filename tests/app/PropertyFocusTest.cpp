@@ -1,0 +1,174 @@
+#include "EditorApp.h"
+
+#include "CGridCtrl.h"
+#include "KeyMapping.h"
+#include "MsgObjectType.h"
+#include "SyntheticInput.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A key as the keyboard gives it: each event to whichever widget the toolkit has given the
+// focus by then, not to the window the test thinks has it.
+void Press(UINT virtualKey, const QString& text = {})
+{
+    for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), Qt::NoModifier, text);
+        QApplication::sendEvent(target, &event);
+    }
+    PumpMessages();
+}
+
+void Type(const QString& digits)
+{
+    for (const QChar digit : digits)
+        Press(digit.unicode(), digit);
+}
+
+// How the operator ends an edit of a value cell.
+enum class Ending { Enter, Tab, ClickBelow };
+
+struct EditCase
+{
+    const char* name;
+    int type;
+    int row;
+    // Opens the editor with Enter and takes the last character back, instead of typing over.
+    bool openWithEnter;
+    QString typed;
+    Ending ending;
+    std::function<int(const CDravixDoc&, int id)> field;
+    int expected;
+};
+
+void PrintTo(const EditCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const EditCase kCases[] = {
+    { "CounterValueTypedThenEnter", OBJ_COUNTER, 8, false, "7", Ending::Enter,
+        [](const CDravixDoc& d, int id) { return d.GetCounterInfo(id).cur; }, 7 },
+    { "TextLeftOpenedAndEndedByEnter", OBJ_TEXT, 1, true, "7", Ending::Enter,
+        [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).tracker.m_rect.left; }, 107 },
+    { "CounterValueEndedByTab", OBJ_COUNTER, 8, false, "7", Ending::Tab,
+        [](const CDravixDoc& d, int id) { return d.GetCounterInfo(id).cur; }, 7 },
+    { "CounterMinimumEndedByAClickInTheGrid", OBJ_COUNTER, 9, false, "2", Ending::ClickBelow,
+        [](const CDravixDoc& d, int id) { return d.GetCounterInfo(id).min; }, 2 },
+};
+
+class PropertyFocus : public ::testing::TestWithParam<EditCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(editor.started);
+        editor.Tick();
+    }
+
+    CDravixDoc& doc() { return *editor.Doc(); }
+    CGridCtrl& grid() { return *editor.Properties()->Grid(); }
+
+    // An object of the type, selected as a click in the tree or on the canvas selects it.
+    int Add(int type)
+    {
+        MsgObject object;
+        object.id = doc().TakeNextId();
+        object.type = type;
+        object.drag = 1;
+        object.text = "01234";
+        object.charCount = 5;
+        object.tracker.m_rect = CRect(100, 0, 300, 150);
+        object.name = doc().GetObjectName(type);
+        if (type == OBJ_COUNTER) doc().AddCounterInfo({ object.id, 5, 99999, 3, 1234 });
+        doc().AddMsgObject(object);
+        doc().SetCurrentObject(object);
+        doc().SetSelectedId(object.id);
+        editor.Tree()->AddObjectItem();
+        doc().UpdateAllViews(nullptr);
+        PumpMessages();
+        return object.id;
+    }
+
+    void Click(int row)
+    {
+        CRect cell;
+        ASSERT_TRUE(grid().GetCellRect(row, 1, &cell));
+        SimulateMouse(&grid(), WM_LBUTTONDOWN, cell.CenterPoint());
+        SimulateMouse(&grid(), WM_LBUTTONUP, cell.CenterPoint());
+        PumpMessages();
+    }
+
+    void ExpectKeysInTheGrid()
+    {
+        EXPECT_EQ(CWnd::GetFocus(), &grid());
+        EXPECT_EQ(QApplication::focusWidget(), grid().ClientWidget());
+    }
+
+    EditorApp editor;
+};
+
+} // namespace
+
+TEST_P(PropertyFocus, KeysStayInTheGridAfterAnEdit)
+{
+    const EditCase& c = GetParam();
+    const int id = Add(c.type);
+    Click(c.row);
+    ExpectKeysInTheGrid();
+    if (c.openWithEnter) {
+        Press(VK_RETURN);
+        Press(VK_BACK);
+    }
+    Type(c.typed);
+    ASSERT_TRUE(grid().IsItemEditing(c.row, 1));
+    int row = c.row;
+    switch (c.ending) {
+    case Ending::Enter: Press(VK_RETURN); break;
+    case Ending::Tab:
+        // The next row's editor takes the keys; Esc leaves it unchanged.
+        Press(VK_TAB);
+        ++row;
+        EXPECT_TRUE(grid().IsItemEditing(row, 1));
+        Press(VK_ESCAPE);
+        break;
+    case Ending::ClickBelow:
+        ++row;
+        Click(row);
+        break;
+    }
+    EXPECT_EQ(c.field(doc(), id), c.expected);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(row, 1));
+    ExpectKeysInTheGrid();
+
+    // Up and Down move the grid's focus cell, not the tree's selection.
+    Press(VK_DOWN);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(row + 1, 1));
+    Press(VK_UP);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(row, 1));
+    EXPECT_EQ(doc().SelectedId(), id);
+
+    // Delete empties the cell; the object stays.
+    Press(VK_DELETE);
+    EXPECT_EQ(doc().GetMsgObject(id).id, id);
+    EXPECT_NE(editor.Tree()->FindItemById(id), nullptr);
+
+    // A digit typed now opens the cell's editor with it.
+    Type("3");
+    EXPECT_TRUE(grid().IsItemEditing(row, 1));
+    Press(VK_RETURN);
+    EXPECT_EQ(grid().GetItemText(row, 1).right(1), "3");
+    ExpectKeysInTheGrid();
+}
+
+INSTANTIATE_TEST_SUITE_P(PropertyView, PropertyFocus, ::testing::ValuesIn(kCases),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
