@@ -3,7 +3,9 @@
 #include "CGridCtrl.h"
 #include "KeyMapping.h"
 #include "MsgObjectType.h"
+#include "SysColors.h"
 #include "SyntheticInput.h"
+#include "WindowImage.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,7 +68,8 @@ const EditCase kCases[] = {
         [](const CDravixDoc& d, int id) { return d.GetCounterInfo(id).min; }, 2 },
 };
 
-class PropertyFocus : public ::testing::TestWithParam<EditCase>
+// The running editor with its property grid, used with the mouse and the keyboard.
+class PropertyGridInUse : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -115,6 +118,10 @@ protected:
     }
 
     EditorApp editor;
+};
+
+class PropertyFocus : public PropertyGridInUse, public ::testing::WithParamInterface<EditCase>
+{
 };
 
 } // namespace
@@ -172,3 +179,59 @@ TEST_P(PropertyFocus, KeysStayInTheGridAfterAnEdit)
 
 INSTANTIATE_TEST_SUITE_P(PropertyView, PropertyFocus, ::testing::ValuesIn(kCases),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// What takes the grid away from the object whose row was highlighted.
+struct HighlightCase
+{
+    const char* name;
+    std::function<void(CDravixDoc&, int other)> action;
+    bool rowStillUsed;
+};
+
+void PrintTo(const HighlightCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const HighlightCase kHighlightCases[] = {
+    { "FileNew", [](CDravixDoc& d, int) { d.OnFileNew(); }, false },
+    { "Delete", [](CDravixDoc& d, int) { d.OnDeleteSelected(); }, false },
+    { "AKindWithFewerRows",
+        [](CDravixDoc& d, int other) {
+            d.SetCurrentObject(d.GetMsgObject(other));
+            d.SetSelectedId(other);
+            d.UpdateAllViews(nullptr);
+        },
+        false },
+    { "ARefillOfTheSameObjectKeepsIt", [](CDravixDoc& d, int) { d.UpdateAllViews(nullptr); }, true },
+};
+
+class PropertyHighlight : public PropertyGridInUse, public ::testing::WithParamInterface<HighlightCase>
+{
+};
+
+} // namespace
+
+TEST_P(PropertyHighlight, ARowThatShowsNothingIsNotHighlighted)
+{
+    const HighlightCase& c = GetParam();
+    const int minute = Add(OBJ_MINUTE);
+    Add(OBJ_COUNTER);
+    constexpr int kMaximumRow = 10;
+    Click(kMaximumRow);
+    ASSERT_TRUE(grid().IsCellSelected(kMaximumRow, 1));
+
+    c.action(doc(), minute);
+    PumpMessages();
+    EXPECT_EQ(grid().IsCellSelected(kMaximumRow, 1), c.rowStillUsed);
+    EXPECT_EQ(grid().GetFocusCell(), c.rowStillUsed ? CCellID(kMaximumRow, 1) : CCellID());
+    CRect cell;
+    ASSERT_TRUE(grid().GetCellRect(kMaximumRow, 1, &cell));
+    const WindowImage image(grid());
+    EXPECT_EQ(image.GetPixel(cell.left + 20, cell.top + 3) == GetSysColor(COLOR_HIGHLIGHT), c.rowStillUsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(PropertyView, PropertyHighlight, ::testing::ValuesIn(kHighlightCases),
+    [](const ::testing::TestParamInfo<HighlightCase>& info) { return std::string(info.param.name); });
