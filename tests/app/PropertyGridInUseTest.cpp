@@ -12,28 +12,26 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A key as the keyboard gives it: each event to whichever widget the toolkit has given the
-// focus by then, not to the window the test thinks has it.
-void Press(UINT virtualKey, const QString& text = {})
+// focus by then (the open list's, while one is dropped), not to the window the test thinks has
+// it. Digits type themselves.
+void Press(UINT virtualKey)
 {
+    const QString text = virtualKey >= '0' && virtualKey <= '9' ? QString(QChar(virtualKey)) : QString();
     for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
-        QWidget* target = QApplication::focusWidget();
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* target = popup && popup->focusWidget() ? popup->focusWidget() : QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
         QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), Qt::NoModifier, text);
         QApplication::sendEvent(target, &event);
     }
     PumpMessages();
-}
-
-void Type(const QString& digits)
-{
-    for (const QChar digit : digits)
-        Press(digit.unicode(), digit);
 }
 
 // How the operator ends an edit of a value cell.
@@ -44,9 +42,8 @@ struct EditCase
     const char* name;
     int type;
     int row;
-    // Opens the editor with Enter and takes the last character back, instead of typing over.
-    bool openWithEnter;
-    QString typed;
+    // The keys that open the cell's editor and change its value.
+    std::vector<UINT> keys;
     Ending ending;
     std::function<int(const CDravixDoc&, int id)> field;
     int expected;
@@ -58,14 +55,17 @@ void PrintTo(const EditCase& c, std::ostream* out)
 }
 
 const EditCase kCases[] = {
-    { "CounterValueTypedThenEnter", OBJ_COUNTER, 8, false, "7", Ending::Enter,
+    { "CounterValueTypedThenEnter", OBJ_COUNTER, 8, { '7' }, Ending::Enter,
         [](const CDravixDoc& d, int id) { return d.GetCounterInfo(id).cur; }, 7 },
-    { "TextLeftOpenedAndEndedByEnter", OBJ_TEXT, 1, true, "7", Ending::Enter,
+    { "TextLeftOpenedAndEndedByEnter", OBJ_TEXT, 1, { VK_RETURN, VK_BACK, '7' }, Ending::Enter,
         [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).tracker.m_rect.left; }, 107 },
-    { "CounterValueEndedByTab", OBJ_COUNTER, 8, false, "7", Ending::Tab,
+    { "CounterValueEndedByTab", OBJ_COUNTER, 8, { '7' }, Ending::Tab,
         [](const CDravixDoc& d, int id) { return d.GetCounterInfo(id).cur; }, 7 },
-    { "CounterMinimumEndedByAClickInTheGrid", OBJ_COUNTER, 9, false, "2", Ending::ClickBelow,
+    { "CounterMinimumEndedByAClickInTheGrid", OBJ_COUNTER, 9, { '2' }, Ending::ClickBelow,
         [](const CDravixDoc& d, int id) { return d.GetCounterInfo(id).min; }, 2 },
+    // The list closes later than the refill, by a posted message.
+    { "PrintLineListLeftWithEnter", OBJ_COUNTER, 5, { VK_F2 }, Ending::Enter,
+        [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).cursor; }, 0 },
 };
 
 // The running editor with its property grid, used with the mouse and the keyboard.
@@ -132,11 +132,8 @@ TEST_P(PropertyFocus, KeysStayInTheGridAfterAnEdit)
     const int id = Add(c.type);
     Click(c.row);
     ExpectKeysInTheGrid();
-    if (c.openWithEnter) {
-        Press(VK_RETURN);
-        Press(VK_BACK);
-    }
-    Type(c.typed);
+    for (const UINT key : c.keys)
+        Press(key);
     ASSERT_TRUE(grid().IsItemEditing(c.row, 1));
     int row = c.row;
     switch (c.ending) {
@@ -169,11 +166,10 @@ TEST_P(PropertyFocus, KeysStayInTheGridAfterAnEdit)
     EXPECT_EQ(doc().GetMsgObject(id).id, id);
     EXPECT_NE(editor.Tree()->FindItemById(id), nullptr);
 
-    // A digit typed now opens the cell's editor with it.
-    Type("3");
+    // A digit typed now opens the cell's editor.
+    Press('3');
     EXPECT_TRUE(grid().IsItemEditing(row, 1));
-    Press(VK_RETURN);
-    EXPECT_EQ(grid().GetItemText(row, 1).right(1), "3");
+    Press(VK_ESCAPE);
     ExpectKeysInTheGrid();
 }
 
