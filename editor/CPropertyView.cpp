@@ -248,5 +248,9 @@ void CPropertyView::BlankRows(int first, int height)
 {
     for (int row = first; row < kRowCount; ++row)
         ShowTextRow(row, QString(), QString(), height);
+    // A row that shows nothing keeps no highlight from the object shown before (after File
+    // New, a delete, or another kind with fewer rows).
+    if (m_pGrid->GetFocusCell().row >= first || m_pGrid->GetSelectedCellRange().maxRow >= first)
+        m_pGrid->ResetSelectedRange();
     m_pGrid->Refresh();
 }

@@ -210,6 +210,7 @@ void CWnd::DetachWidgets()
     // An embedded part of a native control belongs to that control.
     if (!frame) return;
     frame->Detach();
+    InputState::ReleaseToolkitFocus(frame);
     if (InDispatch(frame)) {
         frame->hide();
         frame->deleteLater();

@@ -9,8 +9,12 @@ CWnd* CWnd::SetFocus()
 {
     CWnd* old = InputState::Focus();
     if (!m_hWnd) return old;
-    InputState::ChangeFocus(this);
-    if (m_hWnd && InputState::Focus() == this) m_client->Widget()->setFocus(Qt::OtherFocusReason);
+    // The toolkit's focus may have wandered to a widget of its own while this window kept the
+    // window focus; it comes back without telling anybody.
+    if (old == this)
+        m_client->Widget()->setFocus(Qt::OtherFocusReason);
+    else
+        InputState::ChangeFocus(this);
     return old;
 }
 

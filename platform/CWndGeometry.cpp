@@ -1,4 +1,5 @@
 #include "CWnd.h"
+#include "InputState.h"
 #include "WindowPlacement.h"
 
 #include "WndBridge.h"
@@ -114,6 +115,11 @@ bool CWnd::ShowWindow(int cmdShow)
     QWidget* outer = Outer();
     switch (cmdShow) {
     case SW_HIDE:
+        // Win32 hands the focus of a hidden child window to its parent; a focus further inside
+        // stays where it is. The toolkit would pass it on to the next pane instead.
+        if ((m_style & WS_CHILD) && InputState::Focus() == this && IsWindow(m_parent)) m_parent->SetFocus();
+        if (!m_hWnd) return false;
+        InputState::ReleaseToolkitFocus(outer);
         outer->hide();
         m_style &= ~WS_VISIBLE;
         break;

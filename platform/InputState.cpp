@@ -3,6 +3,7 @@
 #include "CWnd.h"
 #include "Cursors.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QWidget>
 
@@ -72,9 +73,24 @@ void ChangeFocus(CWnd* to)
     CWnd* from = g_focus;
     if (from == to) return;
     g_focus = to;
+    // The toolkit's focus moves before the handlers run: a kill-focus handler may close the
+    // window it would still sit on (an in-place editor ending its edit).
+    if (to && IsWindow(to)) {
+        if (QWidget* widget = to->ClientWidget()) widget->setFocus(Qt::OtherFocusReason);
+    } else if (from && IsWindow(from)) {
+        ReleaseToolkitFocus(from->ClientWidget());
+    }
     if (from && IsWindow(from)) from->SendMessage(WM_KILLFOCUS, reinterpret_cast<WPARAM>(to));
-    // A kill-focus handler may have moved the focus on; then the new window never got it.
-    if (to && g_focus == to && IsWindow(to)) to->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(from));
+    // A kill-focus handler may have moved the focus on; then the new window never got it. It
+    // may also have closed its own window, which is then no window to name.
+    if (to && g_focus == to && IsWindow(to))
+        to->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(IsWindow(from) ? from : nullptr));
+}
+
+void ReleaseToolkitFocus(QWidget* leaving)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (leaving && focus && (focus == leaving || leaving->isAncestorOf(focus))) focus->clearFocus();
 }
 
 } // namespace InputState

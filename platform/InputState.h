@@ -26,5 +26,8 @@ QPoint CursorPos();
 
 // Moves the focus, sending WM_KILLFOCUS to the old window and WM_SETFOCUS to the new one.
 void ChangeFocus(CWnd* to);
+// Takes the toolkit's focus off a widget that is about to be hidden or deleted, where the
+// toolkit would pass it on along its focus chain to the next pane, as Win32 never does.
+void ReleaseToolkitFocus(QWidget* leaving);
 
 } // namespace InputState

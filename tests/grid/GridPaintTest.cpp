@@ -2,6 +2,8 @@
 #include "SysColors.h"
 #include "WindowImage.h"
 
+#include <vector>
+
 namespace {
 
 constexpr COLORREF kLine = RGB(0xC0, 0xC0, 0xC0);
@@ -62,6 +64,39 @@ TEST_F(PropertyGridTest, SelectedRowIsHighlighted)
     const WindowImage focused(*grid);
     EXPECT_EQ(focused.GetPixel(cell.left + 2, cell.top + 2), GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_EQ(focused.GetPixel(cell.left, cell.top + 2), GetSysColor(COLOR_HIGHLIGHTTEXT));
+}
+
+// The heading of the sort column carries an etched triangle at its right end: a shadow line
+// with a light one a pixel below and right, the apex up for an ascending sort.
+TEST_F(PropertyGridTest, SortMarkPointsTheWayTheRowsAreSorted)
+{
+    for (const bool ascending : { true, false }) {
+        SCOPED_TRACE(ascending ? "ascending" : "descending");
+        ASSERT_TRUE(grid->SortTextItems(1, ascending));
+        CRect heading;
+        ASSERT_TRUE(grid->GetCellRect(0, 1, &heading));
+        const WindowImage image(*grid);
+        // Shadow pixels per pixel row of the heading's right end, top to bottom.
+        std::vector<int> widths;
+        int light = 0;
+        for (int y = heading.top; y < heading.bottom; ++y) {
+            int width = 0;
+            for (int x = heading.right - 30; x < heading.right; ++x) {
+                width += image.GetPixel(x, y) == GetSysColor(COLOR_3DSHADOW);
+                light += image.GetPixel(x, y) == GetSysColor(COLOR_3DHIGHLIGHT) && y > heading.top;
+            }
+            if (width > 0) widths.push_back(width);
+        }
+        ASSERT_GE(widths.size(), 8u) << "a mark as tall as the heading's text, less 4";
+        const int apex = ascending ? widths.front() : widths.back();
+        const int base = ascending ? widths.back() : widths.front();
+        EXPECT_LE(apex, 2);
+        EXPECT_GE(base, static_cast<int>(widths.size()) - 1);
+        EXPECT_GT(light, 0) << "the light edge shows beside the shadow";
+        // Nothing of the mark reaches the heading's text at the left.
+        for (int y = heading.top + 3; y < heading.bottom - 1; ++y)
+            EXPECT_NE(image.GetPixel(heading.left + heading.Width() / 2, y), GetSysColor(COLOR_3DSHADOW));
+    }
 }
 
 TEST_F(PropertyGridTest, NothingIsPaintedWhileDrawingIsOff)

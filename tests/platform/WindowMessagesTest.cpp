@@ -1,9 +1,11 @@
+#include "CEdit.h"
 #include "CWnd.h"
 #include "QtPrinting.h"
 #include "SyntheticInput.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 
@@ -221,6 +223,60 @@ TEST_F(WindowMessagesTest, FocusMovesWithKillThenSetFocus)
     second.DestroyWindow();
     EXPECT_EQ(second.Take(), (QStringList { "KillFocus 0", "Destroy" }));
     EXPECT_EQ(CWnd::GetFocus(), nullptr);
+}
+
+// A child that ends as an in-place editor does: Enter hands the focus to its parent, and losing
+// it closes the window while its own key is still being handled.
+class HandingBackWnd : public CWnd
+{
+public:
+    void OnChar(UINT c, UINT, UINT) override
+    {
+        if (c == VK_RETURN) GetParent()->SetFocus();
+    }
+    void OnKillFocus(CWnd*) override { DestroyWindow(); }
+    void PostNcDestroy() override { delete this; }
+};
+
+TEST_F(WindowMessagesTest, FocusNeverPassesToASiblingPaneWhenItsWindowGoes)
+{
+    top.ShowWindow(SW_SHOW);
+    PumpMessages();
+    // The pane the toolkit's focus chain would pick next.
+    CEdit sibling;
+    ASSERT_TRUE(sibling.Create(WS_CHILD | WS_VISIBLE, CRect(220, 10, 300, 30), &top, 8));
+    auto expectFocus = [](CWnd* wnd, QWidget* widget) {
+        EXPECT_EQ(CWnd::GetFocus(), wnd);
+        EXPECT_EQ(QApplication::focusWidget(), widget);
+    };
+
+    auto* editor = new HandingBackWnd;
+    ASSERT_TRUE(editor->Create(QString(), QString(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &wnd, 9));
+    editor->SetFocus();
+    expectFocus(editor, editor->ClientWidget());
+    wnd.Take();
+    SimulateKey(VK_RETURN);
+    PumpMessages();
+    expectFocus(&wnd, wnd.ClientWidget());
+    EXPECT_EQ(wnd.Take(), (QStringList { "SetFocus 0", "KeyUp 13 1 c000" })) << "the editor closed before the focus arrived";
+
+    // A hidden focus window hands the focus to its parent; hiding a window around the focus
+    // leaves the focus where it is, out of the toolkit's reach.
+    RecordingWnd child;
+    ASSERT_TRUE(child.Create(QString(), QString(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &wnd, 3));
+    child.SetFocus();
+    wnd.Take();
+    child.ShowWindow(SW_HIDE);
+    expectFocus(&wnd, wnd.ClientWidget());
+    EXPECT_EQ(wnd.Take(), QStringList { "SetFocus 3" });
+    child.ShowWindow(SW_SHOW);
+    child.SetFocus();
+    wnd.ShowWindow(SW_HIDE);
+    expectFocus(&child, nullptr);
+
+    // Destroying the focus window ends the focus.
+    child.DestroyWindow();
+    expectFocus(nullptr, nullptr);
 }
 
 TEST_F(WindowMessagesTest, CaptureTakesTheMouseUntilReleased)

@@ -1,0 +1,233 @@
+#include "EditorApp.h"
+
+#include "CGridCtrl.h"
+#include "KeyMapping.h"
+#include "MsgObjectType.h"
+#include "SysColors.h"
+#include "SyntheticInput.h"
+#include "WindowImage.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A key as the keyboard gives it: each event to whichever widget the toolkit has given the
+// focus by then (the open list's, while one is dropped), not to the window the test thinks has
+// it. Digits type themselves.
+void Press(UINT virtualKey)
+{
+    const QString text = virtualKey >= '0' && virtualKey <= '9' ? QString(QChar(virtualKey)) : QString();
+    for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* target = popup && popup->focusWidget() ? popup->focusWidget() : QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), Qt::NoModifier, text);
+        QApplication::sendEvent(target, &event);
+    }
+    PumpMessages();
+}
+
+// How the operator ends an edit of a value cell.
+enum class Ending { Enter, Tab, ClickBelow };
+
+struct EditCase
+{
+    const char* name;
+    int type;
+    int row;
+    // The keys that open the cell's editor and change its value.
+    std::vector<UINT> keys;
+    Ending ending;
+    std::function<int(const CDravixDoc&, int id)> field;
+    int expected;
+};
+
+void PrintTo(const EditCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const EditCase kCases[] = {
+    { "CounterValueTypedThenEnter", OBJ_COUNTER, 8, { '7' }, Ending::Enter,
+        [](const CDravixDoc& d, int id) { return d.GetCounterInfo(id).cur; }, 7 },
+    { "TextLeftOpenedAndEndedByEnter", OBJ_TEXT, 1, { VK_RETURN, VK_BACK, '7' }, Ending::Enter,
+        [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).tracker.m_rect.left; }, 107 },
+    { "CounterValueEndedByTab", OBJ_COUNTER, 8, { '7' }, Ending::Tab,
+        [](const CDravixDoc& d, int id) { return d.GetCounterInfo(id).cur; }, 7 },
+    { "CounterMinimumEndedByAClickInTheGrid", OBJ_COUNTER, 9, { '2' }, Ending::ClickBelow,
+        [](const CDravixDoc& d, int id) { return d.GetCounterInfo(id).min; }, 2 },
+    // The list closes later than the refill, by a posted message.
+    { "PrintLineListLeftWithEnter", OBJ_COUNTER, 5, { VK_F2 }, Ending::Enter,
+        [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).cursor; }, 0 },
+};
+
+// The running editor with its property grid, used with the mouse and the keyboard.
+class PropertyGridInUse : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(editor.started);
+        editor.Tick();
+    }
+
+    CDravixDoc& doc() { return *editor.Doc(); }
+    CGridCtrl& grid() { return *editor.Properties()->Grid(); }
+
+    // An object of the type, selected as a click in the tree or on the canvas selects it.
+    int Add(int type)
+    {
+        MsgObject object;
+        object.id = doc().TakeNextId();
+        object.type = type;
+        object.drag = 1;
+        object.text = "01234";
+        object.charCount = 5;
+        object.tracker.m_rect = CRect(100, 0, 300, 150);
+        object.name = doc().GetObjectName(type);
+        if (type == OBJ_COUNTER) doc().AddCounterInfo({ object.id, 5, 99999, 3, 1234 });
+        doc().AddMsgObject(object);
+        doc().SetCurrentObject(object);
+        doc().SetSelectedId(object.id);
+        editor.Tree()->AddObjectItem();
+        doc().UpdateAllViews(nullptr);
+        PumpMessages();
+        return object.id;
+    }
+
+    void Click(int row)
+    {
+        CRect cell;
+        ASSERT_TRUE(grid().GetCellRect(row, 1, &cell));
+        SimulateMouse(&grid(), WM_LBUTTONDOWN, cell.CenterPoint());
+        SimulateMouse(&grid(), WM_LBUTTONUP, cell.CenterPoint());
+        PumpMessages();
+    }
+
+    void ExpectKeysInTheGrid()
+    {
+        EXPECT_EQ(CWnd::GetFocus(), &grid());
+        EXPECT_EQ(QApplication::focusWidget(), grid().ClientWidget());
+    }
+
+    EditorApp editor;
+};
+
+class PropertyFocus : public PropertyGridInUse, public ::testing::WithParamInterface<EditCase>
+{
+};
+
+} // namespace
+
+TEST_P(PropertyFocus, KeysStayInTheGridAfterAnEdit)
+{
+    const EditCase& c = GetParam();
+    const int id = Add(c.type);
+    Click(c.row);
+    ExpectKeysInTheGrid();
+    for (const UINT key : c.keys)
+        Press(key);
+    ASSERT_TRUE(grid().IsItemEditing(c.row, 1));
+    int row = c.row;
+    switch (c.ending) {
+    case Ending::Enter: Press(VK_RETURN); break;
+    case Ending::Tab:
+        // The next row's editor takes the keys; Esc leaves it unchanged.
+        Press(VK_TAB);
+        ++row;
+        EXPECT_TRUE(grid().IsItemEditing(row, 1));
+        Press(VK_ESCAPE);
+        break;
+    case Ending::ClickBelow:
+        ++row;
+        Click(row);
+        break;
+    }
+    EXPECT_EQ(c.field(doc(), id), c.expected);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(row, 1));
+    ExpectKeysInTheGrid();
+
+    // Up and Down move the grid's focus cell, not the tree's selection.
+    Press(VK_DOWN);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(row + 1, 1));
+    Press(VK_UP);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(row, 1));
+    EXPECT_EQ(doc().SelectedId(), id);
+
+    // Delete empties the cell; the object stays.
+    Press(VK_DELETE);
+    EXPECT_EQ(doc().GetMsgObject(id).id, id);
+    EXPECT_NE(editor.Tree()->FindItemById(id), nullptr);
+
+    // A digit typed now opens the cell's editor.
+    Press('3');
+    EXPECT_TRUE(grid().IsItemEditing(row, 1));
+    Press(VK_ESCAPE);
+    ExpectKeysInTheGrid();
+}
+
+INSTANTIATE_TEST_SUITE_P(PropertyView, PropertyFocus, ::testing::ValuesIn(kCases),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// What takes the grid away from the object whose row was highlighted.
+struct HighlightCase
+{
+    const char* name;
+    std::function<void(CDravixDoc&, int other)> action;
+    bool rowStillUsed;
+};
+
+void PrintTo(const HighlightCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const HighlightCase kHighlightCases[] = {
+    { "FileNew", [](CDravixDoc& d, int) { d.OnFileNew(); }, false },
+    { "Delete", [](CDravixDoc& d, int) { d.OnDeleteSelected(); }, false },
+    { "AKindWithFewerRows",
+        [](CDravixDoc& d, int other) {
+            d.SetCurrentObject(d.GetMsgObject(other));
+            d.SetSelectedId(other);
+            d.UpdateAllViews(nullptr);
+        },
+        false },
+    { "ARefillOfTheSameObjectKeepsIt", [](CDravixDoc& d, int) { d.UpdateAllViews(nullptr); }, true },
+};
+
+class PropertyHighlight : public PropertyGridInUse, public ::testing::WithParamInterface<HighlightCase>
+{
+};
+
+} // namespace
+
+TEST_P(PropertyHighlight, ARowThatShowsNothingIsNotHighlighted)
+{
+    const HighlightCase& c = GetParam();
+    const int minute = Add(OBJ_MINUTE);
+    Add(OBJ_COUNTER);
+    constexpr int kMaximumRow = 10;
+    Click(kMaximumRow);
+    ASSERT_TRUE(grid().IsCellSelected(kMaximumRow, 1));
+
+    c.action(doc(), minute);
+    PumpMessages();
+    EXPECT_EQ(grid().IsCellSelected(kMaximumRow, 1), c.rowStillUsed);
+    EXPECT_EQ(grid().GetFocusCell(), c.rowStillUsed ? CCellID(kMaximumRow, 1) : CCellID());
+    CRect cell;
+    ASSERT_TRUE(grid().GetCellRect(kMaximumRow, 1, &cell));
+    const WindowImage image(grid());
+    EXPECT_EQ(image.GetPixel(cell.left + 20, cell.top + 3) == GetSysColor(COLOR_HIGHLIGHT), c.rowStillUsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(PropertyView, PropertyHighlight, ::testing::ValuesIn(kHighlightCases),
+    [](const ::testing::TestParamInfo<HighlightCase>& info) { return std::string(info.param.name); });
