@@ -37,6 +37,8 @@ enum class Act {
     Button, // a: command of a toolbar button
     ClickCell, // a: row of the grid's value column
     Key, // a: virtual key
+    CtrlKey, // a: virtual key pressed with Ctrl
+    Open, // the open button, answered with a message file of every object kind
 };
 
 struct Step
@@ -49,8 +51,8 @@ struct Step
 
 std::string Describe(const Step& step)
 {
-    static const char* const kNames[]
-        = { "ClickObject", "ClickCanvas", "DragShape", "ClickTreeItem", "Button", "ClickCell", "Key" };
+    static const char* const kNames[] = { "ClickObject", "ClickCanvas", "DragShape", "ClickTreeItem", "Button",
+        "ClickCell", "Key", "CtrlKey", "Open" };
     std::ostringstream text;
     text << "{ Act::" << kNames[static_cast<int>(step.act)] << ", " << step.a;
     if (step.act == Act::ClickCanvas || step.act == Act::DragShape)
@@ -65,6 +67,8 @@ constexpr UINT kButtons[] = { ID_TOOL_TEXT, ID_TOOL_DATETIME, ID_TOOL_DAY_OF_YEA
     ID_MOVE_DOWN, ID_MOVE_LEFT, ID_MOVE_RIGHT };
 constexpr UINT kShapeTools[] = { ID_TOOL_LINE, ID_TOOL_RECTANGLE, ID_TOOL_ELLIPSE };
 constexpr UINT kKeys[] = { VK_DELETE, VK_RETURN, VK_ESCAPE, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_TAB, VK_F2, '7' };
+// Ctrl+Z deletes the selected object, Ctrl+N starts a new message.
+constexpr UINT kCtrlKeys[] = { 'Z', 'N' };
 
 // The running editor with the shipped texts, driven through the toolkit's own event path.
 class SelectionAgreement : public ::testing::Test
@@ -95,7 +99,7 @@ protected:
 
     // Keys go where the toolkit delivers them: to an open popup, else to the focus widget, else
     // to the active window itself.
-    static void PressKey(UINT virtualKey)
+    static void PressKey(UINT virtualKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
             QWidget* target = QApplication::activePopupWidget();
@@ -103,9 +107,10 @@ protected:
             if (!target) target = QApplication::focusWidget();
             if (!target) target = QApplication::activeWindow();
             if (!target) return;
-            const QString text
-                = virtualKey >= '0' && virtualKey <= '9' ? QString(QChar(char16_t(virtualKey))) : QString();
-            QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), Qt::NoModifier, text);
+            const QString text = virtualKey >= '0' && virtualKey <= '9' && modifiers == Qt::NoModifier
+                ? QString(QChar(char16_t(virtualKey)))
+                : QString();
+            QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), modifiers, text);
             QApplication::sendEvent(target, &event);
         }
     }
@@ -220,6 +225,13 @@ protected:
         case Act::Key:
             PressKey(static_cast<UINT>(step.a));
             break;
+        case Act::CtrlKey:
+            PressKey(static_cast<UINT>(step.a), Qt::ControlModifier);
+            break;
+        case Act::Open:
+            prompts.fileAnswers.push_back(FixturePath("golden_message.VRX"));
+            ClickButton(ID_FILE_OPEN);
+            break;
         }
         PumpMessages();
     }
@@ -241,8 +253,10 @@ protected:
         if (roll < 34) return { Act::DragShape, static_cast<int>(kShapeTools[below(3)]), anywhere(), anywhere() };
         if (roll < 52) return { Act::ClickTreeItem, below(static_cast<int>(TreeItems().size())) };
         if (roll < 66) return { Act::Button, static_cast<int>(kButtons[below(std::size(kButtons))]) };
-        if (roll < 82) return { Act::ClickCell, 1 + below(12) };
-        return { Act::Key, static_cast<int>(kKeys[below(std::size(kKeys))]) };
+        if (roll < 80) return { Act::ClickCell, 1 + below(12) };
+        if (roll < 96) return { Act::Key, static_cast<int>(kKeys[below(std::size(kKeys))]) };
+        if (roll < 99) return { Act::CtrlKey, static_cast<int>(kCtrlKeys[below(std::size(kCtrlKeys))]) };
+        return { Act::Open };
     }
 
     // What disagrees with the document's selection; empty when the panes agree.
