@@ -1,6 +1,7 @@
 #include "EditorApp.h"
 
 #include "CGridCtrl.h"
+#include "CMenu.h"
 #include "CanvasGeometry.h"
 #include "CommandIds.h"
 #include "KeyMapping.h"
@@ -39,6 +40,9 @@ enum class Act {
     Key, // a: virtual key
     CtrlKey, // a: virtual key pressed with Ctrl
     Open, // the open button, answered with a message file of every object kind
+    CanvasMenu, // a: command picked (0 for none) from the menu of a right click on the canvas at `from`
+    TreeMenu, // a: the same for a right click on the tree at `from`
+    DoubleClickCell, // a: row of the grid's value column
 };
 
 struct Step
@@ -52,10 +56,11 @@ struct Step
 std::string Describe(const Step& step)
 {
     static const char* const kNames[] = { "ClickObject", "ClickCanvas", "DragShape", "ClickTreeItem", "Button",
-        "ClickCell", "Key", "CtrlKey", "Open" };
+        "ClickCell", "Key", "CtrlKey", "Open", "CanvasMenu", "TreeMenu", "DoubleClickCell" };
     std::ostringstream text;
     text << "{ Act::" << kNames[static_cast<int>(step.act)] << ", " << step.a;
-    if (step.act == Act::ClickCanvas || step.act == Act::DragShape)
+    if (step.act == Act::ClickCanvas || step.act == Act::DragShape || step.act == Act::CanvasMenu
+        || step.act == Act::TreeMenu)
         text << ", { " << step.from.x << ", " << step.from.y << " }, { " << step.to.x << ", " << step.to.y << " }";
     text << " }";
     return text.str();
@@ -69,6 +74,8 @@ constexpr UINT kShapeTools[] = { ID_TOOL_LINE, ID_TOOL_RECTANGLE, ID_TOOL_ELLIPS
 constexpr UINT kKeys[] = { VK_DELETE, VK_RETURN, VK_ESCAPE, VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_TAB, VK_F2, '7' };
 // Ctrl+Z deletes the selected object, Ctrl+N starts a new message.
 constexpr UINT kCtrlKeys[] = { 'Z', 'N' };
+// What the object menu offers, or nothing picked.
+constexpr UINT kMenuPicks[] = { ID_DELETE_SELECTED, ID_LOCK_SELECTED, ID_SET_FONT, 0 };
 
 // The running editor with the shipped texts, driven through the toolkit's own event path.
 class SelectionAgreement : public ::testing::Test
@@ -232,6 +239,25 @@ protected:
             prompts.fileAnswers.push_back(FixturePath("golden_message.VRX"));
             ClickButton(ID_FILE_OPEN);
             break;
+        case Act::CanvasMenu:
+        case Act::TreeMenu: {
+            const UINT pick = static_cast<UINT>(step.a);
+            SetPopupMenuChooser([pick](const CMenu&, CPoint) { return pick; });
+            CWnd* pane = step.act == Act::CanvasMenu ? static_cast<CWnd*>(editor.Canvas()) : editor.Tree();
+            SimulateMouse(pane, WM_RBUTTONDOWN, step.from);
+            SimulateMouse(pane, WM_RBUTTONUP, step.from);
+            SetPopupMenuChooser({});
+            break;
+        }
+        case Act::DoubleClickCell: {
+            CRect cell;
+            if (grid().GetCellRect(step.a, 1, &cell)) {
+                Click(&grid(), cell.CenterPoint());
+                SimulateMouse(&grid(), WM_LBUTTONDBLCLK, cell.CenterPoint());
+                SimulateMouse(&grid(), WM_LBUTTONUP, cell.CenterPoint());
+            }
+            break;
+        }
         }
         PumpMessages();
     }
@@ -254,9 +280,17 @@ protected:
         if (roll < 52) return { Act::ClickTreeItem, below(static_cast<int>(TreeItems().size())) };
         if (roll < 66) return { Act::Button, static_cast<int>(kButtons[below(std::size(kButtons))]) };
         if (roll < 80) return { Act::ClickCell, 1 + below(12) };
-        if (roll < 96) return { Act::Key, static_cast<int>(kKeys[below(std::size(kKeys))]) };
-        if (roll < 99) return { Act::CtrlKey, static_cast<int>(kCtrlKeys[below(std::size(kCtrlKeys))]) };
-        return { Act::Open };
+        if (roll < 92) return { Act::Key, static_cast<int>(kKeys[below(std::size(kKeys))]) };
+        if (roll < 94) return { Act::CtrlKey, static_cast<int>(kCtrlKeys[below(std::size(kCtrlKeys))]) };
+        if (roll < 95) return { Act::Open };
+        const int pick = static_cast<int>(kMenuPicks[below(std::size(kMenuPicks))]);
+        if (roll < 97) return { Act::CanvasMenu, pick, anywhere() };
+        if (roll < 99) {
+            CRect client;
+            editor.Tree()->GetClientRect(&client);
+            return { Act::TreeMenu, pick, CPoint(below(client.Width()), below(std::min(client.Height(), 200))) };
+        }
+        return { Act::DoubleClickCell, 1 + below(12) };
     }
 
     // What disagrees with the document's selection; empty when the panes agree.
