@@ -330,6 +330,16 @@ protected:
             }
         }
 
+        // An item without its object would select one that is gone.
+        std::vector<int> listed;
+        for (HTREEITEM child = tree().GetChildItem(editor.Tree()->RootItem()); child;
+             child = tree().GetNextSiblingItem(child))
+            listed.push_back(static_cast<int>(tree().GetItemData(child)));
+        std::vector<int> ids;
+        for (const MsgObject& object : objects)
+            ids.push_back(object.id);
+        if (listed != ids) fault("the tree lists other objects than the message holds");
+
         const HTREEITEM item = tree().GetSelectedItem();
         const int itemId = static_cast<int>(tree().GetItemData(item));
         if (item && item != editor.Tree()->RootItem() && itemId != selected)
