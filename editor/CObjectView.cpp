@@ -73,9 +73,9 @@ void CObjectView::OnUpdate(CView*, long)
 
 void CObjectView::DeleteSelectedItem()
 {
-    if (!m_pTree) return;
-    const HTREEITEM item = m_pTree->GetSelectedItem();
-    if (item && item != m_hRoot) m_pTree->DeleteItem(item);
+    // The item of the object being deleted goes, wherever the tree's highlight is: an item left
+    // behind would select an object that no longer exists.
+    if (const HTREEITEM item = FindItemById(m_pDoc ? m_pDoc->SelectedId() : -1)) m_pTree->DeleteItem(item);
 }
 
 bool CObjectView::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)

@@ -23,6 +23,7 @@ public:
     void AddObjectItem();
     void RebuildFromDocument();
     HTREEITEM FindItemById(int id) const;
+    // Removes the item of the document's selected object, called as that object is deleted.
     void DeleteSelectedItem();
 
     bool IsInitialised() const { return m_initialised != 0; }

@@ -54,7 +54,8 @@ public:
     void FillGroupProperties();
     void ShowPosition();
 
-    // Writes the edited row back into the current object; always 0, so the grid keeps the text.
+    // Writes the edited row back into the current object and answers 0, so the grid keeps the
+    // text; an edit begun on another object is rejected (-1), so the cell shows its value again.
     LRESULT OnEndLabelEdit(const GridNotify& notify);
 
     // Indexes of a text in the choice lists, or the list's fallback when no entry equals it.

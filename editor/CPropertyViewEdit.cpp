@@ -150,8 +150,9 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
     if (!m_pGrid || doc->Objects().empty()) return 0;
     MsgObject object = doc->CurrentObject();
     // An edit still open when another object was chosen (a toolbar button, Ctrl+Z) was made on
-    // the rows of the object it began on: it is dropped, never written into another object.
-    if (object.id != m_editedId || object.type != m_editedType || doc->SelectedId() != object.id) return 0;
+    // the rows of the object it began on: it is dropped, never written into another object, and
+    // rejected, so the cell shows the chosen object's value again rather than the typed text.
+    if (object.id != m_editedId || object.type != m_editedType || doc->SelectedId() != object.id) return -1;
 
     if (object.type == OBJ_MESSAGE) {
         RenameMessage(m_pGrid->GetItemText(1, 1));

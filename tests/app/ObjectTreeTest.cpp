@@ -91,14 +91,14 @@ TEST_F(ObjectTree, DeleteKeyDeletesTheSelectedObjectAndItsItem)
     EXPECT_EQ(tree().GetSelectedItem(), view().FindItemById(1));
 
     // With the root item chosen, Delete still deletes the document's selected object, and
-    // that object's item stays until the tree is rebuilt.
+    // its item goes with it, so no item is left to select an object that is gone.
     tree().SelectItem(view().RootItem());
     SimulateKey(VK_DELETE);
     EXPECT_EQ(doc().Objects().size(), 1u);
-    EXPECT_NE(view().FindItemById(1), nullptr);
-    view().RebuildFromDocument();
     EXPECT_EQ(view().FindItemById(1), nullptr);
     EXPECT_NE(view().FindItemById(0), nullptr);
+    EXPECT_EQ(doc().SelectedId(), 0);
+    EXPECT_EQ(tree().GetSelectedItem(), view().FindItemById(0));
 }
 
 TEST_F(ObjectTree, RightButtonSelectsTheItemAndShowsTheObjectMenu)

@@ -584,4 +584,5 @@ TEST_F(PropertyView, AnEditLeftOpenIsDroppedWhenAnotherObjectIsChosen)
     PumpMessages();
     EXPECT_EQ(doc().GetMsgObject(first).text, "Hello");
     EXPECT_EQ(doc().GetMsgObject(second).text, "Hello");
+    EXPECT_EQ(grid()->GetItemText(11, 1), "Hello") << "the cell shows the chosen object's text, not the typed one";
 }
