@@ -186,6 +186,9 @@ void CPropertyView::OnUpdate(CView*, long)
         return;
     }
     if (doc->Objects().empty()) return;
+    // An edit still open belongs to the object it began on, which another object's rows must
+    // not show; ending it now drops it.
+    if (doc->CurrentObject().id != m_editedId) m_pGrid->EndEditing();
 
     // No object, or a type without rows: the grid keeps what it showed.
     if (const Fill fill = FillFor(doc->CurrentObject().type)) {

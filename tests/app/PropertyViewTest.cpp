@@ -574,12 +574,16 @@ TEST_F(PropertyView, AnEditLeftOpenIsDroppedWhenAnotherObjectIsChosen)
     const int first = Add(Kind::Text);
     const int second = Add(Kind::Text);
     Select(first);
+    PumpMessages(); // the panes settle first: a resize of the grid would end the edit itself
     grid()->SetFocus();
     grid()->SetFocusCell(11, 1);
     SimulateKey(VK_F2);
     SimulateText(u"zzz");
-    // A toolbar click selects another object while the box is open; the box then loses focus.
+    // A toolbar click selects another object while the box is open; the box closes with the
+    // rows it was typed into, before it could hover over the other object's rows.
     Select(second);
+    PumpMessages();
+    EXPECT_FALSE(grid()->IsItemEditing(11, 1));
     editor.Canvas()->SetFocus();
     PumpMessages();
     EXPECT_EQ(doc().GetMsgObject(first).text, "Hello");
