@@ -3,6 +3,7 @@
 #include "AnsiCodePage.h"
 #include "CharsToString.h"
 #include "FileSystem.h"
+#include "MessageFolder.h"
 #include "MessageLineFormat.h"
 #include "MsgObjectType.h"
 #include "PrintLineMode.h"
@@ -52,13 +53,16 @@ std::string_view FirstWord(std::string_view field)
     return field.substr(start, end - start);
 }
 
-// Image files live in the message folder: a name carrying folders is cut to its last part.
+// Image files live in the message folder: a name carrying folders is cut to its last part. A name
+// of a file that the save itself writes is no image: copying that "image" in would replace the
+// message's own file with an old one.
 QString PlainFileName(std::string_view word)
 {
     const std::size_t slash = word.find_last_of("/\\");
     if (slash != std::string_view::npos) word.remove_prefix(slash + 1);
     if (word == "." || word == "..") return {};
-    return FromAnsi(word);
+    const QString name = FromAnsi(word);
+    return IsSavedFileName(name) ? QString() : name;
 }
 
 class Line

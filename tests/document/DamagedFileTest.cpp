@@ -152,6 +152,42 @@ TEST(DamagedMessageFile, LostRootLineGetsADefaultRoot)
     EXPECT_NE(doc.Objects()[0].id, doc.Objects()[1].id);
 }
 
+// An image line may name a file that the save writes, and a bitmap may stand under that name in
+// the message folder; the save must not then replace its own file with the bitmap.
+TEST(DamagedMessageFile, ImageNamedLikeASavedFileLeavesTheSaveAlone)
+{
+    const std::string counter
+        = "002^002^00050^00150^00090^00225^4^001^004^000^000^000^000^00009999^00000001^00000042^00000000^0000^"
+          "0000^0000^000^000";
+    // On a drive that ignores case, as the printer's, "V2.BIN" is the strip too.
+    for (const char* name : { "v2.bin", "V2.BIN" }) {
+        SCOPED_TRACE(name);
+        QTemporaryDir work;
+        const QString folder = work.path() + u'/';
+        QFile text(folder + QStringLiteral("1.VRX"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray::fromStdString(kRoot + "\r\n" + counter + "\r\n003^026^00220^00000^00300^00075^1^001^000^050^"
+            + "000^000^" + name + "^00000000^00000000^00000000^00000000^0000^0000^0000^000^000\r\n"));
+        text.close();
+        ASSERT_TRUE(QFile::copy(FixturePath(QStringLiteral("logo.bmp")), folder + QString::fromLatin1(name)));
+        QFile bin(folder + QStringLiteral("1.bin"));
+        ASSERT_TRUE(bin.open(QIODevice::WriteOnly));
+        bin.write(QByteArray(16, '\0'));
+        bin.close();
+
+        ScriptedPrompts prompts;
+        CDravixDoc doc;
+        prompts.fileAnswers.push_back(text.fileName());
+        doc.OnFileOpen();
+        EXPECT_TRUE(doc.GetImgContent(2).fileName.isEmpty());
+        doc.OnFileSave();
+        EXPECT_TRUE(prompts.messages.empty());
+        QFile strip(folder + QStringLiteral("v2.bin"));
+        ASSERT_TRUE(strip.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(strip.readAll().startsWith("BM"));
+    }
+}
+
 // Damaged files read as what a save writes of them: the first opening shows what every later
 // one shows, and the saved file holds it. (The replay of the message fuzz target checks every
 // object and record of these files through the same round.)
