@@ -243,6 +243,13 @@ TEST(DamagedMessageFile, OpensAsItWillBeSaved)
                 EXPECT_EQ(group.members[1].font.FaceName(), QStringLiteral("Arial"));
                 EXPECT_EQ(group.members[1].font.lfWeight, kBoldWeight);
             } },
+        { "stray_cr_and_flag.VRX",
+            [](const CDravixDoc& doc) {
+                const MsgObject& text = doc.Objects().at(1);
+                EXPECT_EQ(text.text, QStringLiteral("A B"));
+                EXPECT_EQ(text.font.FaceName(), QStringLiteral("Ari al"));
+                EXPECT_EQ(text.memberFlag, 0);
+            } },
         { "nul_in_face.VRX",
             [](const CDravixDoc& doc) {
                 EXPECT_EQ(doc.Objects().at(1).font.FaceName(), QStringLiteral("Ar"));
