@@ -58,7 +58,9 @@ template <typename Value> std::string Shown(const Value& value)
 }
 
 #define SAME(object, a, b, field)                                                                                    \
-    if (!((a).field == (b).field)) Fail(object, #field, Shown((a).field), Shown((b).field))
+    do {                                                                                                             \
+        if (!((a).field == (b).field)) Fail(object, #field, Shown((a).field), Shown((b).field));                      \
+    } while (false)
 
 // The fields a message file keeps of an object; ids count lines and are left out.
 void CompareObjects(std::size_t index, const MsgObject& a, const MsgObject& b)
