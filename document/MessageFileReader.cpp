@@ -3,6 +3,7 @@
 #include "AnsiCodePage.h"
 #include "CharsToString.h"
 #include "FileSystem.h"
+#include "MessageFolder.h"
 #include "MessageLineFormat.h"
 #include "MsgObjectType.h"
 #include "PrintLineMode.h"
@@ -52,13 +53,16 @@ std::string_view FirstWord(std::string_view field)
     return field.substr(start, end - start);
 }
 
-// Image files live in the message folder: a name carrying folders is cut to its last part.
+// Image files live in the message folder: a name carrying folders is cut to its last part. A name
+// of a file that the save itself writes is no image: copying that "image" in would replace the
+// message's own file with an old one.
 QString PlainFileName(std::string_view word)
 {
     const std::size_t slash = word.find_last_of("/\\");
     if (slash != std::string_view::npos) word.remove_prefix(slash + 1);
     if (word == "." || word == "..") return {};
-    return FromAnsi(word);
+    const QString name = FromAnsi(word);
+    return IsSavedFileName(name) ? QString() : name;
 }
 
 class Line
@@ -100,14 +104,17 @@ private:
     std::vector<std::string_view> m_fields;
 };
 
+// A text field as the writer would store it again: a CR inside a line is no line end here, and the
+// writer stores it as a blank.
+QString TextOf(std::string_view field)
+{
+    return FromAnsi(field).replace(u'\r', u' ');
+}
+
 // Face and style of a text-like line (fields 20 and 21).
 void ReadFont(const Line& line, MsgObject& object)
 {
-    const std::string_view face = line.Field(Fields::Face);
-    // Top-level date and expiry parts carry a zero where a face would stand.
-    const bool placeholder
-        = face == "0000" && object.memberFlag != kGroupMember && (IsDatePart(object.type) || IsExpiryPart(object.type));
-    if (!placeholder) object.font.SetFaceName(FromAnsi(face));
+    object.font.SetFaceName(TextOf(line.Field(Fields::Face)));
     const int style = line.Number(Fields::Style);
     object.font.lfWeight = (style & 1) ? kBoldWeight : FW_NORMAL;
     object.font.lfItalic = (style & 2) ? 1 : 0;
@@ -141,6 +148,8 @@ MsgObject* FindTopLevel(std::vector<MsgObject>& objects, int id)
 }
 
 // Reads one line into the content; a line of a type this system does not know is dropped.
+// Every value is read as the writer would store it again, so that opening, saving and opening
+// a damaged file gives the same message as the first opening.
 void ReadLine(std::string_view text, int id, MessageFileContent& content)
 {
     const Line line(text);
@@ -152,21 +161,36 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
     object.cursor = line.Number(Fields::PrintLine);
     object.drag = line.Number(Fields::Drag);
 
+    // Only a date/time group has members, and the writer writes members for nothing else: a
+    // line that claims another object as its group stands on its own. A member of no object at
+    // all is dropped.
+    MsgObject* group = nullptr;
+    if (IsGroupMemberType(object.type) && line.Number(Fields::MemberFlag) == kGroupMember) {
+        MsgObject* claimed = FindTopLevel(content.objects, line.Number(Fields::GroupLine) - 1);
+        if (!claimed) return;
+        if (claimed->type == OBJ_DATETIME_GROUP) group = claimed;
+    }
+    if (group) object.memberFlag = kGroupMember;
+
     switch (object.type) {
     case OBJ_MESSAGE:
-        object.text = FromAnsi(line.Field(Fields::Text));
+        object.text = TextOf(line.Field(Fields::Text));
         break;
     case OBJ_TEXT:
         object.charCount = line.Count(Fields::CharCount);
-        object.memberFlag = line.Number(Fields::MemberFlag);
-        ReadFont(line, object);
-        object.text = FromAnsi(line.Field(Fields::Text));
+        // A member's line carries its group's face and style.
+        if (group)
+            object.font = group->font;
+        else
+            ReadFont(line, object);
+        object.text = TextOf(line.Field(Fields::Text));
         break;
     case OBJ_DATETIME_GROUP:
-        object.charCount = line.Count(Fields::CharCount);
         object.days = line.Number(Fields::Days);
         ReadFont(line, object);
-        object.text = FromAnsi(line.Field(Fields::Text));
+        object.text = TextOf(line.Field(Fields::Text));
+        // The line keeps no count; a group counts the characters of its format, as when it is built.
+        object.charCount = static_cast<unsigned>(object.text.size());
         break;
     case OBJ_YEAR:
     case OBJ_MONTH:
@@ -174,14 +198,22 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
     case OBJ_HOUR:
     case OBJ_MINUTE:
     case OBJ_YEAR_DIGIT:
+        // A date part on its own has a placeholder for its text and no face: it keeps the default
+        // font and counts two digits, whatever the line holds where they would stand.
+        if (group) {
+            object.font = group->font;
+            object.text = TextOf(line.Field(Fields::Text)).left(2);
+        } else {
+            object.text = QStringLiteral("00");
+        }
+        object.charCount = static_cast<unsigned>(object.text.size());
+        break;
     case OBJ_EXPIRY_YEAR:
     case OBJ_EXPIRY_MONTH:
     case OBJ_EXPIRY_DAY:
+        // The line of an expiry part has no face; it keeps the default font.
         object.days = line.Number(Fields::Days);
-        // An expiry part is never a group member, whatever its line says.
-        if (IsGroupMemberType(object.type)) object.memberFlag = line.Number(Fields::MemberFlag);
-        ReadFont(line, object);
-        object.text = FromAnsi(line.Field(Fields::Text)).left(2);
+        object.text = TextOf(line.Field(Fields::Text)).left(2);
         object.charCount = static_cast<unsigned>(object.text.size());
         break;
     case OBJ_DAY_OF_YEAR:
@@ -229,13 +261,10 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
     }
 
     RestoreX(object);
-    const bool member = object.memberFlag == kGroupMember;
-    if (!member) {
-        content.objects.push_back(std::move(object));
-        return;
-    }
-    if (MsgObject* group = FindTopLevel(content.objects, line.Number(Fields::GroupLine) - 1))
+    if (group)
         group->members.push_back(std::move(object));
+    else
+        content.objects.push_back(std::move(object));
 }
 
 } // namespace

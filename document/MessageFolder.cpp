@@ -2,6 +2,8 @@
 
 #include "FileSystem.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr QStringView kExtension = u".VRX";
@@ -54,6 +56,13 @@ bool IsMessageFolderFile(const QString& path)
 {
     const QString folder = FolderOf(path);
     return path.mid(folder.size()).compare(u"1.VRX", Qt::CaseInsensitive) == 0 && IsMessageFolder(folder);
+}
+
+bool IsSavedFileName(const QString& name)
+{
+    static const QRegularExpression saved(QStringLiteral("^(1\\.vrx|1\\.bin|v[0-9]+\\.bin)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return saved.match(name).hasMatch();
 }
 
 bool FolderHasEntries(const QString& path)

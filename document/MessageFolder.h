@@ -23,5 +23,9 @@ bool IsMessageFolder(const QString& folder);
 // True when the path is the "1.VRX" of a message folder.
 bool IsMessageFolderFile(const QString& path);
 
+// True for the name of a file that a save writes into the message folder, in any case: "1.VRX",
+// "1.bin" or a digit strip "v<n>.bin".
+bool IsSavedFileName(const QString& name);
+
 // True for a real folder (no link) with at least one entry.
 bool FolderHasEntries(const QString& path);

@@ -56,11 +56,14 @@ std::string ToAnsi(const QString& text)
 QString FromAnsi(std::string_view bytes)
 {
     // The decoder keeps a lead byte that has no second byte after it for a next call that never
-    // comes; the character it began is broken, and it reads as one replacement character.
+    // comes; the character it began is broken.
     const bool brokenEnd = EndsInsideACharacter(bytes);
     if (brokenEnd) bytes.remove_suffix(1);
     QStringDecoder decoder(kAnsiCodePage, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (brokenEnd) text += QChar(QChar::ReplacementCharacter);
-    return text;
+    if (brokenEnd) text += u'?';
+    // A sequence that the code page does not hold reads as the '?' that ToAnsi writes for a
+    // character it cannot hold, so a text reads the same before and after it is stored again.
+    // (No GBK character decodes to the replacement character.)
+    return text.replace(QChar(QChar::ReplacementCharacter), u'?');
 }

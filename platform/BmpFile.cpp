@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::size_t kMaxFileSize = 512ULL * 1024 * 1024;
 constexpr std::int64_t kMaxSide = 32768;
-constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
+// An image prints at most 152 dots high, so no real one comes near this; a run-length file of a
+// few bytes could otherwise make the reader allocate a picture of any size its headers claim.
+constexpr std::int64_t kMaxPixels = 16LL * 1024 * 1024;
 
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;

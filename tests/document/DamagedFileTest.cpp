@@ -1,4 +1,5 @@
 #include "CDravixDoc.h"
+#include "GoldenMessage.h"
 #include "MessageFileReader.h"
 #include "MsgObjectType.h"
 #include "ScriptedPrompts.h"
@@ -149,6 +150,131 @@ TEST(DamagedMessageFile, LostRootLineGetsADefaultRoot)
     EXPECT_EQ(doc.Objects()[1].id, 1);
     EXPECT_LT(doc.Objects()[0].id, doc.NextId());
     EXPECT_NE(doc.Objects()[0].id, doc.Objects()[1].id);
+}
+
+// An image line may name a file that the save writes, and a bitmap may stand under that name in
+// the message folder; the save must not then replace its own file with the bitmap.
+TEST(DamagedMessageFile, ImageNamedLikeASavedFileLeavesTheSaveAlone)
+{
+    const std::string counter
+        = "002^002^00050^00150^00090^00225^4^001^004^000^000^000^000^00009999^00000001^00000042^00000000^0000^"
+          "0000^0000^000^000";
+    // On a drive that ignores case, as the printer's, "V2.BIN" is the strip too.
+    for (const char* name : { "v2.bin", "V2.BIN" }) {
+        SCOPED_TRACE(name);
+        QTemporaryDir work;
+        const QString folder = work.path() + u'/';
+        QFile text(folder + QStringLiteral("1.VRX"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray::fromStdString(kRoot + "\r\n" + counter + "\r\n003^026^00220^00000^00300^00075^1^001^000^050^"
+            + "000^000^" + name + "^00000000^00000000^00000000^00000000^0000^0000^0000^000^000\r\n"));
+        text.close();
+        ASSERT_TRUE(QFile::copy(FixturePath(QStringLiteral("logo.bmp")), folder + QString::fromLatin1(name)));
+        QFile bin(folder + QStringLiteral("1.bin"));
+        ASSERT_TRUE(bin.open(QIODevice::WriteOnly));
+        bin.write(QByteArray(16, '\0'));
+        bin.close();
+
+        ScriptedPrompts prompts;
+        CDravixDoc doc;
+        prompts.fileAnswers.push_back(text.fileName());
+        doc.OnFileOpen();
+        EXPECT_TRUE(doc.GetImgContent(2).fileName.isEmpty());
+        doc.OnFileSave();
+        EXPECT_TRUE(prompts.messages.empty());
+        QFile strip(folder + QStringLiteral("v2.bin"));
+        ASSERT_TRUE(strip.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(strip.readAll().startsWith("BM"));
+    }
+}
+
+// Damaged files read as what a save writes of them: the first opening shows what every later
+// one shows, and the saved file holds it. (The replay of the message fuzz target checks every
+// object and record of these files through the same round.)
+TEST(DamagedMessageFile, OpensAsItWillBeSaved)
+{
+    const struct
+    {
+        const char* file;
+        std::function<void(const CDravixDoc&)> check;
+    } cases[] = {
+        { "member_of_a_text.VRX",
+            [](const CDravixDoc& doc) {
+                ASSERT_EQ(doc.Objects().size(), 4u);
+                for (const MsgObject& object : doc.Objects())
+                    EXPECT_TRUE(object.members.empty());
+                // A month claiming the text as its group, a text claiming the root.
+                const MsgObject& month = doc.Objects()[2];
+                EXPECT_EQ(month.type, OBJ_MONTH);
+                EXPECT_EQ(month.memberFlag, 0);
+                EXPECT_EQ(month.text, QStringLiteral("00"));
+                EXPECT_EQ(month.tracker.m_rect, CRect(220, 0, 250, 150));
+                const MsgObject& text = doc.Objects()[3];
+                EXPECT_EQ(text.text, QStringLiteral("-"));
+                EXPECT_EQ(text.memberFlag, 0);
+                EXPECT_EQ(text.font.lfWeight, kBoldWeight);
+            } },
+        { "broken_gbk.VRX",
+            [](const CDravixDoc& doc) {
+                EXPECT_EQ(doc.Objects().at(0).text, QStringLiteral("msg? x"));
+                const _VRX_BARCODE_INFO code = doc.GetBarcodeInfo(doc.Objects().at(1).id);
+                EXPECT_EQ(code.data, QStringLiteral("A?0B"));
+                ASSERT_TRUE(code.rows);
+                EXPECT_FALSE(code.rows->IsEmpty());
+            } },
+        { "date_part_without_text.VRX",
+            [](const CDravixDoc& doc) {
+                ASSERT_EQ(doc.Objects().size(), 3u);
+                for (const MsgObject& part : { doc.Objects()[1], doc.Objects()[2] }) {
+                    EXPECT_EQ(part.text, QStringLiteral("00"));
+                    EXPECT_EQ(part.charCount, 2u);
+                    // A date part's line has no room for a face: "SimSun" and style 7 are not kept.
+                    EXPECT_EQ(part.font, MsgObject().font);
+                }
+            } },
+        { "group_count.VRX",
+            [](const CDravixDoc& doc) {
+                const MsgObject& group = doc.Objects().at(1);
+                EXPECT_EQ(group.charCount, 4u);
+                EXPECT_EQ(group.days, 5);
+                ASSERT_EQ(group.members.size(), 2u);
+                EXPECT_EQ(group.members[0].days, 0);
+                EXPECT_EQ(group.members[1].text, QStringLiteral("12"));
+                EXPECT_EQ(group.members[1].font.FaceName(), QStringLiteral("Arial"));
+                EXPECT_EQ(group.members[1].font.lfWeight, kBoldWeight);
+            } },
+        { "stray_cr_and_flag.VRX",
+            [](const CDravixDoc& doc) {
+                const MsgObject& text = doc.Objects().at(1);
+                EXPECT_EQ(text.text, QStringLiteral("A B"));
+                EXPECT_EQ(text.font.FaceName(), QStringLiteral("Ari al"));
+                EXPECT_EQ(text.memberFlag, 0);
+            } },
+        { "nul_in_face.VRX",
+            [](const CDravixDoc& doc) {
+                EXPECT_EQ(doc.Objects().at(1).font.FaceName(), QStringLiteral("Ar"));
+                LOGFONTW cut = MsgObject().font;
+                cut.SetFaceName(QStringLiteral("Ar"));
+                EXPECT_EQ(doc.Objects().at(1).font, cut);
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir work;
+        ScriptedPrompts prompts;
+        CDravixDoc opened;
+        prompts.fileAnswers.push_back(FixturePath(QStringLiteral("messages/") + c.file));
+        opened.OnFileOpen();
+        c.check(opened);
+
+        prompts.fileAnswers.push_back(work.filePath(QStringLiteral("saved.VRX")));
+        opened.OnFileSave();
+        CDravixDoc reopened;
+        prompts.fileAnswers.push_back(work.filePath(QStringLiteral("saved/1.VRX")));
+        reopened.OnFileOpen();
+        EXPECT_TRUE(prompts.messages.empty());
+        c.check(reopened);
+    }
 }
 
 } // namespace

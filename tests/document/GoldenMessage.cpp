@@ -62,6 +62,7 @@ void FillGoldenMessage(CDravixDoc& doc, const QString& imageSource)
 
     MsgObject group = Object(doc, 4, OBJ_DATETIME_GROUP, { 420, 0, 700, 150 }, 0, 1);
     group.text = QStringLiteral("YY-MM/Y");
+    group.charCount = 7;
     group.days = 3;
     group.font.lfWeight = kBoldWeight;
     const struct

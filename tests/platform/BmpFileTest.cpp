@@ -331,6 +331,27 @@ TEST(BmpFile, RunLengthStreamMustBeComplete)
     EXPECT_FALSE(DecodeBmp(RunLengthBitmap(false)));
 }
 
+// A few bytes of run-length data may claim a picture of any size; beyond 16 Mi pixels the file
+// counts as damaged before anything is allocated.
+TEST(BmpFile, RunLengthFileClaimingAHugePictureIsRefused)
+{
+    const struct
+    {
+        std::uint32_t width;
+        std::uint32_t height;
+        bool accepted;
+    } cases[] = { { 4096, 4096, true }, { 4096, 4097, false }, { 8192, 8192, false } };
+    for (const auto& c : cases) {
+        QByteArray bytes = RunLengthBitmap(true);
+        Put32(bytes, 18, c.width);
+        Put32(bytes, 22, c.height);
+        EXPECT_EQ(BmpImageSize(bytes).has_value(), c.accepted) << c.width << " x " << c.height;
+        if (!c.accepted) {
+            EXPECT_FALSE(DecodeBmp(bytes));
+        }
+    }
+}
+
 TEST(BmpFile, MissingFileIsRefused)
 {
     EXPECT_FALSE(LoadBmpFile(QDir::temp().filePath(QStringLiteral("no-such-dravix-bitmap.bmp"))));

@@ -328,10 +328,10 @@ TEST_F(ProfileFileTest, ABareCarriageReturnEndsALine)
     EXPECT_EQ(ReadBytes(mixed), "[S]\r\nk=1\nend=3");
 }
 
-TEST_F(ProfileFileTest, ALeadByteAtTheEndOfAGbkFileReadsAsAReplacementCharacter)
+TEST_F(ProfileFileTest, ALeadByteAtTheEndOfAGbkFileReadsAsAQuestionMark)
 {
     const QString path = WriteBytes("tail.ini", "[S]\r\nk=\xD6\xD0\r\nend=a\xD6");
-    EXPECT_EQ(ProfileFile::ReadValue(path, "S", "end"), QStringLiteral("a") + QChar(QChar::ReplacementCharacter));
+    EXPECT_EQ(ProfileFile::ReadValue(path, "S", "end"), QStringLiteral("a?"));
 }
 
 TEST_F(ProfileFileTest, RefusedWritesLeaveTheFileAlone)

@@ -17,14 +17,20 @@ TEST(AnsiCodePage, EachUnmappableCharacterBecomesOneQuestionMark)
     EXPECT_EQ(ToAnsi(QStringLiteral("a\u0E01b") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("c")), "a?b?c");
 }
 
-TEST(AnsiCodePage, ALeadByteWithoutItsSecondByteIsOneReplacementCharacter)
+// What a save writes for a character GBK cannot hold, so the text stores as it reads.
+TEST(AnsiCodePage, ABrokenSequenceReadsAsAQuestionMark)
 {
-    const QChar replacement = QChar::ReplacementCharacter;
-    EXPECT_EQ(FromAnsi("abc\xD6"), QStringLiteral("abc") + replacement);
-    EXPECT_EQ(FromAnsi("\xD6"), QString(replacement));
+    EXPECT_EQ(FromAnsi("abc\xD6"), QStringLiteral("abc?"));
+    EXPECT_EQ(FromAnsi("\xD6"), QStringLiteral("?"));
     // The same byte as the second half of a character is no lead byte.
     EXPECT_EQ(FromAnsi("\xD6\xD6"), QStringLiteral("种"));
-    EXPECT_EQ(FromAnsi("\xD6\xD6\xD6"), QStringLiteral("种") + replacement);
+    EXPECT_EQ(FromAnsi("\xD6\xD6\xD6"), QStringLiteral("种?"));
+    // A lead byte followed by a byte that cannot be a second byte: the lead alone is broken.
+    EXPECT_EQ(FromAnsi("\x81 A"), QStringLiteral("? A"));
+    EXPECT_EQ(FromAnsi("a\x81\x7F"), QStringLiteral("a?\x7F"));
+    // A four-byte sequence of the larger Chinese code pages is no GBK character.
+    EXPECT_EQ(FromAnsi("\x81\x30\x81\x30"), QStringLiteral("?0?0"));
+    EXPECT_EQ(ToAnsi(FromAnsi("\x81 A")), "? A");
 }
 
 TEST(WToI, ReadsLikeTheCRuntime)
