@@ -5,6 +5,7 @@
 #include "Prompts.h"
 #include "WndBridge.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -211,6 +212,9 @@ void CWnd::DetachWidgets()
     if (!frame) return;
     frame->Detach();
     InputState::ReleaseToolkitFocus(frame);
+    // Tearing down its widgets can still move the toolkit's focus (a dropped list going with its
+    // box); once they are gone it goes back to the window that has the focus.
+    QObject::connect(frame, &QObject::destroyed, qApp, &InputState::FollowWindowFocus, Qt::QueuedConnection);
     if (InDispatch(frame)) {
         frame->hide();
         frame->deleteLater();

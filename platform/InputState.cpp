@@ -93,6 +93,16 @@ void ReleaseToolkitFocus(QWidget* leaving)
     if (leaving && focus && (focus == leaving || leaving->isAncestorOf(focus))) focus->clearFocus();
 }
 
+void FollowWindowFocus()
+{
+    QWidget* focus = g_focus && IsWindow(g_focus) ? g_focus->ClientWidget() : nullptr;
+    if (!focus) return;
+    // A list that rolled up as soon as it dropped can leave no window active at all.
+    if (!QApplication::activeWindow()) focus->window()->activateWindow();
+    if (QApplication::focusWidget() != focus && !focus->isAncestorOf(QApplication::focusWidget()))
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace InputState
 
 HCURSOR LoadStandardCursor(int id)

@@ -29,5 +29,8 @@ void ChangeFocus(CWnd* to);
 // Takes the toolkit's focus off a widget that is about to be hidden or deleted, where the
 // toolkit would pass it on along its focus chain to the next pane, as Win32 never does.
 void ReleaseToolkitFocus(QWidget* leaving);
+// Gives the toolkit's focus back to the window that has the focus, and activates its top-level
+// window when none is active: tearing down a window's widgets can leave either elsewhere.
+void FollowWindowFocus();
 
 } // namespace InputState

@@ -123,6 +123,10 @@ void PumpMessages()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What a window's deletion posted (the focus handed back, a window activated again) runs
+    // before the next input, as the event loop would run it.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void PumpMessagesFor(int milliseconds)

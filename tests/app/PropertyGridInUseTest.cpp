@@ -66,6 +66,9 @@ const EditCase kCases[] = {
     // The list closes later than the refill, by a posted message.
     { "PrintLineListLeftWithEnter", OBJ_COUNTER, 5, { VK_F2 }, Ending::Enter,
         [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).cursor; }, 0 },
+    // Enter drops the list and its release rolls it up at once; a digit then opens it anew.
+    { "FontListOpenedWithEnterThenTypedInto", OBJ_TEXT, 7, { VK_RETURN, '7' }, Ending::Enter,
+        [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).font.FaceName() == "7" ? 1 : 0; }, 1 },
 };
 
 // The running editor with its property grid, used with the mouse and the keyboard.
