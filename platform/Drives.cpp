@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-#include <algorithm>
-
 namespace Drives {
 
 namespace {
@@ -29,23 +27,27 @@ ReplaceableHook<VolumeSource>& Source()
     return source;
 }
 
-} // namespace
-
-QStringList LogicalDrives()
+// The roots of the volumes, or of the removable ones only, sorted and each once.
+QStringList Roots(bool removableOnly)
 {
     QStringList roots;
     for (const Volume& volume : Source().Active()())
-        roots.append(volume.root);
+        if (volume.removable || !removableOnly) roots.append(volume.root);
     roots.removeDuplicates();
     roots.sort();
     return roots;
 }
 
-bool IsRemovable(const QString& root)
+} // namespace
+
+QStringList LogicalDrives()
 {
-    const std::vector<Volume> volumes = Source().Active()();
-    return std::any_of(
-        volumes.begin(), volumes.end(), [&](const Volume& volume) { return volume.root == root && volume.removable; });
+    return Roots(false);
+}
+
+QStringList RemovableDrives()
+{
+    return Roots(true);
 }
 
 bool IsRemovableDevice(const QString& device, const QString& sysfsRoot)

@@ -21,8 +21,8 @@ using VolumeSource = std::function<std::vector<Volume>()>;
 
 // The roots of the drives, sorted.
 QStringList LogicalDrives();
-// True when the drive at this root is removable; false for a root that is no drive.
-bool IsRemovable(const QString& root);
+// The roots of the removable drives among them, sorted.
+QStringList RemovableDrives();
 
 // True when the block device (a node under /dev, or a link to one) says in sysfs that its disk
 // is removable, or when the disk hangs on a USB bus: many sticks call themselves fixed.

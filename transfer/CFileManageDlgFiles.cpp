@@ -42,8 +42,7 @@ bool CFileManageDlg::AskRemovableDisk()
     const QString section = QStringLiteral("Item20");
     const QString caption = doc->Ini().GetString(section, QStringLiteral("FileTransDlgTitle"));
     const QString question = doc->Ini().GetString(section, QStringLiteral("InfoMSG"));
-    for (const QString& root : Drives::LogicalDrives()) {
-        if (!Drives::IsRemovable(root)) continue;
+    for (const QString& root : Drives::RemovableDrives()) {
         const QString drive = root.endsWith(u'/') ? root : root + u'/';
         if (MessageBox(question + u' ' + drive, caption, MB_OKCANCEL) == IDOK) {
             m_strDrive = drive;

@@ -6,11 +6,37 @@
 #include "CMainFrame.h"
 #include "CObjectView.h"
 #include "CPropertyView.h"
+#include "KeyMapping.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 // A file of tests/fixtures.
 inline QString FixturePath(const char* name)
 {
     return QStringLiteral(DRAVIX_FIXTURES "/") + QString::fromLatin1(name);
+}
+
+// A key pressed and released on the running editor, each event going where the toolkit delivers it
+// on a real display: to an open popup's focus widget, else to the toolkit's focus widget, else to
+// the active window itself; never to the window the test thinks has the focus. Digits type
+// themselves. False when nothing would have received it.
+inline bool PressKeyAsDelivered(UINT virtualKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QString text = virtualKey >= '0' && virtualKey <= '9' && modifiers == Qt::NoModifier
+        ? QString(QChar(char16_t(virtualKey)))
+        : QString();
+    for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        QWidget* target = QApplication::activePopupWidget();
+        if (target && target->focusWidget()) target = target->focusWidget();
+        if (!target) target = QApplication::focusWidget();
+        if (!target) target = QApplication::activeWindow();
+        if (!target) return false;
+        QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), modifiers, text);
+        QApplication::sendEvent(target, &event);
+    }
+    return true;
 }
 
 // The editor started as main() starts it, with its panes at hand.

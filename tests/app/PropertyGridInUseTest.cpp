@@ -1,14 +1,12 @@
 #include "EditorApp.h"
 
 #include "CGridCtrl.h"
-#include "KeyMapping.h"
 #include "MsgObjectType.h"
 #include "SysColors.h"
 #include "SyntheticInput.h"
 #include "WindowImage.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include <functional>
@@ -18,19 +16,10 @@
 
 namespace {
 
-// A key as the keyboard gives it: each event to whichever widget the toolkit has given the
-// focus by then (the open list's, while one is dropped), not to the window the test thinks has
-// it. Digits type themselves.
+// A key as the keyboard gives it, then what it queued.
 void Press(UINT virtualKey)
 {
-    const QString text = virtualKey >= '0' && virtualKey <= '9' ? QString(QChar(virtualKey)) : QString();
-    for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
-        QWidget* popup = QApplication::activePopupWidget();
-        QWidget* target = popup && popup->focusWidget() ? popup->focusWidget() : QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), Qt::NoModifier, text);
-        QApplication::sendEvent(target, &event);
-    }
+    ASSERT_TRUE(PressKeyAsDelivered(virtualKey)) << "no widget would have received the key";
     PumpMessages();
 }
 

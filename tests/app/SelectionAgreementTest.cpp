@@ -4,14 +4,12 @@
 #include "CMenu.h"
 #include "CanvasGeometry.h"
 #include "CommandIds.h"
-#include "KeyMapping.h"
 #include "MsgObjectType.h"
 #include "ScriptedPrompts.h"
 #include "SyntheticInput.h"
 #include "VirtualKeys.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -101,24 +99,6 @@ protected:
                 Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(popup, &press);
             PumpMessages();
-        }
-    }
-
-    // Keys go where the toolkit delivers them: to an open popup, else to the focus widget, else
-    // to the active window itself.
-    static void PressKey(UINT virtualKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
-            QWidget* target = QApplication::activePopupWidget();
-            if (target && target->focusWidget()) target = target->focusWidget();
-            if (!target) target = QApplication::focusWidget();
-            if (!target) target = QApplication::activeWindow();
-            if (!target) return;
-            const QString text = virtualKey >= '0' && virtualKey <= '9' && modifiers == Qt::NoModifier
-                ? QString(QChar(char16_t(virtualKey)))
-                : QString();
-            QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), modifiers, text);
-            QApplication::sendEvent(target, &event);
         }
     }
 
@@ -230,10 +210,10 @@ protected:
             break;
         }
         case Act::Key:
-            PressKey(static_cast<UINT>(step.a));
+            PressKeyAsDelivered(static_cast<UINT>(step.a));
             break;
         case Act::CtrlKey:
-            PressKey(static_cast<UINT>(step.a), Qt::ControlModifier);
+            PressKeyAsDelivered(static_cast<UINT>(step.a), Qt::ControlModifier);
             break;
         case Act::Open:
             prompts.fileAnswers.push_back(FixturePath("golden_message.VRX"));

@@ -18,9 +18,7 @@ TEST(Drives, StagedDrivesAreListedSortedOnceWithTheirKindAndTheSystemsComeBack)
     QStringList expected { a.path(), b.path() };
     expected.sort();
     EXPECT_EQ(Drives::LogicalDrives(), expected);
-    EXPECT_TRUE(Drives::IsRemovable(b.path()));
-    EXPECT_FALSE(Drives::IsRemovable(a.path()));
-    EXPECT_FALSE(Drives::IsRemovable(QStringLiteral("/not/a/drive")));
+    EXPECT_EQ(Drives::RemovableDrives(), QStringList { b.path() });
     Drives::SetVolumeSource(nullptr);
     // The system's drives are real file systems: the root is one, the process file system is not.
     const QStringList system = Drives::LogicalDrives();
