@@ -37,6 +37,9 @@ public:
     CRect m_rectLayout;
 
     bool IsHorz() const { return (m_barStyle & CBRS_ORIENT_HORZ) != 0; }
+    // The length along the dock bar that the frame left it at the last layout; without one (a
+    // floating dock bar, or before the first layout), more than any bar needs.
+    int AvailableLength() const;
     // Takes the bar in: into the row under rect (screen coordinates) at its place along the row,
     // or as a new last row without one. The bar becomes a child of the dock bar.
     void DockControlBar(CControlBar* bar, const CRect* rect = nullptr);
