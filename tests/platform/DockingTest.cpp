@@ -317,7 +317,7 @@ TEST_F(DockingTest, ADockedBarSlidesAlongItsRowToWhereItIsDropped)
         ASSERT_EQ(InFrame(frame.toolbar).left, 300);
 
         // A little off the row's line still lands on the row.
-        const CPoint to = kGripper + CPoint(slide.dropAt - 300, 4);
+        const CPoint to = kGripper + CPoint(slide.dropAt - 300, -4);
         CRect expectedOutline(to - kGripper, frame.toolbar.CalcFixedLayout(false, true));
         frame.toolbar.ClientToScreen(&expectedOutline);
         std::optional<CRect> outline;
