@@ -98,7 +98,7 @@ int CToolBar::LeadingMargin() const
 std::vector<CRect> CToolBar::ItemRects(bool horz, int columnLength) const
 {
     // Down the side, a column ends where the next button would pass the length and the buttons go
-    // on in the next column; a separator where a column ends takes no room.
+    // on in the next column; a separator that would start a column takes no room.
     std::vector<CRect> rects;
     int along = LeadingMargin();
     int column = 0;
@@ -108,10 +108,10 @@ std::vector<CRect> CToolBar::ItemRects(bool horz, int columnLength) const
         if (!horz && along > LeadingMargin() && along + length + kBorder > columnLength) {
             ++column;
             along = LeadingMargin();
-            if (separator) {
-                rects.emplace_back();
-                continue;
-            }
+        }
+        if (separator && column > 0 && along == LeadingMargin()) {
+            rects.emplace_back();
+            continue;
         }
         const int left = kBorder + column * kButtonWidth;
         rects.push_back(horz ? CRect(along, kBorder, along + length, kBorder + kButtonHeight)
@@ -162,7 +162,8 @@ CSize CToolBar::CalcDynamicLayout(int length, DWORD mode)
 
 CSize CToolBar::LayoutSize(bool horz, int columnLength) const
 {
-    CSize size(kButtonWidth + 2 * kBorder, kButtonHeight + 2 * kBorder);
+    CSize size = horz ? CSize(LeadingMargin() + kBorder, kButtonHeight + 2 * kBorder)
+                      : CSize(kButtonWidth + 2 * kBorder, LeadingMargin() + kBorder);
     for (const CRect& r : ItemRects(horz, columnLength)) {
         size.cx = std::max<int>(size.cx, r.right + kBorder);
         size.cy = std::max<int>(size.cy, r.bottom + kBorder);

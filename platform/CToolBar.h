@@ -30,7 +30,9 @@ public:
     bool IsButtonEnabled(int index) const;
     bool IsButtonChecked(int index) const;
 
+    // The bar in one row or column.
     CSize CalcFixedLayout(bool stretch, bool horz) override;
+    // Docked on a side, the bar wraps its buttons into as many columns as the side's length needs.
     CSize CalcDynamicLayout(int length, DWORD mode) override;
     void OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler) override;
 
@@ -60,6 +62,7 @@ private:
     CSize LayoutSize(bool horz, int columnLength) const;
     int LeadingMargin() const;
 
+    // A column length no bar reaches: all buttons in one column.
     static constexpr int kUnwrapped = 1 << 20;
 
     std::vector<Button> m_buttons;
