@@ -48,6 +48,7 @@ void DragOutline::Show(const CRect& rect, int thickness)
 
 void DragOutline::Hide()
 {
-    if (m_window) m_window->hide();
+    // The window lives only while a drag shows it.
+    m_window.reset();
     m_shown.reset();
 }
