@@ -11,7 +11,9 @@ std::string EncodeOne(QStringEncoder& encoder, QStringView piece)
 {
     const QByteArray bytes = encoder.encode(piece);
     if (encoder.hasError()) {
-        encoder.resetState();
+        // Resetting the state keeps the error flag, which would turn every later character into
+        // a '?': a new encoder starts clean.
+        encoder = QStringEncoder(kAnsiCodePage, QStringConverter::Flag::Stateless);
         return "?";
     }
     return bytes.toStdString();
