@@ -221,17 +221,18 @@ void CDravixView::CreateImage()
     image.fileName = fileName;
     image.threshold = kImageThreshold;
     // A bitmap that cannot be read leaves the record without dots: the object is then empty.
-    if (drawing.LoadImageDots(&image) == ObjectDrawing::PictureSource::NotCopied)
-        AfxMessageBox(QStringLiteral("The picture \"%1\" could not be copied into the message folder \"%2\". It is "
-                                     "shown and printed from the picked file; Save As into a folder that can be "
-                                     "written keeps it with the message.")
-                          .arg(*path, folder),
-            MB_OK | MB_ICONWARNING);
+    const ObjectDrawing::PictureSource source = drawing.LoadImageDots(&image);
     CRect& rect = object.tracker.m_rect;
     rect.right = rect.left + image.width;
     rect.bottom = rect.top + image.height;
     m_pDoc->AddImgContent(image);
     AddNewObject(object);
+    if (source == ObjectDrawing::PictureSource::NotCopied)
+        AfxMessageBox(QStringLiteral("The picture \"%1\" could not be copied into the message folder \"%2\". It is "
+                                     "shown and printed from the picked file; Save As into a folder that can be "
+                                     "written keeps it with the message.")
+                          .arg(*path, folder),
+            MB_OK | MB_ICONWARNING);
 }
 
 void CDravixView::CreateBarcode()
