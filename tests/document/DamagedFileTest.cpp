@@ -58,6 +58,7 @@ TEST(DamagedMessageFile, ABadLineAffectsOnlyItself)
             [](const MessageFileContent& c) { EXPECT_EQ(Find(c, 1), nullptr); } },
         { "LF only", TextLine("Arial", "t"), "\n", nullptr },
         { "no final line end", TextLine("Arial", "t"), "", nullptr },
+        { "bare CR line ends", TextLine("Arial", "t"), "\r", nullptr },
         { "empty line", "", "\r\n", nullptr },
         { "barcode data shorter than its count",
             "002^027^00710^00000^00900^00150^0^001^009^001^024^001^12 more^00000000", "\r\n",
@@ -243,12 +244,23 @@ TEST(DamagedMessageFile, OpensAsItWillBeSaved)
                 EXPECT_EQ(group.members[1].font.FaceName(), QStringLiteral("Arial"));
                 EXPECT_EQ(group.members[1].font.lfWeight, kBoldWeight);
             } },
+        // A CR ends the line wherever it stands: the rest of the text's line reads as lines of no
+        // object.
         { "stray_cr_and_flag.VRX",
             [](const CDravixDoc& doc) {
-                const MsgObject& text = doc.Objects().at(1);
-                EXPECT_EQ(text.text, QStringLiteral("A B"));
-                EXPECT_EQ(text.font.FaceName(), QStringLiteral("Ari al"));
+                ASSERT_EQ(doc.Objects().size(), 2u);
+                const MsgObject& text = doc.Objects()[1];
+                EXPECT_EQ(text.text, QString());
+                EXPECT_EQ(text.font.FaceName(), QStringLiteral("Ari"));
                 EXPECT_EQ(text.memberFlag, 0);
+            } },
+        { "cr_line_ends.VRX",
+            [](const CDravixDoc& doc) {
+                ASSERT_EQ(doc.Objects().size(), 3u);
+                EXPECT_EQ(doc.Objects()[0].text, QStringLiteral("demo"));
+                EXPECT_EQ(doc.Objects()[1].text, QStringLiteral("ABC"));
+                EXPECT_EQ(doc.Objects()[1].font.lfWeight, kBoldWeight);
+                EXPECT_EQ(doc.GetCounterInfo(doc.Objects()[2].id).cur, 42);
             } },
         { "nul_in_face.VRX",
             [](const CDravixDoc& doc) {
