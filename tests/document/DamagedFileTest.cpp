@@ -2,6 +2,7 @@
 #include "GoldenMessage.h"
 #include "MessageFileReader.h"
 #include "MsgObjectType.h"
+#include "Pipes.h"
 #include "ScriptedPrompts.h"
 
 #include <QFile>
@@ -132,6 +133,38 @@ TEST(DamagedMessageFile, FailedOpenKeepsTheMessageAndSaysSo)
         EXPECT_EQ(doc.FilePath(), QStringLiteral("/kept/1.VRX"));
         EXPECT_EQ(doc.GetTitle(), QStringLiteral("1.VRX"));
     }
+}
+
+// A pipe where a file should be is refused at once: File Open says the message file cannot be
+// read, a picture that is a pipe leaves its image without dots, and the name line stays as it was.
+TEST(DamagedMessageFile, APipeIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.path() + QStringLiteral("/pipe.VRX");
+    ASSERT_TRUE(MakePipe(pipe));
+    ASSERT_TRUE(MakePipe(dir.path() + QStringLiteral("/logo.bmp")));
+    QFile message(dir.path() + QStringLiteral("/1.VRX"));
+    ASSERT_TRUE(message.open(QIODevice::WriteOnly));
+    message.write(QByteArray::fromStdString(kRoot + "\r\n002^026^00220^00000^00300^00075^1^001^000^050^000^000^logo.bmp"
+        + "^00000000^00000000^00000000^00000000^0000^0000^0000^000^000\r\n"));
+    message.close();
+
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(pipe);
+    ASSERT_TRUE(ReturnsInTime([&] { doc.OnFileOpen(); }));
+    EXPECT_EQ(prompts.messages.size(), 1u);
+
+    prompts.fileAnswers.push_back(message.fileName());
+    ASSERT_TRUE(ReturnsInTime([&] { doc.OnFileOpen(); }));
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    ASSERT_EQ(doc.Objects().size(), 2u);
+    EXPECT_EQ(doc.GetImgContent(1).fileName, QStringLiteral("logo.bmp"));
+    EXPECT_FALSE(doc.GetImgContent(1).rows);
+
+    QString name = QStringLiteral("unchanged");
+    ASSERT_TRUE(ReturnsInTime([&] { PeekMessageFileText(pipe, name); }));
+    EXPECT_EQ(name, QStringLiteral("unchanged"));
 }
 
 TEST(DamagedMessageFile, LostRootLineGetsADefaultRoot)
