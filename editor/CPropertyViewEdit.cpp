@@ -130,9 +130,10 @@ QString StorableText(const QString& typed)
     const QString stored = AnsiStoredText(typed, &unkept);
     if (unkept.isEmpty()) return stored;
     QStringList named;
-    for (const QString& character : unkept)
-        named.append(QStringLiteral("\"%1\" (U+%2)")
-                         .arg(character, QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0')));
+    for (const QString& character : unkept) {
+        const QString code = QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+        named.append(QStringLiteral("\"%1\" (U+%2)").arg(character, code));
+    }
     AfxMessageBox(QStringLiteral("A message file cannot hold %1; each was replaced by \"?\".").arg(named.join(u", ")),
         MB_OK | MB_ICONWARNING);
     return stored;
