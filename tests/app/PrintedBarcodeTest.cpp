@@ -7,11 +7,9 @@
 #include "MsgObjectType.h"
 #include "PrinterBitmap.h"
 #include "ScriptedPrompts.h"
-#include "SyntheticInput.h"
 #include "WindowImage.h"
 
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -94,17 +92,7 @@ protected:
         return CPoint(static_cast<int>(x / canvas().Scale()) + 30, static_cast<int>(y / canvas().Scale()) + 30);
     }
 
-    // A press that the tracker takes over: the rest arrives while it follows the mouse.
-    void Track(CPoint from, CPoint to) const
-    {
-        CDravixView* view = &canvas();
-        QTimer::singleShot(0, [view, to] {
-            SimulateMouse(view, WM_MOUSEMOVE, to);
-            SimulateMouse(view, WM_LBUTTONUP, to);
-        });
-        SimulateMouse(view, WM_LBUTTONDOWN, from);
-        PumpMessages();
-    }
+    void Track(CPoint from, CPoint to) const { TrackMouse(&canvas(), from, to); }
 
     EditorApp editor;
     int id = 0;
@@ -139,10 +127,11 @@ protected:
         ASSERT_TRUE(file);
         const DotRows printed = ColumnsOfBox(*file, box);
         ASSERT_EQ(printed.Width(), columns * modules);
-        // A row through the bars: column x prints the module x / columns of the symbol.
-        constexpr int kBarRow = 50;
+        // A row of dots through the bars (a dot is 2 rows of the record): column x prints the
+        // module x / columns of the symbol.
+        constexpr int kBarDot = 40;
         for (int x = 0; x < printed.Width(); ++x)
-            ASSERT_EQ(printed.At(x, kBarRow), record.rows->At(x / columns * ModuleDots(c.symbology), kBarRow))
+            ASSERT_EQ(printed.At(x, kBarDot), record.rows->At(x / columns * ModuleDots(c.symbology), 2 * kBarDot))
                 << "column " << x;
 
         ZXing::DecodeHints hints = OnlyFormats(c.format);
