@@ -1,5 +1,6 @@
 #include "CDravixView.h"
 
+#include "BarcodeModules.h"
 #include "CDravixDoc.h"
 #include "CMainFrame.h"
 #include "CObjectView.h"
@@ -246,7 +247,8 @@ void CDravixView::CreateBarcode()
     object.charCount = static_cast<std::uint32_t>(barcode.data.size());
     RenderBarcodeDots(&barcode);
     CRect& rect = object.tracker.m_rect;
-    rect.right = rect.left + barcode.width;
+    // One printer column a module, the narrowest box that prints every bar and space whole.
+    rect.right = rect.left + BarcodeBoxWidth(barcode, 1);
     rect.bottom = rect.top + barcode.height;
     m_pDoc->AddBarcodeInfo(barcode);
     AddNewObject(object);

@@ -1,6 +1,7 @@
 #include "CPropertyView.h"
 
 #include "AnsiCodePage.h"
+#include "BarcodeBox.h"
 #include "CDravixDoc.h"
 #include "CGridCtrl.h"
 #include "MsgObjectType.h"
@@ -362,6 +363,7 @@ void CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool size
     case OBJ_BARCODE:
         if (sized) records.barcode.height = bandHeight;
         RenderBarcodeDots(&records.barcode);
+        BarcodeBox::Refit(rect, doc->GetBarcodeInfo(object.id), records.barcode);
         doc->SetBarcodeInfo(records.barcode);
         break;
     case OBJ_IMAGE:
