@@ -77,8 +77,8 @@ void SimulateMouse(CWnd* wnd, UINT message, CPoint point, UINT modifiers)
     target->GetWindowRect(&window);
     auto* frame = dynamic_cast<WndFrameWidget*>(receiver->parentWidget());
     const bool onFrame = window.PtInRect(screen) && !client.PtInRect(local);
-    const bool free = pressing || !held || g_pressedFrame == frame;
-    if (frame && onFrame && free && !IsWindow(CWnd::GetCapture())) {
+    const bool heldElsewhere = !pressing && held && g_pressedFrame != frame;
+    if (frame && onFrame && !heldElsewhere && !IsWindow(CWnd::GetCapture())) {
         at = receiver->mapToParent(at);
         receiver = frame;
     } else if (auto* area = qobject_cast<QAbstractScrollArea*>(receiver)) {
