@@ -16,12 +16,34 @@ constexpr int kFirstCodabarStartStop = 16;
 
 struct DataRule
 {
-    qsizetype minLength;
-    qsizetype maxLength;
+    // Whether data of this many characters is carried.
+    bool (*holds)(qsizetype length);
     // Whether the character at `at` of data `length` long belongs to the symbology's data.
     bool (*takes)(QChar c, qsizetype at, qsizetype length);
     const char* text;
 };
+
+bool UpToEight(qsizetype length)
+{
+    return length <= 8;
+}
+
+bool UpToThirteen(qsizetype length)
+{
+    return length <= 13;
+}
+
+bool OneToFifty(qsizetype length)
+{
+    return length >= 1 && length <= kMaxVariableLength;
+}
+
+// Up to 14 digits are filled up to 14. Longer data makes a longer symbol of digit pairs, whose
+// digits fit under the bars up to 18.
+bool Itf14Length(qsizetype length)
+{
+    return length <= 14 || (length % 2 == 0 && length <= 18);
+}
 
 bool IsDigit(QChar c, qsizetype, qsizetype)
 {
@@ -50,18 +72,18 @@ bool IsCodabarCharacter(QChar c, qsizetype at, qsizetype length)
 
 // Indexed by symbology, EAN8 to ITF14.
 constexpr DataRule kRules[] = {
-    { 0, 8, IsDigit, "EAN8 takes up to 8 digits, 0 to 9." },
-    { 0, 13, IsDigit, "EAN13 takes up to 13 digits, 0 to 9." },
-    { 1, kMaxVariableLength, IsCode128Character,
+    { UpToEight, IsDigit, "EAN8 takes up to 8 digits, 0 to 9." },
+    { UpToThirteen, IsDigit, "EAN13 takes up to 13 digits, 0 to 9." },
+    { OneToFifty, IsCode128Character,
         "EAN128 takes 1 to 50 ASCII letters, digits and signs, without blanks and without ^." },
-    { 1, kMaxVariableLength, IsCode128Character,
+    { OneToFifty, IsCode128Character,
         "CODE128 takes 1 to 50 ASCII letters, digits and signs, without blanks and without ^." },
-    { 1, kMaxVariableLength, IsCodabarCharacter,
+    { OneToFifty, IsCodabarCharacter,
         "CODABAR takes 1 to 50 of the characters 0 to 9 - $ : / . +, with A, B, C or D only as the first or "
         "the last character." },
-    { 1, kMaxVariableLength, IsCode39Character,
+    { OneToFifty, IsCode39Character,
         "CODE39 takes 1 to 50 of the characters 0 to 9, A to Z (capitals) and - . $ / + %, without blanks." },
-    { 0, 14, IsDigit, "ITF14 takes up to 14 digits, 0 to 9." },
+    { Itf14Length, IsDigit, "ITF14 takes up to 14 digits, 0 to 9, or 16 or 18 of them." },
 };
 
 static_assert(std::size(kRules) == SYMBOLOGY_ITF14 + 1);
@@ -78,7 +100,7 @@ bool SymbologyCarries(int symbology, const QString& data)
     const DataRule* rule = RuleOf(symbology);
     if (!rule) return true;
     const qsizetype length = data.size();
-    if (length < rule->minLength || length > rule->maxLength) return false;
+    if (!rule->holds(length)) return false;
     for (qsizetype at = 0; at < length; ++at) {
         if (!rule->takes(data.at(at), at, length)) return false;
     }

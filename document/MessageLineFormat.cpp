@@ -54,7 +54,8 @@ public:
             return *this;
         }
         char digits[32];
-        std::snprintf(digits, sizeof digits, "%0*lld", field.Width(), std::clamp(value, field.Lowest(), field.Highest()));
+        std::snprintf(
+            digits, sizeof digits, "%0*lld", field.Width(), std::clamp(value, field.Lowest(), field.Highest()));
         text = digits;
         return *this;
     }

@@ -97,7 +97,7 @@ private:
     // True when the object takes the size of its new mode.
     bool EditCursorRow(MsgObject& object, const QString& text);
     void EditTextRow(MsgObject& object, int row, const QString& text);
-    // False, after telling the operator, when the symbology cannot print the data.
+    // False, after telling the operator, when a new symbology cannot print the data.
     bool EditBarcodeRow(MsgObject& object, _VRX_BARCODE_INFO& barcode, int row, const QString& text);
     void EditGroupRow(MsgObject& group, int row, const QString& text);
     // Renders, sizes and stores the object and its side record, then updates every view.

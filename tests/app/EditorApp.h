@@ -7,9 +7,11 @@
 #include "CObjectView.h"
 #include "CPropertyView.h"
 #include "KeyMapping.h"
+#include "SyntheticInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 // A file of tests/fixtures.
@@ -54,6 +56,18 @@ inline bool TypeAsDelivered(const QString& typed)
         if (!DeliverKey(c.toUpper().unicode(), modifiers, QString(c))) return false;
     }
     return true;
+}
+
+// A press on the canvas that the tracker takes over: the move and the release arrive while it
+// follows the mouse.
+inline void TrackMouse(CDravixView* canvas, CPoint from, CPoint to)
+{
+    QTimer::singleShot(0, [canvas, to] {
+        SimulateMouse(canvas, WM_MOUSEMOVE, to);
+        SimulateMouse(canvas, WM_LBUTTONUP, to);
+    });
+    SimulateMouse(canvas, WM_LBUTTONDOWN, from);
+    PumpMessages();
 }
 
 // The editor started as main() starts it, with its panes at hand.

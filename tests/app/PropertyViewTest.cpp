@@ -470,7 +470,8 @@ void PrintTo(const Edits& c, std::ostream* out)
 // The counter starts with 5 digits, maximum 99999, minimum 3 and current value 1234.
 const Edits kCounterEdits[] = {
     { "MaximumBelowTheCurrentValue", Kind::Counter, { { 10, "100" } }, { false } },
-    { "CurrentValueAboveTheMaximum", Kind::Counter, { { 8, "50" }, { 10, "100" }, { 8, "500" } }, { true, true, false } },
+    { "CurrentValueAboveTheMaximum", Kind::Counter, { { 8, "50" }, { 10, "100" }, { 8, "500" } },
+        { true, true, false } },
     { "MinimumAboveTheMaximum", Kind::Counter, { { 8, "50" }, { 10, "100" }, { 9, "200" } }, { true, true, false } },
     { "MinimumUpToTheCurrentValue", Kind::Counter, { { 9, "1235" }, { 9, "1234" } }, { false, true } },
     { "ClearedCurrentValueBelowTheMinimum", Kind::Counter, { { 8, "" } }, { false } },
@@ -483,7 +484,8 @@ const Edits kCounterEdits[] = {
 // Boxes start at (100, 0, 300, 150), the rectangle's at (100, 20, 200, 120).
 const Edits kBoxEdits[] = {
     { "LeftBeyondTheRight", Kind::Text, { { 3, "184" }, { 1, "304" } }, { true, false } },
-    { "EmptyBox", Kind::Text, { { 1, "300" }, { 2, "150" }, { 3, "100" }, { 4, "0" } }, { false, false, false, false } },
+    { "EmptyBox", Kind::Text, { { 1, "300" }, { 2, "150" }, { 3, "100" }, { 4, "0" } },
+        { false, false, false, false } },
     { "ClearedBottom", Kind::Text, { { 4, "" } }, { false } },
     { "BeyondTheFile", Kind::Text, { { 1, "99999999" }, { 3, "100000" }, { 3, "99999" }, { 4, "99999" } },
         { false, false, true, true } },
@@ -529,6 +531,7 @@ TEST_F(PropertyView, BarcodeDataTheSymbologyCannotPrintIsRefusedWithWhatItTakes)
 {
     ScriptedPrompts prompts;
     const int id = Add(Kind::Barcode);
+    // Each edit, the symbology and data after it, and the message it gives.
     const struct {
         int row;
         QString text;
@@ -536,15 +539,18 @@ TEST_F(PropertyView, BarcodeDataTheSymbologyCannotPrintIsRefusedWithWhatItTakes)
         QString data;
         QString message;
     } steps[] = {
-        { 9, "abc", 5, "123", "\"abc\" cannot be printed as CODE39, so the barcode was not changed. " + SymbologyDataRule(5) },
+        { 9, "abc", 5, "123",
+            "\"abc\" cannot be printed as CODE39, so the barcode was not changed. " + SymbologyDataRule(5) },
         { 9, "LOT-7", 5, "LOT-7", "" },
-        { 7, "EAN13", 5, "LOT-7", "\"LOT-7\" cannot be printed as EAN13, so the barcode was not changed. " + SymbologyDataRule(1) },
+        { 7, "EAN13", 5, "LOT-7",
+            "\"LOT-7\" cannot be printed as EAN13, so the barcode was not changed. " + SymbologyDataRule(1) },
         { 9, "1234567", 5, "1234567", "" },
         { 7, "EAN8", 0, "1234567", "" },
         { 9, QStringLiteral(u"\u00C4\u20AC\u4E16"), 0, "1234567",
             QStringLiteral(u"\"\u00C4\u20AC\u4E16\" cannot be printed as EAN8, so the barcode was not changed. ")
                 + SymbologyDataRule(0) },
-        { 9, "123456789", 0, "1234567", "\"123456789\" cannot be printed as EAN8, so the barcode was not changed. " + SymbologyDataRule(0) },
+        { 9, "123456789", 0, "1234567",
+            "\"123456789\" cannot be printed as EAN8, so the barcode was not changed. " + SymbologyDataRule(0) },
         { 9, "", 0, "", "" },
     };
     for (const auto& step : steps) {

@@ -35,6 +35,7 @@ const CarriedCase kCarried[] = {
     { SYMBOLOGY_CODE39, kFiftyCode39, BarcodeFormat::Code39, kFiftyCode39.toStdString() },
     { SYMBOLOGY_ITF14, "1234567890123", BarcodeFormat::ITF, "12345678901230" },
     { SYMBOLOGY_ITF14, "12345678901231", BarcodeFormat::ITF, "12345678901231" },
+    { SYMBOLOGY_ITF14, "123456789012345678", BarcodeFormat::ITF, "123456789012345678" },
 };
 
 // Data each symbology refuses: a character outside its set, or more characters than it holds.
@@ -70,6 +71,7 @@ const RefusedCase kRefused[] = {
     { SYMBOLOGY_CODE39, "A*B" },
     { SYMBOLOGY_CODE39, kFiftyCode39 + "A" },
     { SYMBOLOGY_ITF14, "123456789012345" },
+    { SYMBOLOGY_ITF14, "12345678901234567890" },
     { SYMBOLOGY_ITF14, "12-3" },
 };
 
