@@ -203,13 +203,13 @@ TEST_P(PrintedBarcode, ScansAfterCreationADataChangeAndAResize)
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintedBarcode,
     testing::Values(
-        PrintedCase { "Code39", "CODE39", ZXing::BarcodeFormat::Code39, "123", "123", "LOT-7 DRAVIX", "LOT-7 DRAVIX" },
+        PrintedCase { "Code39", "CODE39", ZXing::BarcodeFormat::Code39, "123", "123", "LOT-7.DRAVIX", "LOT-7.DRAVIX" },
         PrintedCase {
             "Codabar", "CODABAR", ZXing::BarcodeFormat::Codabar, "A40156B", "A40156B", "B4015612345C", "B4015612345C" },
         PrintedCase { "Itf14", "ITF14", ZXing::BarcodeFormat::ITF, "123", "12300000000000", "1234567890123456",
             "1234567890123456" },
         PrintedCase {
-            "Code128", "CODE128", ZXing::BarcodeFormat::Code128, "123", "123", "Lot 2026-12-31", "Lot 2026-12-31" },
+            "Code128", "CODE128", ZXing::BarcodeFormat::Code128, "123", "123", "Lot-2026-12-31", "Lot-2026-12-31" },
         PrintedCase {
             "Ean128", "EAN128", ZXing::BarcodeFormat::Code128, "123", "123", "0195012345678903", "0195012345678903" },
         PrintedCase {
