@@ -224,6 +224,10 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
     if (row <= 4) {
         MoveEdge(object, row, WToI(text));
         if (!HoldsBox(object)) return -1;
+        // A typed edge resizes a barcode as a drag of that edge does: to a whole size.
+        if (object.type == OBJ_BARCODE && (row == 1 || row == 3)
+            && (!BarcodeBox::Snap(object.tracker.m_rect, doc->GetBarcodeInfo(object.id), row == 1) || !HoldsBox(object)))
+            return -1;
         doc->SetCurrentObject(object);
         doc->SetMsgObject(object);
         doc->UpdateAllViews(nullptr);

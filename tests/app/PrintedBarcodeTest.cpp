@@ -250,6 +250,21 @@ TEST_F(BarcodeBoxEditing, TheLeftHandleKeepsTheRightEdgeAndTheSizeCommandsStepBy
     EXPECT_EQ(Barcode().tracker.m_rect, CRect(0, 0, 300, 150));
 }
 
+// A typed edge snaps as a drag of that edge does, the other edge staying put.
+TEST_F(BarcodeBoxEditing, ATypedLeftOrRightSnapsToAWholeSize)
+{
+    SetBox(CRect(1000, 0, 1452, 150));
+    Edit(3, QStringLiteral("2000"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(1000, 0, 1000 + 904, 150));
+    Edit(1, QStringLiteral("600"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(1904 - 1356, 0, 1904, 150));
+    Edit(3, QStringLiteral("700"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(548, 0, 548 + 452, 150)) << "never below one column a module";
+    SetBox(CRect(0, 0, 452, 150));
+    Edit(1, QStringLiteral("100"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(0, 0, 452, 150));
+}
+
 TEST_F(BarcodeBoxEditing, AStoredBoxIsKeptUntilTheOperatorResizesIt)
 {
     ScriptedPrompts prompts;
