@@ -34,7 +34,11 @@ CInPlaceList::CInPlaceList(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
 
     ShowDropDown(true);
     SetFocus();
-    if ((dwStyle & 0x3) == CBS_DROPDOWNLIST) return;
+    if ((dwStyle & 0x3) == CBS_DROPDOWNLIST) {
+        // A character that opened the list picks by it, as if typed into the open list.
+        if (nFirstChar > VK_DOWN) SendMessage(WM_CHAR, nFirstChar, 0);
+        return;
+    }
 
     const int length = static_cast<int>(GetWindowText().size());
     if (nFirstChar == VK_LBUTTON || nFirstChar == VK_RETURN) {

@@ -254,7 +254,7 @@ void PrintTo(const TypedChoiceCase& c, std::ostream* out)
 }
 
 // The rows whose value is one of their options take the option the typed text highlights; the
-// font takes any face as typed; the symbology list picks by the letter typed into the open list.
+// font takes any face as typed; the symbology list picks by the letters typed, the first included.
 const TypedChoiceCase kTypedChoiceCases[] = {
     { "PrintLine", OBJ_TEXT, 5, "f", "Full Height",
         [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).cursor; }, 6 },
@@ -271,8 +271,10 @@ const TypedChoiceCase kTypedChoiceCases[] = {
         [](const CDravixDoc& d, int id) { return d.GetDrawInfo(id).penStyle; }, 4 },
     { "FontKeepsTheTypedFace", OBJ_TEXT, 7, "Courier", "Courier",
         [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).font.FaceName() == "Courier" ? 1 : 0; }, 1 },
-    { "Symbology", OBJ_BARCODE, 7, "cc", "CODE128",
+    { "Symbology", OBJ_BARCODE, 7, "c", "CODE128",
         [](const CDravixDoc& d, int id) { return d.GetBarcodeInfo(id).symbology; }, 3 },
+    { "SymbologyTypedInFull", OBJ_BARCODE, 7, "CODE3", "CODE39",
+        [](const CDravixDoc& d, int id) { return d.GetBarcodeInfo(id).symbology; }, 5 },
 };
 
 class TypedChoice : public PropertyGridInUse, public ::testing::WithParamInterface<TypedChoiceCase>
