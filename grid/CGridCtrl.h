@@ -460,6 +460,9 @@ protected:
     // where the search gives up, and is answered when every one before it is hidden.
     int FirstShown(GridAxis axis, int n, int step, int stop) const;
 
+    // What a press of the left button starts: ending an open edit, the focus cell, selecting,
+    // sizing or dragging, which its release then ends.
+    void PressLeftButton(UINT nFlags, CPoint point);
     bool MouseOverResizeArea(GridAxis axis, CPoint point);
     void StartResize(GridAxis axis, CPoint point);
     // Gives the sized row or column the size the mouse left it at.

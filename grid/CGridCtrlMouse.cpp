@@ -17,6 +17,14 @@ UINT CGridCtrl::GetMouseScrollLines()
 
 void CGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    PressLeftButton(nFlags, point);
+    // A message box raised as the open edit ended takes the button's release: the click ends
+    // here, or the grid would wait for a release that never comes and ignore the keys meanwhile.
+    if (GetKeyState(VK_LBUTTON) >= 0) OnLButtonUp(nFlags & ~MK_LBUTTON, point);
+}
+
+void CGridCtrl::PressLeftButton(UINT nFlags, CPoint point)
+{
     SetFocus();
     m_CurCol = -1;
     m_bLMouseButtonDown = true;

@@ -1,8 +1,10 @@
 #include "QtPrompts.h"
 
 #include "FileDialogFilter.h"
+#include "InputState.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -50,7 +52,11 @@ int QtPrompts::MessageBox(const QString& text, const QString& caption, unsigned 
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    // The box took whatever the mouse did meanwhile, the release of a button pressed before it
+    // showed included: the buttons are as the toolkit last saw them.
+    InputState::RecordMouse(QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers(), QCursor::pos());
+    switch (answer) {
     case QMessageBox::Cancel:
         return IDCANCEL;
     case QMessageBox::Yes:

@@ -37,6 +37,7 @@ ScriptedPrompts::~ScriptedPrompts()
 int ScriptedPrompts::MessageBox(const QString& text, const QString& caption, unsigned style)
 {
     messages.push_back({ text, caption, style });
+    if (whileShown) whileShown();
     return TakeAnswer(messageAnswers);
 }
 

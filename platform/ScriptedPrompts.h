@@ -5,6 +5,7 @@
 #include <QPageLayout>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Prompts for tests: answers come from queues filled beforehand, and every message box is recorded.
@@ -30,6 +31,8 @@ public:
     // Each page-setup dialog takes one: the page chosen, or nothing for Cancel.
     std::deque<std::optional<QPageLayout>> pageSetupAnswers;
     std::vector<Message> messages;
+    // Runs while each message box shows, as the operator's hands would (a button released over it).
+    std::function<void()> whileShown;
 
     int MessageBox(const QString& text, const QString& caption, unsigned style) override;
     std::optional<QString> OpenFileName(const QString& filter, const QString& initialFolder) override;

@@ -3,6 +3,7 @@
 #include "CGridCtrl.h"
 #include "MsgObjectType.h"
 #include "RenderBarcodeDots.h"
+#include "ScriptedPrompts.h"
 #include "SysColors.h"
 #include "SyntheticInput.h"
 #include "WindowImage.h"
@@ -237,6 +238,34 @@ INSTANTIATE_TEST_SUITE_P(PropertyView, PropertyHighlight, ::testing::ValuesIn(kH
 namespace {
 
 // Text typed into a choice cell of the grid, then Enter.
+// The press that ends a refused edit raises a message box, which takes the button's release; the
+// grid then acts on the keys as after any click.
+TEST_F(PropertyGridInUse, KeysWorkAfterAClickEndsARefusedEdit)
+{
+    ScriptedPrompts prompts;
+    const int id = Add(OBJ_BARCODE);
+    Click(9);
+    ASSERT_TRUE(TypeAsDelivered(QStringLiteral("ABC")));
+    PumpMessages();
+    ASSERT_TRUE(grid().IsItemEditing(9, 1));
+
+    CRect left;
+    ASSERT_TRUE(grid().GetCellRect(1, 1, &left));
+    prompts.whileShown = [this] { SimulateMouse(editor.Tree(), WM_LBUTTONUP, CPoint(5, 5)); };
+    SimulateMouse(&grid(), WM_LBUTTONDOWN, left.CenterPoint());
+    PumpMessages();
+    prompts.whileShown = nullptr;
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(doc().GetBarcodeInfo(id).data, QStringLiteral("123"));
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(1, 1));
+    ExpectKeysInTheGrid();
+
+    Press('3');
+    EXPECT_TRUE(grid().IsItemEditing(1, 1));
+    Press(VK_ESCAPE);
+    ExpectKeysInTheGrid();
+}
+
 struct TypedChoiceCase
 {
     const char* name;
