@@ -70,6 +70,12 @@ void CDravixView::SetStatusPane(int pane, const QString& text)
 
 void CDravixView::OnLButtonDown(UINT, CPoint point)
 {
+    // A message box raised as the press ended an edit elsewhere took the button's release: the
+    // press then starts no drag, which the next click would end somewhere else.
+    if (GetKeyState(VK_LBUTTON) >= 0) {
+        Default();
+        return;
+    }
     if (m_pDoc && (m_toolMask & kShapeTools)) {
         StartShape(point);
         SetStatusPane(kSizePane, QString());

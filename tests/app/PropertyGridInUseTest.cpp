@@ -266,6 +266,33 @@ TEST_F(PropertyGridInUse, KeysWorkAfterAClickEndsARefusedEdit)
     ExpectKeysInTheGrid();
 }
 
+// So does a press on the canvas: it starts no drag that the next click would end somewhere else.
+TEST_F(PropertyGridInUse, APressOnTheCanvasThatEndsARefusedEditMovesNothing)
+{
+    ScriptedPrompts prompts;
+    const int id = Add(OBJ_BARCODE);
+    const CRect before = doc().GetMsgObject(id).tracker.m_rect;
+    Click(9);
+    ASSERT_TRUE(TypeAsDelivered(QStringLiteral("ABC")));
+    PumpMessages();
+    ASSERT_TRUE(grid().IsItemEditing(9, 1));
+
+    CDravixView* canvas = editor.Canvas();
+    // At scale 1 a unit is half a pixel, and the strip begins 30 pixels in.
+    const CPoint on(30 + before.CenterPoint().x / 2, 30 + before.CenterPoint().y / 2);
+    prompts.whileShown = [this] { SimulateMouse(editor.Tree(), WM_LBUTTONUP, CPoint(5, 5)); };
+    QTimer::singleShot(0, [canvas, on] {
+        SimulateMouse(canvas, WM_MOUSEMOVE, on + CPoint(100, 20));
+        SimulateMouse(canvas, WM_LBUTTONUP, on + CPoint(100, 20));
+    });
+    SimulateMouse(canvas, WM_LBUTTONDOWN, on);
+    PumpMessages();
+    prompts.whileShown = nullptr;
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(doc().GetMsgObject(id).tracker.m_rect, before);
+    EXPECT_EQ(doc().SelectedId(), id);
+}
+
 struct TypedChoiceCase
 {
     const char* name;
