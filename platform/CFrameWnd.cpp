@@ -7,6 +7,7 @@
 #include "CWinApp.h"
 #include "IdleProcessing.h"
 #include "InputState.h"
+#include "MenuBarKeyboard.h"
 #include "MenuWidgets.h"
 #include "WndBridge.h"
 
@@ -203,6 +204,7 @@ void CFrameWnd::RebuildMenuBar()
     }
     if (!m_menuBar) {
         m_menuBar = new QMenuBar(FrameWidget());
+        CompleteMenuBarKeys(*m_menuBar);
         FrameWidget()->SetMenuBar(m_menuBar);
     }
     const auto& items = m_menu->Items();
@@ -250,10 +252,18 @@ bool CFrameWnd::LoadAccelTable(UINT resourceId)
 
 bool CFrameWnd::PreTranslateMessage(MSG* msg)
 {
+    const bool shift = GetKeyState(VK_SHIFT) & 0x8000;
+    const bool control = GetKeyState(VK_CONTROL) & 0x8000;
+    // F10 selects the menu bar when it comes up, as Alt alone does (the bar sees that one itself).
+    if (msg->message == WM_SYSKEYUP && msg->wParam == VK_F10 && !shift && !control && m_menuBar
+        && IsWindow(msg->hwnd) && msg->hwnd->GetTopLevelParent() == this) {
+        SelectMenuBar(*m_menuBar);
+        return true;
+    }
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return false;
     BYTE state = FVIRTKEY;
-    if (GetKeyState(VK_SHIFT) & 0x8000) state |= FSHIFT;
-    if (GetKeyState(VK_CONTROL) & 0x8000) state |= FCONTROL;
+    if (shift) state |= FSHIFT;
+    if (control) state |= FCONTROL;
     if (GetKeyState(VK_MENU) & 0x8000) state |= FALT;
     for (const ACCEL& accel : m_accelerators) {
         if (accel.key != msg->wParam || (accel.fVirt | FVIRTKEY) != state) continue;

@@ -18,20 +18,29 @@ inline QString FixturePath(const char* name)
     return QStringLiteral(DRAVIX_FIXTURES "/") + QString::fromLatin1(name);
 }
 
-// A key pressed and released on the running editor, each event going where the toolkit delivers it
-// on a real display: to an open popup's focus widget, else to the toolkit's focus widget, else to
-// the active window itself; never to the window the test thinks has the focus. Digits type
-// themselves. False when nothing would have received it.
+// Where the toolkit delivers a key on a real display: to an open popup's focus widget, else to
+// the toolkit's focus widget, else to the active window itself; never to the window the test
+// thinks has the focus. Null when nothing would receive it.
+inline QWidget* KeyTarget()
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (target && target->focusWidget()) target = target->focusWidget();
+    if (!target) target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    return target;
+}
+
+// A key pressed and released on the running editor, each event going where the toolkit delivers
+// it. Digits and letters type themselves, as the keyboard gives them (a letter with Alt too).
+// False when nothing would have received it.
 inline bool PressKeyAsDelivered(UINT virtualKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    const QString text = virtualKey >= '0' && virtualKey <= '9' && modifiers == Qt::NoModifier
-        ? QString(QChar(char16_t(virtualKey)))
-        : QString();
+    QString text;
+    if (virtualKey >= '0' && virtualKey <= '9' && modifiers == Qt::NoModifier) text = QChar(char16_t(virtualKey));
+    if (virtualKey >= 'A' && virtualKey <= 'Z' && !(modifiers & Qt::ControlModifier))
+        text = QChar(char16_t(modifiers & Qt::ShiftModifier ? virtualKey : virtualKey + 32));
     for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
-        QWidget* target = QApplication::activePopupWidget();
-        if (target && target->focusWidget()) target = target->focusWidget();
-        if (!target) target = QApplication::focusWidget();
-        if (!target) target = QApplication::activeWindow();
+        QWidget* target = KeyTarget();
         if (!target) return false;
         QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), modifiers, text);
         QApplication::sendEvent(target, &event);
