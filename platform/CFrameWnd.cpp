@@ -6,13 +6,12 @@
 #include "CView.h"
 #include "CWinApp.h"
 #include "IdleProcessing.h"
+#include "FrameMenuBar.h"
 #include "InputState.h"
-#include "MenuBarKeyboard.h"
 #include "MenuWidgets.h"
 #include "WndBridge.h"
 
 #include <QScopedValueRollback>
-#include <QMenuBar>
 
 #include <algorithm>
 
@@ -203,8 +202,7 @@ void CFrameWnd::RebuildMenuBar()
         return;
     }
     if (!m_menuBar) {
-        m_menuBar = new QMenuBar(FrameWidget());
-        CompleteMenuBarKeys(*m_menuBar);
+        m_menuBar = new FrameMenuBar(FrameWidget());
         FrameWidget()->SetMenuBar(m_menuBar);
     }
     const auto& items = m_menu->Items();
@@ -220,7 +218,7 @@ void CFrameWnd::RebuildMenuBar()
         m_menuBar->clear();
         for (const CMenu::Item& item : items) {
             if (!item.popup) continue;
-            QMenu* popup = m_menuBar->addMenu(MenuBarCaption(item.text));
+            QMenu* popup = m_menuBar->AddMenu(MenuBarCaption(item.text));
             CMenu* model = item.popup.get();
             const auto beforeShow = [this](CMenu& menu) { SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&menu), 0); };
             FillQtMenu(*popup, *model, beforeShow);
@@ -257,7 +255,7 @@ bool CFrameWnd::PreTranslateMessage(MSG* msg)
     // F10 selects the menu bar when it comes up, as Alt alone does (the bar sees that one itself).
     if (msg->message == WM_SYSKEYUP && msg->wParam == VK_F10 && !shift && !control && m_menuBar
         && IsWindow(msg->hwnd) && msg->hwnd->GetTopLevelParent() == this) {
-        SelectMenuBar(*m_menuBar);
+        m_menuBar->SelectFromKeyboard();
         return true;
     }
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return false;

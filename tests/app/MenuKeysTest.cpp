@@ -6,6 +6,7 @@
 #include "SyntheticInput.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -48,6 +49,19 @@ protected:
     QString SelectedTitle() const
     {
         return !Dropped() && bar->activeAction() ? bar->activeAction()->text() : QString();
+    }
+
+    // Whether the title is drawn in the highlight colour, as a selected title is.
+    bool ShowsHighlighted(int title) const
+    {
+        const QImage image = bar->grab().toImage();
+        const QRect slot = bar->actionGeometry(bar->actions()[title]);
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        int count = 0;
+        for (int y = slot.top(); y <= slot.bottom(); ++y)
+            for (int x = slot.left(); x <= slot.right(); ++x)
+                count += image.pixelColor(x, y) == highlight ? 1 : 0;
+        return count > slot.width() * slot.height() / 2;
     }
 
     // The bar is left: nothing dropped or selected, the keys back in the window.
@@ -141,9 +155,10 @@ TEST_F(MenuKeys, AMenuOpensFromAnOpenCellEditWhichKeepsItsText)
     Key(VK_ESCAPE);
     ASSERT_TRUE(grid.IsItemEditing(1, 1));
     ExpectKeysBackIn(edit);
+    // F10 selects the bar and leaves it again.
     Key(VK_F10);
     EXPECT_EQ(SelectedTitle(), "&File");
-    Key(VK_ESCAPE);
+    Key(VK_F10);
     ExpectKeysBackIn(edit);
 
     Key('7');
@@ -187,8 +202,11 @@ TEST_F(MenuKeys, ALoneAltSelectsTheBarAndAltWithAnotherKeyDoesNot)
     PumpMessages();
     Key(VK_MENU, Qt::AltModifier);
     EXPECT_EQ(SelectedTitle(), "&File");
+    EXPECT_TRUE(ShowsHighlighted(0));
     Key(VK_RIGHT);
     EXPECT_EQ(SelectedTitle(), "&Edit");
+    EXPECT_FALSE(ShowsHighlighted(0));
+    EXPECT_TRUE(ShowsHighlighted(1));
     Key(VK_MENU, Qt::AltModifier);
     ExpectKeysBackIn(editor.Tree());
 
@@ -220,8 +238,8 @@ TEST_F(MenuKeys, WithoutTheTextsF10AndAltStillSelectTheBar)
     Key(VK_RIGHT);
     Key(VK_DOWN);
     EXPECT_EQ(Dropped(), Menu(1));
-    Key(VK_ESCAPE);
-    Key(VK_ESCAPE);
+    // F10 leaves a dropped menu and the bar at once.
+    Key(VK_F10);
     ExpectKeysBackIn(editor.Canvas());
 
     Key(VK_MENU, Qt::AltModifier);
