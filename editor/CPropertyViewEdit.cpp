@@ -1,5 +1,7 @@
 #include "CPropertyView.h"
 
+#include "AnsiCodePage.h"
+#include "BarcodeBox.h"
 #include "CDravixDoc.h"
 #include "CGridCtrl.h"
 #include "MsgObjectType.h"
@@ -8,6 +10,7 @@
 #include "ObjectDrawing.h"
 #include "ObjectEditing.h"
 #include "PrintLineMode.h"
+#include "Prompts.h"
 #include "RenderBarcodeDots.h"
 #include "WToI.h"
 
@@ -120,6 +123,23 @@ void EditExpiryRow(MsgObject& object, int row, const QString& text)
     object.charCount = static_cast<std::uint32_t>(object.text.size());
 }
 
+// A typed text as the message file keeps it, from the edit on, so the canvas, the files and a
+// reopened message show the same; the operator learns which characters became '?'.
+QString StorableText(const QString& typed)
+{
+    QStringList unkept;
+    const QString stored = AnsiStoredText(typed, &unkept);
+    if (unkept.isEmpty()) return stored;
+    QStringList named;
+    for (const QString& character : unkept) {
+        const QString code = QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+        named.append(QStringLiteral("\"%1\" (U+%2)").arg(character, code));
+    }
+    AfxMessageBox(QStringLiteral("A message file cannot hold %1; each was replaced by \"?\".").arg(named.join(u", ")),
+        MB_OK | MB_ICONWARNING);
+    return stored;
+}
+
 void EditShapeRow(_VRX_DRAW_INFO& shape, int row, const QString& text, int style)
 {
     if (row == 7) shape.penWidth = std::clamp(WToI(text), 1, kMaxPenWidth);
@@ -155,12 +175,12 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
     if (object.id != m_editedId || object.type != m_editedType || doc->SelectedId() != object.id) return -1;
 
     if (object.type == OBJ_MESSAGE) {
-        RenameMessage(m_pGrid->GetItemText(1, 1));
+        RenameMessage(StorableText(m_pGrid->GetItemText(1, 1)));
         return 0;
     }
     const int row = notify.iRow;
     if (row < 1 || row > 12) return 0;
-    const QString text = m_pGrid->GetItemText(row, 1);
+    const QString text = StorableText(m_pGrid->GetItemText(row, 1));
 
     if (row <= 4) {
         MoveEdge(object, row, WToI(text));
@@ -343,6 +363,7 @@ void CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool size
     case OBJ_BARCODE:
         if (sized) records.barcode.height = bandHeight;
         RenderBarcodeDots(&records.barcode);
+        BarcodeBox::Refit(rect, doc->GetBarcodeInfo(object.id), records.barcode);
         doc->SetBarcodeInfo(records.barcode);
         break;
     case OBJ_IMAGE:

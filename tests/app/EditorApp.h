@@ -7,9 +7,11 @@
 #include "CObjectView.h"
 #include "CPropertyView.h"
 #include "KeyMapping.h"
+#include "SyntheticInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 // A file of tests/fixtures.
@@ -46,6 +48,18 @@ inline bool PressKeyAsDelivered(UINT virtualKey, Qt::KeyboardModifiers modifiers
         QApplication::sendEvent(target, &event);
     }
     return true;
+}
+
+// A press on the canvas that the tracker takes over: the move and the release arrive while it
+// follows the mouse.
+inline void TrackMouse(CDravixView* canvas, CPoint from, CPoint to)
+{
+    QTimer::singleShot(0, [canvas, to] {
+        SimulateMouse(canvas, WM_MOUSEMOVE, to);
+        SimulateMouse(canvas, WM_LBUTTONUP, to);
+    });
+    SimulateMouse(canvas, WM_LBUTTONDOWN, from);
+    PumpMessages();
 }
 
 // The editor started as main() starts it, with its panes at hand.
