@@ -9,19 +9,6 @@
 
 #include <functional>
 
-void FrameMenuBar::SelectFromKeyboard()
-{
-    if (!isVisible() || actions().isEmpty()) return;
-    // The toolkit's bar takes the keyboard only from a lone Alt, which it watches for on its
-    // window, and leaves it on the next; that gesture is played to it.
-    QWidget* frame = window();
-    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    QApplication::sendEvent(frame, &altDown);
-    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QApplication::sendEvent(frame, &altUp);
-    ReturnFocusWhenLeft();
-}
-
 namespace {
 
 // Hands the events of the objects it watches to a handler.
@@ -54,6 +41,19 @@ QMenu* FrameMenuBar::AddMenu(const QString& title)
     QMenu* menu = addMenu(title);
     menu->installEventFilter(m_menuWatch);
     return menu;
+}
+
+void FrameMenuBar::SelectFromKeyboard()
+{
+    if (!isVisible() || actions().isEmpty()) return;
+    // The toolkit's bar takes the keyboard only from a lone Alt, which it watches for on its
+    // window, and leaves it on the next; that gesture is played to it.
+    QWidget* frame = window();
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(frame, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(frame, &altUp);
+    ReturnFocusWhenLeft();
 }
 
 bool FrameMenuBar::event(QEvent* event)
