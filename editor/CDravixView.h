@@ -145,6 +145,8 @@ private:
     void ApplyTrackedRect(const CRect& tracked);
     // Changes a copy of the current object and stores it, unless the change declines.
     void ChangeCurrentObject(const std::function<bool(MsgObject&)>& change);
+    // Widens or narrows the current object by `change`; a barcode by whole sizes in `barcodeStep`.
+    void ChangeWidth(void (*change)(MsgObject&), int barcodeStep);
 
     CDravixDoc* m_pDoc = nullptr;
     CMainFrame* m_pMainFrame = nullptr;

@@ -1,5 +1,6 @@
 #include "CDravixView.h"
 
+#include "BarcodeBox.h"
 #include "CDravixDoc.h"
 #include "CMainFrame.h"
 #include "CObjectView.h"
@@ -17,6 +18,16 @@ namespace {
 constexpr std::uint64_t kShapeTools = 0x70000000;
 constexpr int kPositionPane = 1;
 constexpr int kSizePane = 2;
+
+// A barcode that the tracker made wider or narrower snaps to a whole size. When only its left
+// edge was dragged, its right edge stays where it was. False when the change must be dropped.
+bool SnapTrackedBarcode(MsgObject& object, const CRect& before, bool leftEdgeDragged, const CDravixDoc& doc)
+{
+    CRect& box = object.tracker.m_rect;
+    if (object.type != OBJ_BARCODE || box.Width() == before.Width()) return true;
+    if (leftEdgeDragged) box.right = before.right;
+    return BarcodeBox::Snap(box, doc.GetBarcodeInfo(object.id), leftEdgeDragged);
+}
 
 } // namespace
 
@@ -127,11 +138,15 @@ void CDravixView::ApplyTrackedRect(const CRect& tracked)
     // A moved line may hold its left edge in its right; neither end may leave the strip.
     if (std::min(left, right) < 0.0) return;
     MsgObject object = m_pDoc->CurrentObject();
+    const CRect before = object.tracker.m_rect;
+    const CRect shown = ObjectPixelRect(object);
     const std::vector<float> ratios = ObjectEditing::MemberRatios(object);
     object.tracker.m_rect = CRect(static_cast<int>(left),
         static_cast<int>((tracked.top + scroll.y - m_rulerSize) * m_scale), static_cast<int>(right),
         static_cast<int>((tracked.bottom + scroll.y - m_rulerSize) * m_scale));
     ObjectEditing::RelayMembers(object, ratios);
+    const bool leftEdgeDragged = tracked.left != shown.left && tracked.right == shown.right;
+    if (!SnapTrackedBarcode(object, before, leftEdgeDragged, *m_pDoc)) return;
     m_pDoc->SetCurrentObject(object);
     m_pDoc->SetMsgObject(object);
 }
@@ -265,12 +280,23 @@ void CDravixView::OnHeightDecrease()
 
 void CDravixView::OnWidthIncrease()
 {
-    ChangeCurrentObject(Always(ObjectEditing::Widen));
+    ChangeWidth(ObjectEditing::Widen, 1);
 }
 
 void CDravixView::OnWidthDecrease()
 {
-    ChangeCurrentObject(Always(ObjectEditing::Narrow));
+    ChangeWidth(ObjectEditing::Narrow, -1);
+}
+
+void CDravixView::ChangeWidth(void (*change)(MsgObject&), int barcodeStep)
+{
+    // A barcode steps from one whole size to the next, since a step of 4 units would not print.
+    ChangeCurrentObject(Always([this, change, barcodeStep](MsgObject& object) {
+        if (object.type == OBJ_BARCODE)
+            BarcodeBox::Step(object.tracker.m_rect, m_pDoc->GetBarcodeInfo(object.id), barcodeStep);
+        else
+            change(object);
+    }));
 }
 
 // A larger scale shows the strip smaller; the scale stays within 1 to 6 in whole steps.
