@@ -33,19 +33,36 @@ inline QWidget* KeyTarget()
 }
 
 // A key pressed and released on the running editor, each event going where the toolkit delivers
-// it. Digits and letters type themselves, as the keyboard gives them (a letter with Alt too).
-// False when nothing would have received it.
+// it. False when nothing would have received it.
+inline bool DeliverKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        QWidget* target = KeyTarget();
+        if (!target) return false;
+        QKeyEvent event(type, key, modifiers, text);
+        QApplication::sendEvent(target, &event);
+    }
+    return true;
+}
+
+// A virtual key, delivered as above. Digits and letters type themselves, as the keyboard gives
+// them (a letter with Alt too).
 inline bool PressKeyAsDelivered(UINT virtualKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QString text;
     if (virtualKey >= '0' && virtualKey <= '9' && modifiers == Qt::NoModifier) text = QChar(char16_t(virtualKey));
     if (virtualKey >= 'A' && virtualKey <= 'Z' && !(modifiers & Qt::ControlModifier))
         text = QChar(char16_t(modifiers & Qt::ShiftModifier ? virtualKey : virtualKey + 32));
-    for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
-        QWidget* target = KeyTarget();
-        if (!target) return false;
-        QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), modifiers, text);
-        QApplication::sendEvent(target, &event);
+    return DeliverKey(QtKeyFromVirtualKey(virtualKey), modifiers, text);
+}
+
+// Printable ASCII typed a key a character, delivered as above: the character's key (a capital
+// letter with Shift) carrying the character as its text.
+inline bool TypeAsDelivered(const QString& typed)
+{
+    for (const QChar c : typed) {
+        const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        if (!DeliverKey(c.toUpper().unicode(), modifiers, QString(c))) return false;
     }
     return true;
 }

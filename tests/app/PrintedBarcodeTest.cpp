@@ -203,13 +203,13 @@ TEST_P(PrintedBarcode, ScansAfterCreationADataChangeAndAResize)
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintedBarcode,
     testing::Values(
-        PrintedCase { "Code39", "CODE39", ZXing::BarcodeFormat::Code39, "123", "123", "LOT-7 DRAVIX", "LOT-7 DRAVIX" },
+        PrintedCase { "Code39", "CODE39", ZXing::BarcodeFormat::Code39, "123", "123", "LOT-7.DRAVIX", "LOT-7.DRAVIX" },
         PrintedCase {
             "Codabar", "CODABAR", ZXing::BarcodeFormat::Codabar, "A40156B", "A40156B", "B4015612345C", "B4015612345C" },
         PrintedCase { "Itf14", "ITF14", ZXing::BarcodeFormat::ITF, "123", "12300000000000", "1234567890123456",
             "1234567890123456" },
         PrintedCase {
-            "Code128", "CODE128", ZXing::BarcodeFormat::Code128, "123", "123", "Lot 2026-12-31", "Lot 2026-12-31" },
+            "Code128", "CODE128", ZXing::BarcodeFormat::Code128, "123", "123", "Lot-2026-12-31", "Lot-2026-12-31" },
         PrintedCase {
             "Ean128", "EAN128", ZXing::BarcodeFormat::Code128, "123", "123", "0195012345678903", "0195012345678903" },
         PrintedCase {
@@ -248,6 +248,21 @@ TEST_F(BarcodeBoxEditing, TheLeftHandleKeepsTheRightEdgeAndTheSizeCommandsStepBy
     SetBox(CRect(0, 0, 300, 150));
     Track(Pixel(0, 75) + CPoint(2, 0), Pixel(40, 75));
     EXPECT_EQ(Barcode().tracker.m_rect, CRect(0, 0, 300, 150));
+}
+
+// A typed edge snaps as a drag of that edge does, the other edge staying put.
+TEST_F(BarcodeBoxEditing, ATypedLeftOrRightSnapsToAWholeSize)
+{
+    SetBox(CRect(1000, 0, 1452, 150));
+    Edit(3, QStringLiteral("2000"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(1000, 0, 1000 + 904, 150));
+    Edit(1, QStringLiteral("600"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(1904 - 1356, 0, 1904, 150));
+    Edit(3, QStringLiteral("700"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(548, 0, 548 + 452, 150)) << "never below one column a module";
+    SetBox(CRect(0, 0, 452, 150));
+    Edit(1, QStringLiteral("100"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(0, 0, 452, 150));
 }
 
 TEST_F(BarcodeBoxEditing, AStoredBoxIsKeptUntilTheOperatorResizesIt)

@@ -87,12 +87,16 @@ TEST_F(TypedTexts, KeepOnlyWhatTheCodePageHoldsFromTheEditOn)
         Edit(7, typed);
         Command(ID_TOOL_BARCODE);
         Edit(7, QStringLiteral("CODE128"));
+        // Barcode data is refused whole, as its symbology cannot print the character.
         Edit(9, QStringLiteral("A") + typed);
-        const QStringList kept { stored, stored, stored, QStringLiteral("A") + stored };
+        const QStringList kept { stored, stored, stored, QStringLiteral("123") };
         EXPECT_EQ(Texts(), kept);
         ASSERT_EQ(prompts.messages.size(), 4u);
-        for (const ScriptedPrompts::Message& message : prompts.messages)
-            EXPECT_TRUE(message.text.contains(QString::fromLatin1(c.unkept))) << message.text.toStdString();
+        for (std::size_t i = 0; i < 3; ++i) {
+            const QString& message = prompts.messages[i].text;
+            EXPECT_TRUE(message.contains(QString::fromLatin1(c.unkept))) << message.toStdString();
+        }
+        EXPECT_TRUE(prompts.messages[3].text.contains(QStringLiteral("cannot be printed as CODE128")));
 
         prompts.fileAnswers.push_back(work.filePath(QStringLiteral("case%1.VRX").arg(++n)));
         Command(ID_FILE_SAVE);
