@@ -4,6 +4,7 @@
 #include "CopyImageToFolder.h"
 #include "FileSystem.h"
 #include "SaveTransaction.h"
+#include "SettledFolder.h"
 
 #include <utility>
 #include <vector>
@@ -37,13 +38,21 @@ std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, cons
     return plan;
 }
 
-bool CopyInto(const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
+CopyResult CopyInto(const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
 {
     SaveTransaction transaction(destination + u'/');
-    if (!transaction.Begin() || !transaction.DeleteEveryFile()) return false;
+    switch (transaction.Begin()) {
+    case SettledFolder::State::Ready:
+        break;
+    case SettledFolder::State::Busy:
+        return CopyResult::Busy;
+    case SettledFolder::State::Failed:
+        return CopyResult::Failed;
+    }
+    if (!transaction.DeleteEveryFile()) return CopyResult::Failed;
     for (const auto& [from, to] : CopyPlan(files, messageFile))
-        if (!CopyFileAtomically(PathInFolder(source, from), transaction.StagingFolder() + to)) return false;
-    return transaction.Commit();
+        if (!CopyFileAtomically(PathInFolder(source, from), transaction.StagingFolder() + to)) return CopyResult::Failed;
+    return transaction.Commit() ? CopyResult::Copied : CopyResult::Failed;
 }
 
 } // namespace
@@ -70,14 +79,18 @@ QString FindMessageFile(const QString& folder)
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination)
 {
+    // The source is read only while no save runs in it, and after one that died there was put right.
+    const SettledFolder held(source + u'/');
+    if (held.GetState() == SettledFolder::State::Busy) return CopyResult::Busy;
     const QStringList files = FolderFileNames(source).value_or(QStringList());
     const QString messageFile = MessageFileName(files);
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
+    if (held.GetState() != SettledFolder::State::Ready) return CopyResult::Failed;
     const bool created = FileSystem::CreateFolder(destination);
     if (!FileSystem::IsRealFolder(destination)) return CopyResult::Failed;
-    if (CopyInto(source, destination, files, messageFile)) return CopyResult::Copied;
+    const CopyResult result = CopyInto(source, destination, files, messageFile);
     // A slot made for this copy goes again, so a failed copy leaves no trace.
-    if (created) FileSystem::RemoveTree(destination);
-    return CopyResult::Failed;
+    if (result != CopyResult::Copied && created) FileSystem::RemoveTree(destination);
+    return result;
 }

@@ -24,11 +24,14 @@ enum class CopyResult
     SameFolder,
     // A file could not be copied or put in place: the destination keeps what it held.
     Failed,
+    // A save kept the source or the destination past the wait: nothing was touched.
+    Busy,
 };
 
 // Copies a message into a folder, made when missing: the message file arrives as "1.VRX",
 // the printer image named after it (Label7.bin beside Label7.VRX) as "1.bin", every other file
 // (digit strips, images) under its own name; further message files and sub-folders stay behind.
 // The files are staged first and replace every file of the destination only once all are
-// copied; the destination's sub-folders stay.
+// copied; the destination's sub-folders stay. Both folders are held while the copy runs, so no
+// save changes them meanwhile.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination);
