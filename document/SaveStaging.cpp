@@ -73,7 +73,8 @@ QString SaveStaging::Aside() const
 
 bool SaveStaging::Create()
 {
-    return FileSystem::CreateFolder(m_root) && FileSystem::CreateFolder(NewFiles()) && FileSystem::CreateFolder(Aside());
+    return FileSystem::CreateFolder(m_root) && FileSystem::CreateFolder(NewFiles())
+        && FileSystem::CreateFolder(Aside());
 }
 
 bool SaveStaging::Settle()
@@ -88,8 +89,11 @@ bool SaveStaging::Settle()
         return FileSystem::RemoveFile(m_root);
     }
     if (FileSystem::KindOf(RecordPath()) != FileSystem::EntryKind::Missing) {
-        // A record that cannot be read leaves the files aside where they are, to be put right by hand.
-        const auto record = ReadCommitRecord(RecordPath(), Name());
+        // A record that cannot be read, or a staging folder that is not as a commit makes it (a
+        // link would carry the renames out of the folder), leaves everything where it is.
+        const bool ours = FileSystem::KindOf(RecordPath()) == FileSystem::EntryKind::File
+            && FileSystem::IsRealFolder(NewFiles()) && FileSystem::IsRealFolder(Aside());
+        const auto record = ours ? ReadCommitRecord(RecordPath(), Name()) : std::nullopt;
         return record && (CarryOut(*record) || Undo(*record)) && Finish();
     }
     return FileSystem::RemoveTree(m_root);
@@ -127,8 +131,8 @@ bool SaveStaging::CarryOut(const CommitRecord& record)
             continue;
         const QString here = m_folder + path;
         if (FileSystem::KindOf(here) == FileSystem::EntryKind::Missing) continue;
-        if (!FileSystem::IsFileOrLink(here) || !FoldersOnTheWayAreReal(m_folder, path) || !MakeFoldersOnTheWay(Aside(), path)
-            || !FileSystem::Rename(here, aside))
+        if (!FileSystem::IsFileOrLink(here) || !FoldersOnTheWayAreReal(m_folder, path)
+            || !MakeFoldersOnTheWay(Aside(), path) || !FileSystem::Rename(here, aside))
             return false;
         ReachedStep(CommitStep::MovedAside);
     }
@@ -150,7 +154,8 @@ bool SaveStaging::Undo(const CommitRecord& record)
     bool undone = true;
     for (auto name = record.arriving.rbegin(); name != record.arriving.rend(); ++name) {
         const QString staged = NewFiles() + *name;
-        if (FileSystem::KindOf(staged) != FileSystem::EntryKind::Missing || !FileSystem::IsFileOrLink(m_folder + *name)) continue;
+        if (FileSystem::KindOf(staged) != FileSystem::EntryKind::Missing || !FileSystem::IsFileOrLink(m_folder + *name))
+            continue;
         undone = FileSystem::Rename(m_folder + *name, staged) && undone;
     }
     for (auto path = record.leaving.rbegin(); path != record.leaving.rend(); ++path) {

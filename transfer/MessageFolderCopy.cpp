@@ -38,7 +38,8 @@ std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, cons
     return plan;
 }
 
-CopyResult CopyInto(const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
+CopyResult CopyInto(
+    const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
 {
     SaveTransaction transaction(destination + u'/');
     switch (transaction.Begin()) {
@@ -50,8 +51,10 @@ CopyResult CopyInto(const QString& source, const QString& destination, const QSt
         return CopyResult::Failed;
     }
     if (!transaction.DeleteEveryFile()) return CopyResult::Failed;
-    for (const auto& [from, to] : CopyPlan(files, messageFile))
-        if (!CopyFileAtomically(PathInFolder(source, from), transaction.StagingFolder() + to)) return CopyResult::Failed;
+    for (const auto& [from, to] : CopyPlan(files, messageFile)) {
+        if (!CopyFileAtomically(PathInFolder(source, from), transaction.StagingFolder() + to))
+            return CopyResult::Failed;
+    }
     return transaction.Commit() ? CopyResult::Copied : CopyResult::Failed;
 }
 
@@ -63,10 +66,8 @@ std::optional<QStringList> FolderFileNames(const QString& folder)
     if (!names) return std::nullopt;
     QStringList files;
     // Links count as files: a broken one fails the copy instead of being left out unseen.
-    for (const QString& name : *names) {
-        const auto kind = FileSystem::KindOf(PathInFolder(folder, name));
-        if (kind == FileSystem::EntryKind::File || kind == FileSystem::EntryKind::Link) files.append(name);
-    }
+    for (const QString& name : *names)
+        if (FileSystem::IsFileOrLink(PathInFolder(folder, name))) files.append(name);
     files.sort();
     return files;
 }

@@ -177,8 +177,17 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         { "cut short", [&] { Put(record, written.substr(0, written.size() - 4)); } },
         { "a path out of the folder", [&] { WriteCommitRecord(Q(record), { { "../outside.txt" }, {} }); } },
         { "an absolute path", [&] { WriteCommitRecord(Q(record), { { Q(root / "outside.txt") }, {} }); } },
-        { "a path into the staging folder", [&] { WriteCommitRecord(Q(record), { { SaveStaging::Name() + "/record" }, {} }); } },
+        { "a path into the staging folder",
+            [&] { WriteCommitRecord(Q(record), { { SaveStaging::Name() + "/record" }, {} }); } },
         { "a staged file in a sub-folder", [&] { WriteCommitRecord(Q(record), { {}, { "sub/a.txt" } }); } },
+        { "the staged files' folder a link out of the folder",
+            [&] {
+                Put(record, written);
+                const fs::path staged = record.parent_path() / "new";
+                fs::remove_all(staged);
+                Put(root / "elsewhere" / "1.bin", "elsewhere");
+                fs::create_directory_symlink(root / "elsewhere", staged);
+            } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
