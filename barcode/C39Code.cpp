@@ -15,7 +15,7 @@ const QChar kStartStop = QLatin1Char('*');
 
 C39Code::C39Code()
     : CharacterPatternCode(
-        {.wide = 18, .ratio = 3.0, .drawingOffset = 10, .initialElements = 21, .trackerWidth = 500})
+        {.wide = kWideDots, .ratio = 3.0, .drawingOffset = 10, .initialElements = 21, .trackerWidth = 500})
 {
 }
 

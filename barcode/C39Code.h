@@ -20,6 +20,7 @@ class C39Code : public CharacterPatternCode
 {
 public:
     static constexpr int kPrintTag = 6;
+    static constexpr int kWideDots = 18;
 
     C39Code();
     ~C39Code() override;

@@ -10,7 +10,7 @@
 
 CCodaBarCode::CCodaBarCode()
     : CharacterPatternCode(
-        {.wide = 15, .ratio = 2.5, .drawingOffset = 0, .initialElements = 20, .trackerWidth = 400})
+        {.wide = kWideDots, .ratio = 2.5, .drawingOffset = 0, .initialElements = 20, .trackerWidth = 400})
 {
 }
 

@@ -18,6 +18,7 @@ class CCodaBarCode : public CharacterPatternCode
 {
 public:
     static constexpr int kPrintTag = 5;
+    static constexpr int kWideDots = 15;
 
     CCodaBarCode();
     ~CCodaBarCode() override;

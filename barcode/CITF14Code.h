@@ -23,6 +23,8 @@ class CITF14Code : public CBarCodeBasedClass
 public:
     static constexpr int kFilledLength = 14;
     static constexpr int kTextPitch = 57;
+    static constexpr int kNarrowDots = 6;
+    static constexpr int kWideDots = 15;
 
     CITF14Code();
     ~CITF14Code() override;
@@ -56,8 +58,8 @@ private:
     // the digits go (nothing when the line is hidden or does not fit).
     std::vector<PlacedCharacter> MakePicture(BarcodePicture& picture, const QString& tooWideMessage, bool drawText);
 
-    int m_wide = 15;
-    int m_narrow = 6;
+    int m_wide = kWideDots;
+    int m_narrow = kNarrowDots;
     double m_ratio = 2.5;
     int m_textHeight = 16;
     QString m_elements;

@@ -18,6 +18,8 @@ class CDC;
 class CharacterPatternCode : public CBarCodeBasedClass
 {
 public:
+    static constexpr int kNarrowDots = 6;
+
     void SetBarCodeData(BarCodeData data);
     // Takes a data text as SetBarCodeData does, keeping text height and flag.
     void SetData(const QString& data);
@@ -29,7 +31,7 @@ public:
     CRectTracker& Tracker() { return m_tracker; }
 
 protected:
-    // What the two symbologies set differently; narrow elements are 6 dots in both.
+    // What the two symbologies set differently; narrow elements are the same in both.
     struct Defaults
     {
         int wide = 0;
@@ -52,7 +54,7 @@ protected:
 
     CRectTracker m_tracker;
     int m_wide;
-    int m_narrow = 6;
+    int m_narrow = kNarrowDots;
     double m_ratio;
     int m_textHeight = 16;
     int m_drawingOffset;

@@ -1,13 +1,15 @@
 #include "CopyImageToFolder.h"
 
 #include "AtomicFile.h"
+#include "MessageFolder.h"
 
 namespace {
 
-bool StaysInFolder(const QString& fileName)
+// A picture never takes the place of a file of the message itself, nor leaves the folder.
+bool IsPictureName(const QString& fileName)
 {
     return !fileName.isEmpty() && fileName != u"." && fileName != u".." && !fileName.contains(u'/')
-        && !fileName.contains(u'\\');
+        && !fileName.contains(u'\\') && !IsSavedFileName(fileName);
 }
 
 } // namespace
@@ -19,6 +21,6 @@ QString PathInFolder(const QString& folder, const QString& fileName)
 
 bool CopyImageToFolder(const QString& folder, const ImgContent& image)
 {
-    if (folder.isEmpty() || !StaysInFolder(image.fileName)) return false;
+    if (folder.isEmpty() || !IsPictureName(image.fileName)) return false;
     return CopyFileAtomically(image.sourcePath, PathInFolder(folder, image.fileName));
 }

@@ -65,6 +65,16 @@ QString PlainFileName(std::string_view word)
     return IsSavedFileName(name) ? QString() : name;
 }
 
+// Takes the next line off the bytes, without its end: CR LF, LF or a bare CR.
+std::string_view NextLine(std::string_view& bytes)
+{
+    const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    const std::string_view line = bytes.substr(0, end);
+    const bool crLf = bytes.substr(end, 2) == "\r\n";
+    bytes.remove_prefix(std::min(bytes.size(), end + (crLf ? 2 : 1)));
+    return line;
+}
+
 class Line
 {
 public:
@@ -104,17 +114,11 @@ private:
     std::vector<std::string_view> m_fields;
 };
 
-// A text field as the writer would store it again: a CR inside a line is no line end here, and the
-// writer stores it as a blank.
-QString TextOf(std::string_view field)
-{
-    return FromAnsi(field).replace(u'\r', u' ');
-}
 
 // Face and style of a text-like line (fields 20 and 21).
 void ReadFont(const Line& line, MsgObject& object)
 {
-    object.font.SetFaceName(TextOf(line.Field(Fields::Face)));
+    object.font.SetFaceName(FromAnsi(line.Field(Fields::Face)));
     const int style = line.Number(Fields::Style);
     object.font.lfWeight = (style & 1) ? kBoldWeight : FW_NORMAL;
     object.font.lfItalic = (style & 2) ? 1 : 0;
@@ -174,7 +178,7 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
 
     switch (object.type) {
     case OBJ_MESSAGE:
-        object.text = TextOf(line.Field(Fields::Text));
+        object.text = FromAnsi(line.Field(Fields::Text));
         break;
     case OBJ_TEXT:
         object.charCount = line.Count(Fields::CharCount);
@@ -183,12 +187,12 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
             object.font = group->font;
         else
             ReadFont(line, object);
-        object.text = TextOf(line.Field(Fields::Text));
+        object.text = FromAnsi(line.Field(Fields::Text));
         break;
     case OBJ_DATETIME_GROUP:
         object.days = line.Number(Fields::Days);
         ReadFont(line, object);
-        object.text = TextOf(line.Field(Fields::Text));
+        object.text = FromAnsi(line.Field(Fields::Text));
         // The line keeps no count; a group counts the characters of its format, as when it is built.
         object.charCount = static_cast<unsigned>(object.text.size());
         break;
@@ -202,7 +206,7 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
         // font and counts two digits, whatever the line holds where they would stand.
         if (group) {
             object.font = group->font;
-            object.text = TextOf(line.Field(Fields::Text)).left(2);
+            object.text = FromAnsi(line.Field(Fields::Text)).left(2);
         } else {
             object.text = QStringLiteral("00");
         }
@@ -213,7 +217,7 @@ void ReadLine(std::string_view text, int id, MessageFileContent& content)
     case OBJ_EXPIRY_DAY:
         // The line of an expiry part has no face; it keeps the default font.
         object.days = line.Number(Fields::Days);
-        object.text = TextOf(line.Field(Fields::Text)).left(2);
+        object.text = FromAnsi(line.Field(Fields::Text)).left(2);
         object.charCount = static_cast<unsigned>(object.text.size());
         break;
     case OBJ_DAY_OF_YEAR:
@@ -274,10 +278,7 @@ MessageFileContent ReadMessageText(std::string_view bytes)
     MessageFileContent content;
     int id = 0;
     while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        std::string_view text = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        const std::string_view text = NextLine(bytes);
         if (!text.empty()) ReadLine(text, id, content);
         ++id;
     }
@@ -289,9 +290,8 @@ void PeekMessageFileText(const QString& path, QString& output)
 {
     const auto bytes = FileSystem::ReadFile(path, kMaxMessageFileBytes);
     if (!bytes) return;
-    std::string_view first(*bytes);
-    first = first.substr(0, first.find('\n'));
-    if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
+    std::string_view rest(*bytes);
+    const std::string_view first = NextLine(rest);
     const Line line(first);
     if (first.empty() || line.Number(Fields::Type) != OBJ_MESSAGE) {
         output = QStringLiteral("Null");

@@ -30,8 +30,8 @@ struct MessageFileContent
 };
 
 // Reads the lines of a message file. Each line is read on its own: a short, damaged, overlong or
-// unknown line is dropped or read as far as it goes and never touches another line. CR LF and LF
-// both end a line; the last line needs no line end.
+// unknown line is dropped or read as far as it goes and never touches another line. CR LF, LF and
+// a bare CR each end a line; the last line needs no line end.
 MessageFileContent ReadMessageText(std::string_view bytes);
 
 // The message name from the first line of a message file: "Null" for an empty file or one that

@@ -8,14 +8,6 @@
 
 namespace {
 
-long long Power10(int width)
-{
-    long long value = 1;
-    for (int i = 0; i < width; ++i)
-        value *= 10;
-    return value;
-}
-
 bool BreaksLine(char c)
 {
     return c == '^' || c == '\r' || c == '\n';
@@ -56,15 +48,14 @@ public:
     // the digits.
     LineBuilder& Set(const LineField& field, long long value)
     {
-        const long long limit = Power10(field.Width());
         std::string& text = At(field);
         if (field.kind == FieldKind::Hex) {
             text = std::string(1, "0123456789ABCDEF"[std::clamp(value, 0LL, 15LL)]);
             return *this;
         }
-        const long long lowest = field.kind == FieldKind::Signed ? -(limit / 10 - 1) : 0;
         char digits[32];
-        std::snprintf(digits, sizeof digits, "%0*lld", field.Width(), std::clamp(value, lowest, limit - 1));
+        std::snprintf(
+            digits, sizeof digits, "%0*lld", field.Width(), std::clamp(value, field.Lowest(), field.Highest()));
         text = digits;
         return *this;
     }
@@ -119,24 +110,42 @@ XStorage StoredX(int type, bool groupMember)
     return IsDatePart(type) ? XStorage::InColumns : XStorage::AsIs;
 }
 
-CRect WrittenRect(const MsgObject& object, bool groupMember)
+namespace {
+
+// The edges as a line stores them, before they are fitted to their fields.
+std::array<long long, 4> StoredEdges(const MsgObject& object, bool groupMember)
 {
-    CRect rect = object.tracker.m_rect;
+    const CRect& rect = object.tracker.m_rect;
     const long long left = rect.left;
     const long long width = static_cast<long long>(rect.right) - left;
     switch (StoredX(object.type, groupMember)) {
     case XStorage::InColumns:
-        rect.left = static_cast<int>(left / 2);
-        rect.right = static_cast<int>(std::clamp(left / 2 + width / 2, -99999LL, 99999LL));
-        break;
+        return { left / 2, rect.top, left / 2 + width / 2, rect.bottom };
     case XStorage::LeftInColumns:
-        rect.left = static_cast<int>(left / 2);
-        rect.right = static_cast<int>(std::clamp(left / 2 + width, -99999LL, 99999LL));
-        break;
+        return { left / 2, rect.top, left / 2 + width, rect.bottom };
     case XStorage::AsIs:
         break;
     }
-    return rect;
+    return { left, rect.top, rect.right, rect.bottom };
+}
+
+} // namespace
+
+CRect WrittenRect(const MsgObject& object, bool groupMember)
+{
+    const std::array<long long, 4> edges = StoredEdges(object, groupMember);
+    const auto fitted = [](long long edge) { return static_cast<int>(std::clamp(edge, -99999LL, 99999LL)); };
+    return CRect(fitted(edges[0]), fitted(edges[1]), fitted(edges[2]), fitted(edges[3]));
+}
+
+bool LineHoldsRect(const MsgObject& object)
+{
+    const std::array<long long, 4> edges = StoredEdges(object, false);
+    const LineField fields[] = { Fields::Left, Fields::Top, Fields::Right, Fields::Bottom };
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (edges[i] < fields[i].Lowest() || edges[i] > fields[i].Highest()) return false;
+    }
+    return true;
 }
 
 std::string TopLevelLine(const MsgObject& object, int lineNumber, const LineSideRecords& side)

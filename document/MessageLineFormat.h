@@ -33,6 +33,18 @@ struct LineField
     FieldKind kind;
 
     constexpr int Width() const { return kLineFieldWidths[static_cast<std::size_t>(number - 1)]; }
+    // The range of a number field: its digits, of which a minus sign takes one in a signed field.
+    constexpr long long Highest() const { return Power10() - 1; }
+    constexpr long long Lowest() const { return kind == FieldKind::Signed ? -(Power10() / 10 - 1) : 0; }
+
+private:
+    constexpr long long Power10() const
+    {
+        long long value = 1;
+        for (int i = 0; i < Width(); ++i)
+            value *= 10;
+        return value;
+    }
 };
 
 // The fields by what they hold. Fields 9 to 22 serve different values in lines of different kinds,
@@ -89,6 +101,9 @@ XStorage StoredX(int type, bool groupMember);
 
 // The rectangle as a line stores it.
 CRect WrittenRect(const MsgObject& object, bool groupMember);
+
+// Whether the line of a top-level object stores its rectangle as it is, no edge cut to its field.
+bool LineHoldsRect(const MsgObject& object);
 
 // The line of a top-level object.
 std::string TopLevelLine(const MsgObject& object, int lineNumber, const LineSideRecords& side);

@@ -1,6 +1,7 @@
 #include "ObjectDrawing.h"
 
 #include "CopyImageToFolder.h"
+#include "FileSystem.h"
 #include "MsgObjectType.h"
 
 #include <algorithm>
@@ -145,21 +146,31 @@ void ObjectDrawing::DrawShapeObject(CDC* dc, MsgObject object) const
     dc->SelectObject(previous);
 }
 
-void ObjectDrawing::LoadImageDots(ImgContent* image) const
+QString ObjectDrawing::MessageFolder() const
 {
-    if (!image) return;
     const QString messageFile = m_records.MessageFilePath();
+    if (messageFile.isEmpty()) return QString();
+    const qsizetype slash = messageFile.lastIndexOf(u'/');
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : messageFile.left(slash);
+}
+
+ObjectDrawing::PictureSource ObjectDrawing::LoadImageDots(ImgContent* image) const
+{
+    if (!image) return PictureSource::PickedFile;
+    const QString folder = MessageFolder();
     QString path = image->sourcePath;
-    if (!messageFile.isEmpty()) {
-        // The message folder: the file's path up to its last separator.
-        const qsizetype slash = messageFile.lastIndexOf(u'/');
-        const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : messageFile.left(slash);
-        CopyImageToFolder(folder, *image);
-        path = PathInFolder(folder, image->fileName);
+    PictureSource source = PictureSource::PickedFile;
+    if (!folder.isEmpty()) {
+        const QString copy = PathInFolder(folder, image->fileName);
+        // An opened message has no file but the copy, and a copy is not copied onto itself.
+        const bool elsewhere
+            = FileSystem::StampOf(image->sourcePath) && !FileSystem::IsSameEntry(image->sourcePath, copy);
+        source = !elsewhere || CopyImageToFolder(folder, *image) ? PictureSource::FolderCopy : PictureSource::NotCopied;
+        if (source == PictureSource::FolderCopy) path = copy;
     }
 
     CBitmap bitmap;
-    if (!bitmap.LoadFromFile(path)) return;
+    if (!bitmap.LoadFromFile(path)) return source;
     const CSize size = bitmap.GetSize();
     std::vector<DWORD> pixels(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
     bitmap.GetBitmapBits(static_cast<DWORD>(pixels.size() * sizeof(DWORD)), pixels.data());
@@ -175,4 +186,5 @@ void ObjectDrawing::LoadImageDots(ImgContent* image) const
     image->width = size.cx;
     image->height = size.cy;
     image->rows = std::move(rows);
+    return source;
 }

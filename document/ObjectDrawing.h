@@ -44,11 +44,18 @@ public:
     // filled with the target's current brush.
     void DrawShapeObject(CDC* dc, MsgObject object) const;
 
+    // The folder of the message file, which holds the copies of its pictures; empty while the
+    // message has no file.
+    QString MessageFolder() const;
+
+    // Where LoadImageDots read the picture from.
+    enum class PictureSource { PickedFile, FolderCopy, NotCopied };
     // Reads the image's bitmap file into its dots: a pixel is a dot when its colour value
     // 0x00BBGGRR is at most threshold x 0xFFFFFF / 100. Once the message has a file, the bitmap
     // is first copied into the message folder and read from there, so a saved message keeps its
-    // images beside it. A file that cannot be read leaves the record as it was.
-    void LoadImageDots(ImgContent* image) const;
+    // images beside it; when the copy cannot be made, the picked file is read (NotCopied), so
+    // the picture still shows and prints. A file that cannot be read leaves the record as it was.
+    PictureSource LoadImageDots(ImgContent* image) const;
 
 private:
     void DrawDots(CDC* dc, const CRect& rect, int width, int height, const DotRows* rows) const;

@@ -43,7 +43,8 @@ public:
 
     int GetHScrollPos() const;
     double Scale() const { return m_scale; }
-    void SetScale(double scale) { m_scale = scale; }
+    // The scroll ranges follow the scale, so the whole strip can always be reached.
+    void SetScale(double scale);
     std::uint64_t ToolMask() const { return m_toolMask; }
     int DayOfYear() const { return m_dayOfYear; }
     const QDateTime& Now() const { return m_now; }
@@ -144,6 +145,8 @@ private:
     void ApplyTrackedRect(const CRect& tracked);
     // Changes a copy of the current object and stores it, unless the change declines.
     void ChangeCurrentObject(const std::function<bool(MsgObject&)>& change);
+    // Widens or narrows the current object by `change`; a barcode by whole sizes in `barcodeStep`.
+    void ChangeWidth(void (*change)(MsgObject&), int barcodeStep);
 
     CDravixDoc* m_pDoc = nullptr;
     CMainFrame* m_pMainFrame = nullptr;

@@ -1,5 +1,6 @@
 #include "CDravixView.h"
 
+#include "BarcodeBox.h"
 #include "CDravixDoc.h"
 #include "CMainFrame.h"
 #include "CObjectView.h"
@@ -18,6 +19,16 @@ constexpr std::uint64_t kShapeTools = 0x70000000;
 constexpr int kPositionPane = 1;
 constexpr int kSizePane = 2;
 
+// A barcode that the tracker made wider or narrower snaps to a whole size. When only its left
+// edge was dragged, its right edge stays where it was. False when the change must be dropped.
+bool SnapTrackedBarcode(MsgObject& object, const CRect& before, bool leftEdgeDragged, const CDravixDoc& doc)
+{
+    CRect& box = object.tracker.m_rect;
+    if (object.type != OBJ_BARCODE || box.Width() == before.Width()) return true;
+    if (leftEdgeDragged) box.right = before.right;
+    return BarcodeBox::Snap(box, doc.GetBarcodeInfo(object.id), leftEdgeDragged);
+}
+
 } // namespace
 
 CRect CDravixView::ObjectPixelRect(const MsgObject& object) const
@@ -25,15 +36,14 @@ CRect CDravixView::ObjectPixelRect(const MsgObject& object) const
     CRect rect = object.tracker.m_rect;
     CanvasGeometry::UnitsToScreen(rect, m_scale);
     CanvasGeometry::AddRulerOffset(rect);
-    const int scroll = GetHScrollPos();
-    rect.left -= scroll;
-    rect.right -= scroll;
+    const CPoint scroll = GetScrollPosition();
+    rect.OffsetRect(-scroll.x, -scroll.y);
     return rect;
 }
 
 CPoint CDravixView::PointToUnits(CPoint pixel) const
 {
-    return CanvasGeometry::ScreenToUnits(pixel, GetHScrollPos(), m_scale);
+    return CanvasGeometry::ScreenToUnits(pixel, GetScrollPosition(), m_scale);
 }
 
 bool CDravixView::HitsObject(const MsgObject& object, CPoint pixel) const
@@ -122,16 +132,21 @@ void CDravixView::TrackCurrentObject(CPoint pixel)
 
 void CDravixView::ApplyTrackedRect(const CRect& tracked)
 {
-    const int scroll = GetHScrollPos();
-    const double left = (tracked.left + scroll - m_rulerSize) * m_scale;
-    const double right = (tracked.right + scroll - m_rulerSize) * m_scale;
+    const CPoint scroll = GetScrollPosition();
+    const double left = (tracked.left + scroll.x - m_rulerSize) * m_scale;
+    const double right = (tracked.right + scroll.x - m_rulerSize) * m_scale;
     // A moved line may hold its left edge in its right; neither end may leave the strip.
     if (std::min(left, right) < 0.0) return;
     MsgObject object = m_pDoc->CurrentObject();
+    const CRect before = object.tracker.m_rect;
+    const CRect shown = ObjectPixelRect(object);
     const std::vector<float> ratios = ObjectEditing::MemberRatios(object);
-    object.tracker.m_rect = CRect(static_cast<int>(left), static_cast<int>((tracked.top - m_rulerSize) * m_scale),
-        static_cast<int>(right), static_cast<int>((tracked.bottom - m_rulerSize) * m_scale));
+    object.tracker.m_rect = CRect(static_cast<int>(left),
+        static_cast<int>((tracked.top + scroll.y - m_rulerSize) * m_scale), static_cast<int>(right),
+        static_cast<int>((tracked.bottom + scroll.y - m_rulerSize) * m_scale));
     ObjectEditing::RelayMembers(object, ratios);
+    const bool leftEdgeDragged = tracked.left != shown.left && tracked.right == shown.right;
+    if (!SnapTrackedBarcode(object, before, leftEdgeDragged, *m_pDoc)) return;
     m_pDoc->SetCurrentObject(object);
     m_pDoc->SetMsgObject(object);
 }
@@ -265,29 +280,40 @@ void CDravixView::OnHeightDecrease()
 
 void CDravixView::OnWidthIncrease()
 {
-    ChangeCurrentObject(Always(ObjectEditing::Widen));
+    ChangeWidth(ObjectEditing::Widen, 1);
 }
 
 void CDravixView::OnWidthDecrease()
 {
-    ChangeCurrentObject(Always(ObjectEditing::Narrow));
+    ChangeWidth(ObjectEditing::Narrow, -1);
+}
+
+void CDravixView::ChangeWidth(void (*change)(MsgObject&), int barcodeStep)
+{
+    // A barcode steps from one whole size to the next, since a step of 4 units would not print.
+    ChangeCurrentObject(Always([this, change, barcodeStep](MsgObject& object) {
+        if (object.type == OBJ_BARCODE)
+            BarcodeBox::Step(object.tracker.m_rect, m_pDoc->GetBarcodeInfo(object.id), barcodeStep);
+        else
+            change(object);
+    }));
 }
 
 // A larger scale shows the strip smaller; the scale stays within 1 to 6 in whole steps.
 void CDravixView::OnZoomOut()
 {
-    if (m_scale <= 5.0) m_scale += 1.0;
+    if (m_scale <= 5.0) SetScale(m_scale + 1.0);
     if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
 }
 
 void CDravixView::OnZoomIn()
 {
-    if (m_scale >= 2.0) m_scale -= 1.0;
+    if (m_scale >= 2.0) SetScale(m_scale - 1.0);
     if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
 }
 
 void CDravixView::OnZoomCycle()
 {
-    m_scale = m_scale == 3.0 ? 2.0 : m_scale == 2.0 ? 1.0 : 3.0;
+    SetScale(m_scale == 3.0 ? 2.0 : m_scale == 2.0 ? 1.0 : 3.0);
     if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
 }

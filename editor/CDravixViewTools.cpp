@@ -1,18 +1,18 @@
 #include "CDravixView.h"
 
+#include "BarcodeModules.h"
 #include "CDravixDoc.h"
 #include "CMainFrame.h"
 #include "CObjectView.h"
 #include "DateGroupBuilder.h"
 #include "FileSystem.h"
+#include "ImageFileName.h"
 #include "MsgObjectType.h"
 #include "ObjectDrawing.h"
 #include "PrintLineMode.h"
 #include "Prompts.h"
 #include "RenderBarcodeDots.h"
 #include "WorkFolder.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -211,7 +211,10 @@ void CDravixView::CreateImage()
     if (!path || path->isEmpty()) return;
     if (m_pMainFrame) WorkFolder::Enter(m_pMainFrame->WorkFolder());
 
-    const QString fileName = QFileInfo(*path).fileName();
+    const ObjectDrawing drawing(*m_pDoc);
+    const QString folder = drawing.MessageFolder();
+    // The copy in the message folder takes no other file's place and keeps a name "1.VRX" can hold.
+    const QString fileName = ChooseImageFileName(*path, folder, m_pDoc->ImageRecords());
     MsgObject object = NewObject(OBJ_IMAGE, QString(), static_cast<int>(fileName.size()));
     ImgContent image;
     image.id = object.id;
@@ -219,12 +222,18 @@ void CDravixView::CreateImage()
     image.fileName = fileName;
     image.threshold = kImageThreshold;
     // A bitmap that cannot be read leaves the record without dots: the object is then empty.
-    ObjectDrawing(*m_pDoc).LoadImageDots(&image);
+    const ObjectDrawing::PictureSource source = drawing.LoadImageDots(&image);
     CRect& rect = object.tracker.m_rect;
     rect.right = rect.left + image.width;
     rect.bottom = rect.top + image.height;
     m_pDoc->AddImgContent(image);
     AddNewObject(object);
+    if (source == ObjectDrawing::PictureSource::NotCopied)
+        AfxMessageBox(QStringLiteral("The picture \"%1\" could not be copied into the message folder \"%2\". It is "
+                                     "shown and printed from the picked file; Save As into a folder that can be "
+                                     "written keeps it with the message.")
+                          .arg(*path, folder),
+            MB_OK | MB_ICONWARNING);
 }
 
 void CDravixView::CreateBarcode()
@@ -238,7 +247,8 @@ void CDravixView::CreateBarcode()
     object.charCount = static_cast<std::uint32_t>(barcode.data.size());
     RenderBarcodeDots(&barcode);
     CRect& rect = object.tracker.m_rect;
-    rect.right = rect.left + barcode.width;
+    // One printer column a module, the narrowest box that prints every bar and space whole.
+    rect.right = rect.left + BarcodeBoxWidth(barcode, 1);
     rect.bottom = rect.top + barcode.height;
     m_pDoc->AddBarcodeInfo(barcode);
     AddNewObject(object);

@@ -234,6 +234,8 @@ void CPropertyView::ShowChoiceRow(int row, const QString& caption, const QString
     auto* cell = static_cast<CGridCellCombo*>(m_pGrid->GetCell(row, 1));
     cell->SetOptions(options);
     cell->SetStyle(style);
+    // The value is one of the options: a typed prefix commits the option it highlights.
+    cell->SetOptionsOnly(true);
     m_pGrid->SetItemText(row, 0, caption);
     // A value beyond the list (only a file written elsewhere brings one) shows nothing, and
     // stays stored until the operator picks another.
@@ -244,6 +246,8 @@ void CPropertyView::ShowChoiceRow(int row, const QString& caption, const QString
 void CPropertyView::ShowChoiceRow(int row, const QString& caption, const QStringList& options, const QString& value)
 {
     ShowChoiceRow(row, caption, options, -1, CBS_DROPDOWN);
+    // Any face or format may be typed; the list only offers some.
+    static_cast<CGridCellCombo*>(m_pGrid->GetCell(row, 1))->SetOptionsOnly(false);
     m_pGrid->SetItemText(row, 1, value);
 }
 

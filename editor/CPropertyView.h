@@ -79,7 +79,9 @@ private:
     void SetCellKind(int row, const CRuntimeClass* kind);
     void ShowTextRow(int row, const QString& caption, const QString& value, int height = kRowHeight);
     void ShowNumberRow(int row, const QString& caption, int value);
+    // A value that is one of the options, shown by its index.
     void ShowChoiceRow(int row, const QString& caption, const QStringList& options, int index, DWORD style);
+    // Any value, with options offered beside it.
     void ShowChoiceRow(int row, const QString& caption, const QStringList& options, const QString& value);
     // Yes first, then no: the bold, italic and underline rows of texts and groups.
     void ShowFontRows(int firstRow, const MsgObject& object);
@@ -95,7 +97,8 @@ private:
     // True when the object takes the size of its new mode.
     bool EditCursorRow(MsgObject& object, const QString& text);
     void EditTextRow(MsgObject& object, int row, const QString& text);
-    void EditBarcodeRow(MsgObject& object, _VRX_BARCODE_INFO& barcode, int row, const QString& text);
+    // False, after telling the operator, when a new symbology cannot print the data.
+    bool EditBarcodeRow(MsgObject& object, _VRX_BARCODE_INFO& barcode, int row, const QString& text);
     void EditGroupRow(MsgObject& group, int row, const QString& text);
     // Renders, sizes and stores the object and its side record, then updates every view.
     void StoreEdit(MsgObject& object, SideRecords& records, bool sized);

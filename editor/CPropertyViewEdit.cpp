@@ -1,13 +1,19 @@
 #include "CPropertyView.h"
 
+#include "AnsiCodePage.h"
+#include "BarcodeBox.h"
+#include "BarcodeDataRule.h"
+#include "BarcodeSymbology.h"
 #include "CDravixDoc.h"
 #include "CGridCtrl.h"
+#include "MessageLineFormat.h"
 #include "MsgObjectType.h"
 #include "DateAfterDays.h"
 #include "DateGroupBuilder.h"
 #include "ObjectDrawing.h"
 #include "ObjectEditing.h"
 #include "PrintLineMode.h"
+#include "Prompts.h"
 #include "RenderBarcodeDots.h"
 #include "WToI.h"
 
@@ -15,8 +21,10 @@
 #include <cstdint>
 #include <limits>
 
-// Writing an edited row back. Numbers are read as typed (a text without digits reads 0); only
-// the digit count, the pen width and the threshold are kept within their range.
+// Writing an edited row back. Numbers are read as typed (a text without digits reads 0); the
+// digit count, the pen width and the threshold are kept within their range. An edit that would
+// leave an object no box, a counter's numbers out of their range or a barcode with data its
+// symbology cannot print is refused, and the cell shows the object's value again.
 
 struct CPropertyView::SideRecords
 {
@@ -107,6 +115,36 @@ void EditCounterRow(MsgObject& object, _VRX_COUNTER_INFO& counter, int row, cons
     }
 }
 
+// The current value lies between the minimum and the maximum (so the minimum is not above the
+// maximum), and shows in full in the counter's digits.
+bool CounterInRange(const _VRX_COUNTER_INFO& counter)
+{
+    return counter.min <= counter.cur && counter.cur <= counter.max
+        && QString::number(counter.cur).size() <= counter.digits;
+}
+
+// A line runs from its first corner to its second in any direction; rectangles and ellipses are
+// drawn between their corners too, as a drag leaves them; every other object needs its edges in
+// order. None may be empty, and the message file must hold its edges.
+bool HoldsBox(const MsgObject& object)
+{
+    const CRect& rect = object.tracker.m_rect;
+    const bool box = object.type == OBJ_LINE ? rect.TopLeft() != rect.BottomRight()
+        : IsShape(object.type)               ? rect.left != rect.right && rect.top != rect.bottom
+                                             : rect.left < rect.right && rect.top < rect.bottom;
+    return box && LineHoldsRect(object);
+}
+
+// Data the symbology cannot print is refused with what it takes.
+bool Carries(int symbology, const QString& data)
+{
+    if (SymbologyCarries(symbology, data)) return true;
+    AfxMessageBox(QStringLiteral("\"%1\" cannot be printed as %2, so the barcode was not changed. %3")
+                      .arg(data, BarcodeSymbologyNames().value(symbology), SymbologyDataRule(symbology)),
+        MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 void EditExpiryRow(MsgObject& object, int row, const QString& text)
 {
     if (row != 7) return;
@@ -118,6 +156,23 @@ void EditExpiryRow(MsgObject& object, int row, const QString& text)
     const int shown = object.type == OBJ_EXPIRY_YEAR ? year % 100 : object.type == OBJ_EXPIRY_MONTH ? month : day;
     object.text = QString::asprintf("%02d", shown);
     object.charCount = static_cast<std::uint32_t>(object.text.size());
+}
+
+// A typed text as the message file keeps it, from the edit on, so the canvas, the files and a
+// reopened message show the same; the operator learns which characters became '?'.
+QString StorableText(const QString& typed)
+{
+    QStringList unkept;
+    const QString stored = AnsiStoredText(typed, &unkept);
+    if (unkept.isEmpty()) return stored;
+    QStringList named;
+    for (const QString& character : unkept) {
+        const QString code = QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+        named.append(QStringLiteral("\"%1\" (U+%2)").arg(character, code));
+    }
+    AfxMessageBox(QStringLiteral("A message file cannot hold %1; each was replaced by \"?\".").arg(named.join(u", ")),
+        MB_OK | MB_ICONWARNING);
+    return stored;
 }
 
 void EditShapeRow(_VRX_DRAW_INFO& shape, int row, const QString& text, int style)
@@ -155,15 +210,24 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
     if (object.id != m_editedId || object.type != m_editedType || doc->SelectedId() != object.id) return -1;
 
     if (object.type == OBJ_MESSAGE) {
-        RenameMessage(m_pGrid->GetItemText(1, 1));
+        RenameMessage(StorableText(m_pGrid->GetItemText(1, 1)));
         return 0;
     }
     const int row = notify.iRow;
     if (row < 1 || row > 12) return 0;
-    const QString text = m_pGrid->GetItemText(row, 1);
+    const QString typed = m_pGrid->GetItemText(row, 1);
+    // Barcode data is judged as typed: data its symbology cannot print is refused whole, not
+    // stored with characters replaced.
+    if (object.type == OBJ_BARCODE && row == 9 && !Carries(doc->GetBarcodeInfo(object.id).symbology, typed)) return -1;
+    const QString text = StorableText(typed);
 
     if (row <= 4) {
         MoveEdge(object, row, WToI(text));
+        if (!HoldsBox(object)) return -1;
+        // A typed edge resizes a barcode as a drag of that edge does: to a whole size.
+        if (object.type == OBJ_BARCODE && (row == 1 || row == 3)
+            && (!BarcodeBox::Snap(object.tracker.m_rect, doc->GetBarcodeInfo(object.id), row == 1) || !HoldsBox(object)))
+            return -1;
         doc->SetCurrentObject(object);
         doc->SetMsgObject(object);
         doc->UpdateAllViews(nullptr);
@@ -185,6 +249,7 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
             break;
         case OBJ_COUNTER:
             EditCounterRow(object, records.counter, row, text);
+            if (row <= 10 && !CounterInRange(records.counter)) return -1;
             sized = row == 7;
             break;
         case OBJ_EXPIRY_YEAR:
@@ -197,7 +262,7 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
             if (row == 8) records.image.threshold = Threshold(WToI(text));
             break;
         case OBJ_BARCODE:
-            EditBarcodeRow(object, records.barcode, row, text);
+            if (!EditBarcodeRow(object, records.barcode, row, text)) return -1;
             break;
         case OBJ_LINE:
         case OBJ_RECTANGLE:
@@ -282,21 +347,21 @@ void CPropertyView::EditTextRow(MsgObject& object, int row, const QString& text)
     }
 }
 
-void CPropertyView::EditBarcodeRow(MsgObject& object, _VRX_BARCODE_INFO& barcode, int row, const QString& text)
+bool CPropertyView::EditBarcodeRow(MsgObject& object, _VRX_BARCODE_INFO& barcode, int row, const QString& text)
 {
     switch (row) {
     case 7:
         barcode.symbology = FindBarcodeName(text);
-        break;
+        return Carries(barcode.symbology, barcode.data);
     case 8:
         barcode.showText = text == m_displayChoices.value(0) ? 0 : 1;
-        break;
+        return true;
     case 9:
         barcode.data = text;
         object.charCount = static_cast<std::uint32_t>(text.size());
-        break;
+        return true;
     default:
-        break;
+        return true;
     }
 }
 
@@ -343,6 +408,7 @@ void CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool size
     case OBJ_BARCODE:
         if (sized) records.barcode.height = bandHeight;
         RenderBarcodeDots(&records.barcode);
+        BarcodeBox::Refit(rect, doc->GetBarcodeInfo(object.id), records.barcode);
         doc->SetBarcodeInfo(records.barcode);
         break;
     case OBJ_IMAGE:

@@ -25,7 +25,8 @@ CWnd* CGridCellCombo::GetEditWnd() const
 bool CGridCellCombo::Edit(int nRow, int nCol, CRect rect, CPoint /*point*/, UINT nID, UINT nChar)
 {
     m_bEditing = true;
-    StartEditor(new CInPlaceList(GetGrid(), rect, m_dwStyle, nID, nRow, nCol, m_Strings, GetText(), nChar));
+    StartEditor(
+        new CInPlaceList(GetGrid(), rect, m_dwStyle, nID, nRow, nCol, m_Strings, GetText(), nChar, m_bOptionsOnly));
     return true;
 }
 

@@ -16,6 +16,10 @@ public:
     const QStringList& GetOptions() const { return m_Strings; }
     void SetStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
     DWORD GetStyle() const { return m_dwStyle; }
+    // A cell whose value must be one of its options: a typed text that is no option is never
+    // kept, the edit ends on the option the list highlights.
+    void SetOptionsOnly(bool bOptionsOnly) { m_bOptionsOnly = bOptionsOnly; }
+    bool IsOptionsOnly() const { return m_bOptionsOnly; }
 
     CWnd* GetEditWnd() const override;
     bool Draw(CDC* pDC, int nRow, int nCol, CRect rect, bool bEraseBkgnd = true) override;
@@ -26,4 +30,5 @@ public:
 private:
     QStringList m_Strings;
     DWORD m_dwStyle = CBS_DROPDOWN;
+    bool m_bOptionsOnly = false;
 };

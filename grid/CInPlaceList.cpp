@@ -4,10 +4,11 @@
 #include "InPlaceEditorKeys.h"
 
 CInPlaceList::CInPlaceList(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nColumn,
-    const QStringList& options, const QString& sInitText, UINT nFirstChar)
+    const QStringList& options, const QString& sInitText, UINT nFirstChar, bool bOptionsOnly)
     : m_sInitText(sInitText)
     , m_nRow(nRow)
     , m_nCol(nColumn)
+    , m_bOptionsOnly(bOptionsOnly)
 {
     // The window reaches down over the room of the drop-down list.
     const int height = rect.Height();
@@ -116,8 +117,23 @@ void CInPlaceList::EndEdit()
     if (m_bEnded) return;
     m_bEnded = true;
 
-    ReportEndOfEdit(this, m_nRow, m_nCol, ::IsWindow(this) ? GetWindowText() : QString(), m_nLastChar);
+    ReportEndOfEdit(this, m_nRow, m_nCol, FinalText(), m_nLastChar);
     if (::IsWindow(this)) PostMessage(WM_CLOSE, 0, 0);
+}
+
+QString CInPlaceList::FinalText()
+{
+    if (!::IsWindow(this)) return {};
+    // A pick-only list's text is the option it highlights, or nothing.
+    const QString text = GetWindowText();
+    if (!m_bOptionsOnly || m_nLastChar == VK_ESCAPE) return text;
+    // So is this one's: the option typed in full, else the one highlighted as the typing went,
+    // else the first that begins with the typed text (the list may have rolled up meanwhile).
+    // Text that begins no option changes nothing.
+    int option = FindStringExact(-1, text);
+    if (option == CB_ERR) option = GetCurSel();
+    if (option == CB_ERR && !text.isEmpty()) option = FindString(-1, text);
+    return option == CB_ERR ? m_sInitText : GetLBText(option);
 }
 
 void CInPlaceList::PostNcDestroy()

@@ -11,7 +11,9 @@ std::string EncodeOne(QStringEncoder& encoder, QStringView piece)
 {
     const QByteArray bytes = encoder.encode(piece);
     if (encoder.hasError()) {
-        encoder.resetState();
+        // Resetting the state keeps the error flag, which would turn every later character into
+        // a '?': a new encoder starts clean.
+        encoder = QStringEncoder(kAnsiCodePage, QStringConverter::Flag::Stateless);
         return "?";
     }
     return bytes.toStdString();
@@ -32,6 +34,11 @@ bool EndsInsideACharacter(std::string_view bytes)
 
 } // namespace
 
+qsizetype CharacterLengthAt(const QString& text, qsizetype i)
+{
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+
 std::string ToAnsi(const QString& text)
 {
     QStringEncoder encoder(kAnsiCodePage, QStringConverter::Flag::Stateless);
@@ -44,9 +51,7 @@ std::string ToAnsi(const QString& text)
             out.push_back(static_cast<char>(c.unicode()));
             continue;
         }
-        qsizetype length = 1;
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            length = 2;
+        const qsizetype length = CharacterLengthAt(text, i);
         out += EncodeOne(encoder, QStringView(text).mid(i, length));
         i += length - 1;
     }
@@ -66,4 +71,17 @@ QString FromAnsi(std::string_view bytes)
     // character it cannot hold, so a text reads the same before and after it is stored again.
     // (No GBK character decodes to the replacement character.)
     return text.replace(QChar(QChar::ReplacementCharacter), u'?');
+}
+
+QString AnsiStoredText(const QString& text, QStringList* unkept)
+{
+    const QString stored = FromAnsi(ToAnsi(text));
+    if (!unkept || stored == text) return stored;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = CharacterLengthAt(text, i);
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        if (FromAnsi(ToAnsi(character)) != character && !unkept->contains(character)) unkept->append(character);
+    }
+    return stored;
 }

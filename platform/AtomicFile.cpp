@@ -1,6 +1,6 @@
 #include "AtomicFile.h"
 
-#include <QFile>
+#include "FileSystem.h"
 
 #include <atomic>
 #include <cerrno>
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr qint64 kCopyChunk = 1 << 20;
+constexpr std::size_t kCopyChunk = 1 << 20;
 constexpr int kTemporaryNameAttempts = 100;
 
 bool SameFile(const QString& a, const QString& b)
@@ -107,13 +107,14 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
 bool CopyFileAtomically(const QString& from, const QString& to)
 {
     if (from.isEmpty() || to.isEmpty() || SameFile(from, to)) return false;
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) return false;
+    FileSystem::ReadableFile source(from);
+    if (!source.IsOpen()) return false;
     TemporaryFile target(to);
     if (!target.IsOpen()) return false;
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kCopyChunk);
-        if (chunk.isEmpty() || !target.Write(chunk.constData(), chunk.size())) return false;
+    while (true) {
+        const auto chunk = source.Read(kCopyChunk);
+        if (!chunk) return false;
+        if (chunk->empty()) return target.Commit();
+        if (!target.Write(chunk->data(), static_cast<qint64>(chunk->size()))) return false;
     }
-    return target.Commit();
 }

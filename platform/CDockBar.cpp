@@ -44,7 +44,8 @@ void CDockBar::Adopt(CControlBar* bar)
 
 void CDockBar::DockControlBar(CControlBar* bar, const CRect* rect)
 {
-    if (!bar || bar->m_pDockBar == this) return;
+    // A bar dropped on its own dock bar moves to the dropped place.
+    if (!bar || (bar->m_pDockBar == this && !rect)) return;
     Adopt(bar);
 
     if (!rect) {
@@ -56,10 +57,11 @@ void CDockBar::DockControlBar(CControlBar* bar, const CRect* rect)
     CRect place = *rect;
     ScreenToClient(&place);
     bar->MoveWindow(place, false);
-    // The row whose band holds the rectangle's leading edge, else a new row where it falls.
-    // Place holders take no room, so they count for neither.
+    // The row whose band holds the rectangle's middle, in order along the row by its leading
+    // edge; before the first row or after the last, a new row there. Place holders take no room,
+    // so they count for neither.
     const bool horz = IsHorz();
-    const int across = horz ? place.top : place.left;
+    const int middle = horz ? place.CenterPoint().y : place.CenterPoint().x;
     const int along = horz ? place.left : place.top;
     const auto shownRect = [this](const Slot& slot) {
         CRect r;
@@ -69,7 +71,7 @@ void CDockBar::DockControlBar(CControlBar* bar, const CRect* rect)
     };
     size_t insertAt = m_arrBars.size();
     bool newRow = true;
-    for (size_t i = 0; i + 1 < m_arrBars.size() && newRow;) {
+    for (size_t i = 0; i + 1 < m_arrBars.size();) {
         size_t end = i + 1;
         int rowStart = 1 << 30;
         int rowEnd = -(1 << 30);
@@ -79,15 +81,11 @@ void CDockBar::DockControlBar(CControlBar* bar, const CRect* rect)
             rowStart = std::min(rowStart, horz ? r.top : r.left);
             rowEnd = std::max(rowEnd, horz ? r.bottom : r.right);
         }
-        if (rowStart > rowEnd) {
-            i = end;
-            continue;
-        }
-        if (across < rowStart) {
+        if (rowStart <= rowEnd && middle < rowStart) {
             insertAt = i + 1;
             break;
         }
-        if (across < rowEnd) {
+        if (rowStart <= rowEnd && middle < rowEnd) {
             newRow = false;
             insertAt = end;
             for (size_t j = i + 1; j < end; ++j) {
@@ -98,6 +96,7 @@ void CDockBar::DockControlBar(CControlBar* bar, const CRect* rect)
                     break;
                 }
             }
+            break;
         }
         i = end;
     }
@@ -192,9 +191,18 @@ std::vector<CControlBar*> CDockBar::RowOf(const CControlBar* bar) const
     return {};
 }
 
+int CDockBar::AvailableLength() const
+{
+    if (m_bFloating || m_rectLayout.IsRectEmpty()) return 1 << 20;
+    return IsHorz() ? m_rectLayout.Width() : m_rectLayout.Height();
+}
+
 CSize CDockBar::CalcFixedLayout(bool stretch, bool horz)
 {
     const int start = m_bFloating ? 0 : -kOverlap;
+    // A bar that would run past the end moves back to fit, as far as the bars before it allow;
+    // the last one may tuck its border under the far edge, as the first does under the near one.
+    const int end = AvailableLength() + kOverlap;
     // The top dock bar tucks its first row under the frame's edge above it.
     int across = GetDlgCtrlID() == AFX_IDW_DOCKBAR_TOP ? -kOverlap : 0;
     int extent = 0;
@@ -208,11 +216,12 @@ CSize CDockBar::CalcFixedLayout(bool stretch, bool horz)
             CRect now;
             bar->GetWindowRect(&now);
             ScreenToClient(&now);
-            const int pos = m_bFloating ? start : std::max(horz ? now.left : now.top, along);
+            const int length = horz ? size.cx : size.cy;
+            const int pos = m_bFloating ? start : std::max(std::min(horz ? now.left : now.top, end - length), along);
             const CRect place = horz ? CRect(pos, across, pos + size.cx, across + size.cy)
                                      : CRect(across, pos, across + size.cx, pos + size.cy);
             if (!m_bLayoutQuery && place != now) bar->MoveWindow(place);
-            along = pos + (horz ? size.cx : size.cy) - (m_bFloating ? 0 : kOverlap);
+            along = pos + length - (m_bFloating ? 0 : kOverlap);
             thickness = std::max(thickness, horz ? size.cy : size.cx);
         }
         longest = std::max(longest, along);

@@ -37,8 +37,13 @@ public:
     CRect m_rectLayout;
 
     bool IsHorz() const { return (m_barStyle & CBRS_ORIENT_HORZ) != 0; }
-    // Takes the bar in: into the row under rect (screen coordinates) at its place along the row,
-    // or as a new last row without one. The bar becomes a child of the dock bar.
+    // The length along the dock bar that the frame left it at the last layout; without one (a
+    // floating dock bar, or before the first layout), more than any bar needs.
+    int AvailableLength() const;
+    // Takes the bar in, or moves it when it is here already: into the row under the middle of rect
+    // (screen coordinates) at its place along the row, or a new row where the middle falls before
+    // the first row or after the last; without rect, as a new last row. The bar becomes a child of
+    // the dock bar.
     void DockControlBar(CControlBar* bar, const CRect* rect = nullptr);
     // Takes the bar back into the place it left, when this dock bar holds it, and moves it to
     // rect (screen coordinates); else as DockControlBar.

@@ -2,6 +2,7 @@
 
 #include "CDockBar.h"
 #include "CFrameWnd.h"
+#include "CMiniDockFrameWnd.h"
 #include "MouseDrag.h"
 #include "WindowPlacement.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 // The mouse must move this far before a press becomes a drag.
 constexpr int kDragThreshold = 4;
+// The outline is thin where the bar would dock and thick where it would float.
+constexpr int kDockingOutline = 2;
+constexpr int kFloatingOutline = 4;
 
 } // namespace
 
@@ -70,23 +74,26 @@ void CDockContext::StartDrag(CPoint point)
         m_pBar->ClientToScreen(&screen);
         moved = moved || std::abs(screen.x - point.x) > kDragThreshold || std::abs(screen.y - point.y) > kDragThreshold;
         if (!moved) return;
-        const CPoint topLeft = screen - grab;
         const CRect horz(screen - horzGrab, horzSize);
         const CRect vert(screen - vertGrab, vertSize);
         target = m_pDockSite->CanDock(horz, m_pBar->GetDockStyle() & CBRS_ORIENT_HORZ);
         if (!target) target = m_pDockSite->CanDock(vert, m_pBar->GetDockStyle() & CBRS_ORIENT_VERT);
-        outline = !target ? CRect(topLeft, m_pBar->IsFloating() ? start.Size() : horzSize) : target->IsHorz() ? horz : vert;
-        CRect shown = outline;
-        m_pDockSite->ScreenToClient(&shown);
-        m_pDockSite->SetTrackingFrame(&shown);
+        if (target) {
+            outline = target->IsHorz() ? horz : vert;
+        } else {
+            // Floating, the outline is the whole small frame the bar will sit in.
+            outline = CRect(screen - grab, m_pBar->IsFloating() ? start.Size() : horzSize);
+            CMiniDockFrameWnd::CalcBorders(&outline);
+        }
+        m_dragOutline.Show(outline, target ? kDockingOutline : kFloatingOutline);
     };
     const bool released = RunMouseDrag(m_pBar, follow, follow);
-    if (IsWindow(m_pDockSite)) m_pDockSite->SetTrackingFrame(nullptr);
+    m_dragOutline.Hide();
     if (released && !moved) {
         m_lastClickTick = GetTickCount();
         m_lastClickPoint = point;
     }
-    if (!released || !moved || !IsWindow(m_pBar)) return;
+    if (!released || !moved || !IsWindow(m_pBar) || !IsWindow(m_pDockSite)) return;
     if (target)
         m_pDockSite->DockControlBar(m_pBar, target, &outline);
     else
@@ -96,6 +103,7 @@ void CDockContext::StartDrag(CPoint point)
 
 void CDockContext::ToggleDocking()
 {
+    m_lastClickTick.reset();
     m_pDockSite = m_pBar->m_pDockSite;
     if (!m_pDockSite) return;
     RememberPlace();

@@ -2,6 +2,7 @@
 
 #include "CPoint.h"
 #include "CRect.h"
+#include "DragOutline.h"
 #include "WinTypes.h"
 
 #include <optional>
@@ -15,8 +16,9 @@ class CDockContext
 public:
     explicit CDockContext(CControlBar* bar);
 
-    // Drags the bar from the screen point until the left button is released: it docks where its
-    // outline meets a dock bar it may use and floats anywhere else. A click that does not move
+    // Drags the bar from the screen point until the left button is released, showing its outline
+    // where it would land: it docks where the outline meets a dock bar it may use (on its own dock
+    // bar too, at the dropped place) and floats anywhere else. A click that does not move
     // the mouse, Esc and a right press leave it where it was.
     void StartDrag(CPoint point);
     // Floats a docked bar where it last floated; docks a floating one where it was last docked.
@@ -30,6 +32,8 @@ public:
     CRect m_rectMRUDockPos;
     CPoint m_ptMRUFloatPos;
     bool m_bHasFloatPos = false;
+    // Where the bar would land, shown while it is dragged.
+    DragOutline m_dragOutline;
 
 private:
     void RememberPlace();

@@ -1,5 +1,6 @@
 #include "CToolBar.h"
 
+#include "CDockBar.h"
 #include "CFrameWnd.h"
 #include "CPaintDC.h"
 #include "Resources.h"
@@ -94,23 +95,42 @@ int CToolBar::LeadingMargin() const
     return kBorder + ((m_barStyle & CBRS_GRIPPER) ? kGripperWidth : 0);
 }
 
-CRect CToolBar::ItemRect(int index, bool horz) const
+std::vector<CRect> CToolBar::ItemRects(bool horz, int columnLength) const
 {
+    // Down the side, a column ends where the next button would pass the length and the buttons go
+    // on in the next column; a separator that would start a column takes no room.
+    std::vector<CRect> rects;
     int along = LeadingMargin();
-    for (int i = 0; i < GetCount(); ++i) {
-        const bool separator = m_buttons[static_cast<size_t>(i)].id == 0;
+    int column = 0;
+    for (const Button& button : m_buttons) {
+        const bool separator = button.id == 0;
         const int length = separator ? kSeparatorWidth : horz ? kButtonWidth : kButtonHeight;
-        if (i == index)
-            return horz ? CRect(along, kBorder, along + length, kBorder + kButtonHeight)
-                        : CRect(kBorder, along, kBorder + kButtonWidth, along + length);
+        if (!horz && along > LeadingMargin() && along + length + kBorder > columnLength) {
+            ++column;
+            along = LeadingMargin();
+        }
+        if (separator && column > 0 && along == LeadingMargin()) {
+            rects.emplace_back();
+            continue;
+        }
+        const int left = kBorder + column * kButtonWidth;
+        rects.push_back(horz ? CRect(along, kBorder, along + length, kBorder + kButtonHeight)
+                             : CRect(left, along, left + kButtonWidth, along + length));
         along += length;
     }
-    return CRect();
+    return rects;
+}
+
+std::vector<CRect> CToolBar::ItemRects() const
+{
+    return ItemRects(IsHorz(), m_columnLength);
 }
 
 void CToolBar::GetItemRect(int index, CRect* rect) const
 {
-    if (rect) *rect = ItemRect(index, IsHorz());
+    if (!rect) return;
+    const std::vector<CRect> rects = ItemRects();
+    *rect = index >= 0 && index < GetCount() ? rects[static_cast<size_t>(index)] : CRect();
 }
 
 bool CToolBar::IsButtonEnabled(int index) const
@@ -125,8 +145,30 @@ bool CToolBar::IsButtonChecked(int index) const
 
 CSize CToolBar::CalcFixedLayout(bool, bool horz)
 {
-    const CRect last = ItemRect(GetCount() - 1, horz);
-    return horz ? CSize(last.right + kBorder, kButtonHeight + 2 * kBorder) : CSize(kButtonWidth + 2 * kBorder, last.bottom + kBorder);
+    return LayoutSize(horz, kUnwrapped);
+}
+
+CSize CToolBar::CalcDynamicLayout(int length, DWORD mode)
+{
+    // Docked on a side, the buttons wrap into columns as long as the side leaves room for.
+    if (mode & LM_VERTDOCK) {
+        const int columnLength = m_pDockBar ? m_pDockBar->AvailableLength() : kUnwrapped;
+        if (columnLength != m_columnLength) Invalidate();
+        m_columnLength = columnLength;
+        return LayoutSize(false, m_columnLength);
+    }
+    return CControlBar::CalcDynamicLayout(length, mode);
+}
+
+CSize CToolBar::LayoutSize(bool horz, int columnLength) const
+{
+    CSize size = horz ? CSize(LeadingMargin() + kBorder, kButtonHeight + 2 * kBorder)
+                      : CSize(kButtonWidth + 2 * kBorder, LeadingMargin() + kBorder);
+    for (const CRect& r : ItemRects(horz, columnLength)) {
+        size.cx = std::max<int>(size.cx, r.right + kBorder);
+        size.cy = std::max<int>(size.cy, r.bottom + kBorder);
+    }
+    return size;
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler)
@@ -147,11 +189,9 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler)
 
 int CToolBar::HitTest(CPoint point) const
 {
-    for (int i = 0; i < GetCount(); ++i) {
-        CRect r;
-        GetItemRect(i, &r);
-        if (m_buttons[static_cast<size_t>(i)].id != 0 && r.PtInRect(point)) return i;
-    }
+    const std::vector<CRect> rects = ItemRects();
+    for (int i = 0; i < GetCount(); ++i)
+        if (m_buttons[static_cast<size_t>(i)].id != 0 && rects[static_cast<size_t>(i)].PtInRect(point)) return i;
     return -1;
 }
 
@@ -173,10 +213,11 @@ void CToolBar::OnPaint()
     }
     CDC memory;
     memory.CreateCompatibleDC(&dc);
+    const std::vector<CRect> rects = ItemRects();
     for (int i = 0; i < GetCount(); ++i) {
         const Button& button = m_buttons[static_cast<size_t>(i)];
-        CRect r;
-        GetItemRect(i, &r);
+        const CRect& r = rects[static_cast<size_t>(i)];
+        if (r.IsRectEmpty()) continue;
         if (button.id == 0) {
             if (IsHorz()) {
                 const int x = r.left + r.Width() / 2 - 1;

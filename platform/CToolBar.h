@@ -30,7 +30,10 @@ public:
     bool IsButtonEnabled(int index) const;
     bool IsButtonChecked(int index) const;
 
+    // The bar in one row or column.
     CSize CalcFixedLayout(bool stretch, bool horz) override;
+    // Docked on a side, the bar wraps its buttons into as many columns as the side's length needs.
+    CSize CalcDynamicLayout(int length, DWORD mode) override;
     void OnUpdateCmdUI(CFrameWnd* target, bool disableIfNoHandler) override;
 
     void OnPaint() override;
@@ -52,11 +55,19 @@ private:
     int HitTest(CPoint point) const;
     // The buttons run across a bar docked at the top or bottom or floating, else down.
     bool IsHorz() const { return !(m_barStyle & CBRS_ORIENT_VERT); }
-    // The place of a button in a bar laid out across (horz) or down.
-    CRect ItemRect(int index, bool horz) const;
+    // The places of the buttons in a bar laid out across (horz) or down in columns of at most
+    // columnLength; and as the bar lies now.
+    std::vector<CRect> ItemRects(bool horz, int columnLength) const;
+    std::vector<CRect> ItemRects() const;
+    CSize LayoutSize(bool horz, int columnLength) const;
     int LeadingMargin() const;
 
+    // A column length no bar reaches: all buttons in one column.
+    static constexpr int kUnwrapped = 1 << 20;
+
     std::vector<Button> m_buttons;
+    // The length of the columns the bar was last laid out in down a side.
+    int m_columnLength = kUnwrapped;
     int m_pressed = -1;
     bool m_pressedInside = false;
 };

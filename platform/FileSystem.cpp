@@ -38,20 +38,8 @@ FileStamp StampFrom(const struct stat& status)
         static_cast<std::int64_t>(status.st_ctim.tv_sec) * kNsPerSecond + status.st_ctim.tv_nsec };
 }
 
-// Reads up to count bytes from the descriptor; nothing when a read fails.
-std::optional<std::string> ReadUpTo(int fd, std::size_t count)
-{
-    std::string bytes;
-    char buffer[65536];
-    while (bytes.size() < count) {
-        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, count - bytes.size()));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return bytes;
-}
+// Error of a file that is there but is no regular file, a folder apart.
+constexpr int kNotRegular = -1;
 
 } // namespace
 
@@ -156,6 +144,65 @@ bool Rename(const QString& from, const QString& to)
     return !error;
 }
 
+ReadableFile::ReadableFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        m_error = ENOENT;
+        return;
+    }
+    const fs::path name = ToPath(path);
+    // Only what looks like a regular file is opened at all: opening a device can do things of its
+    // own, and opening a pipe wakes a writer waiting at its other end.
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0) {
+        m_error = errno;
+        return;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        m_error = S_ISDIR(status.st_mode) ? EISDIR : kNotRegular;
+        return;
+    }
+    // Without waiting, and checked again on what was opened: the entry may have changed meanwhile.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        m_error = errno;
+        return;
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        m_error = kNotRegular;
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    m_stamp = StampFrom(status);
+}
+
+ReadableFile::~ReadableFile()
+{
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+QString ReadableFile::Error() const
+{
+    if (m_error == kNotRegular) return QStringLiteral("Not a regular file");
+    return QString::fromLocal8Bit(std::strerror(m_error != 0 ? m_error : EIO));
+}
+
+std::optional<std::string> ReadableFile::Read(std::size_t count)
+{
+    if (m_fd < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    while (bytes.size() < count) {
+        const ssize_t got = ::read(m_fd, buffer, std::min(sizeof buffer, count - bytes.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
 std::optional<std::string> ReadFile(const QString& path, std::size_t maxBytes)
 {
     // One byte more than allowed tells a file that is too long.
@@ -166,19 +213,9 @@ std::optional<std::string> ReadFile(const QString& path, std::size_t maxBytes)
 
 std::optional<std::string> ReadFileStart(const QString& path, std::size_t count)
 {
-    std::error_code error;
-    // A folder opens as a stream but is no file to read.
-    if (fs::is_directory(ToPath(path), error)) return std::nullopt;
-    std::ifstream in(ToPath(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    while (in && bytes.size() < count) {
-        in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, count - bytes.size())));
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    ReadableFile file(path);
+    if (!file.IsOpen()) return std::nullopt;
+    return file.Read(count);
 }
 
 std::optional<FileStamp> StampOf(const QString& path)
@@ -190,29 +227,19 @@ std::optional<FileStamp> StampOf(const QString& path)
 
 std::optional<StampedFile> ReadStampedFile(const QString& path, std::size_t maxBytes)
 {
-    if (path.isEmpty()) return std::nullopt;
-    // A pipe that no one writes to must not hold the open up; a regular file ignores the flag.
-    const int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat status {};
-    std::optional<StampedFile> file;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        // One byte more than allowed tells a file that is too long.
-        if (auto bytes = ReadUpTo(fd, maxBytes + 1); bytes && bytes->size() <= maxBytes)
-            file = StampedFile { std::move(*bytes), StampFrom(status) };
-    }
-    if (::close(fd) != 0) return std::nullopt;
-    return file;
+    ReadableFile file(path);
+    if (!file.IsOpen()) return std::nullopt;
+    // One byte more than allowed tells a file that is too long.
+    auto bytes = file.Read(maxBytes + 1);
+    if (!bytes || bytes->size() > maxBytes) return std::nullopt;
+    return StampedFile { std::move(*bytes), file.Stamp() };
 }
 
 std::optional<QString> ReadError(const QString& path)
 {
-    std::error_code error;
-    if (fs::is_directory(ToPath(path), error)) return QString::fromLocal8Bit(std::strerror(EISDIR));
-    errno = 0;
-    const std::ifstream in(ToPath(path), std::ios::binary);
-    if (!in) return QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
-    return std::nullopt;
+    const ReadableFile file(path);
+    if (file.IsOpen()) return std::nullopt;
+    return file.Error();
 }
 
 bool WriteFile(const QString& path, const std::string& bytes)

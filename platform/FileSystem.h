@@ -41,10 +41,6 @@ bool RemoveTree(const QString& path);
 // Renames within one file system, replacing a file (not a folder) of the new name.
 bool Rename(const QString& from, const QString& to);
 
-// The whole file, when it can be read and holds at most maxBytes bytes.
-std::optional<std::string> ReadFile(const QString& path, std::size_t maxBytes);
-// The first count bytes of the file, or all of a shorter one, when it can be read.
-std::optional<std::string> ReadFileStart(const QString& path, std::size_t count);
 // What tells one state of a regular file from another without reading it: which file stands
 // at the path, its size, and when its content and its entry last changed, to the nanosecond.
 struct FileStamp
@@ -57,6 +53,35 @@ struct FileStamp
     bool operator==(const FileStamp&) const = default;
 };
 
+// A regular file open for reading: every read of a file goes through here. A link is followed;
+// anything but a regular file (a folder, a pipe, a device, a socket) is refused as a file that
+// cannot be opened, and the open never waits, so no such file can hold the program up.
+class ReadableFile
+{
+public:
+    explicit ReadableFile(const QString& path);
+    ~ReadableFile();
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    // Why the file is not open, in the system's words.
+    QString Error() const;
+    // Taken when the file was opened.
+    const FileStamp& Stamp() const { return m_stamp; }
+    // The next bytes of the file, at most count of them; nothing when a read fails.
+    std::optional<std::string> Read(std::size_t count);
+
+private:
+    int m_fd = -1;
+    int m_error = 0;
+    FileStamp m_stamp;
+};
+
+// The whole file, when it can be read and holds at most maxBytes bytes.
+std::optional<std::string> ReadFile(const QString& path, std::size_t maxBytes);
+// The first count bytes of the file, or all of a shorter one, when it can be read.
+std::optional<std::string> ReadFileStart(const QString& path, std::size_t count);
 // The stamp of the regular file at the path, a link followed; nothing for anything else.
 std::optional<FileStamp> StampOf(const QString& path);
 

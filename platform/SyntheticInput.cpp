@@ -2,12 +2,14 @@
 
 #include "CWnd.h"
 #include "KeyMapping.h"
+#include "WndBridge.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QThread>
 #include <QWheelEvent>
 #include <QWidget>
@@ -15,6 +17,8 @@
 namespace {
 
 Qt::MouseButtons g_buttons;
+// The window frame the held button was pressed on, if it was pressed on one.
+QPointer<QWidget> g_pressedFrame;
 
 Qt::KeyboardModifiers Modifiers(UINT modifiers)
 {
@@ -58,15 +62,30 @@ void SimulateMouse(CWnd* wnd, UINT message, CPoint point, UINT modifiers)
     case WM_RBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::RightButton; break;
     default: break;
     }
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) g_buttons |= button;
+    const bool pressing = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    // While a button is held, the mouse stays with the widget it was pressed on.
+    const bool held = g_buttons != Qt::NoButton;
+    if (pressing) g_buttons |= button;
     if (type == QEvent::MouseButtonRelease) g_buttons &= ~button;
-    // A native list or tree takes its clicks in its viewport, as a real click would reach it.
+    // A native list or tree takes its clicks in its viewport, as a real click would reach it; a
+    // point on the window's frame reaches the frame.
     QWidget* receiver = target->ClientWidget();
     QPointF at(local.x, local.y);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(receiver)) {
+    CRect client;
+    CRect window;
+    target->GetClientRect(&client);
+    target->GetWindowRect(&window);
+    auto* frame = dynamic_cast<WndFrameWidget*>(receiver->parentWidget());
+    const bool onFrame = window.PtInRect(screen) && !client.PtInRect(local);
+    const bool heldElsewhere = !pressing && held && g_pressedFrame != frame;
+    if (frame && onFrame && !heldElsewhere && !IsWindow(CWnd::GetCapture())) {
+        at = receiver->mapToParent(at);
+        receiver = frame;
+    } else if (auto* area = qobject_cast<QAbstractScrollArea*>(receiver)) {
         at = area->viewport()->mapFrom(area, at.toPoint());
         receiver = area->viewport();
     }
+    if (pressing) g_pressedFrame = receiver == frame ? frame : nullptr;
     QMouseEvent event(type, at, QPointF(screen.x, screen.y), button, g_buttons, Modifiers(modifiers));
     QApplication::sendEvent(receiver, &event);
 }

@@ -14,8 +14,10 @@ constexpr UINT kModControl = 0x0008;
 constexpr UINT kModAlt = 0x0020;
 
 // A mouse message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP,
-// WM_MOUSEMOVE) at a point of wnd's client area. While a window holds the capture, the event
-// goes to it, at the same place on the screen.
+// WM_MOUSEMOVE) at a point in wnd's client coordinates. While a window holds the capture, the
+// event goes to it, at the same place on the screen; else a point on the window's frame, outside
+// its client area, reaches the frame, and while a button is held the mouse stays with the widget
+// it was pressed on.
 void SimulateMouse(CWnd* wnd, UINT message, CPoint point, UINT modifiers = 0);
 // A wheel turn of delta (120 a notch) over a point of wnd's client area.
 void SimulateWheel(CWnd* wnd, CPoint point, int delta, UINT modifiers = 0);

@@ -3,9 +3,12 @@
 COLORREF GetSysColor(int index)
 {
     switch (index) {
+    case COLOR_ACTIVECAPTION:
+        return RGB(153, 180, 209);
     case COLOR_WINDOW:
         return RGB(255, 255, 255);
     case COLOR_WINDOWTEXT:
+    case COLOR_CAPTIONTEXT:
         return RGB(0, 0, 0);
     case COLOR_HIGHLIGHT:
         return RGB(0, 120, 215);

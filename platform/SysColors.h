@@ -3,8 +3,10 @@
 #include "COLORREF.h"
 
 // The system colours by their Win32 index, with the values of a standard desktop theme.
+constexpr int COLOR_ACTIVECAPTION = 2;
 constexpr int COLOR_WINDOW = 5;
 constexpr int COLOR_WINDOWTEXT = 8;
+constexpr int COLOR_CAPTIONTEXT = 9;
 constexpr int COLOR_HIGHLIGHT = 13;
 constexpr int COLOR_HIGHLIGHTTEXT = 14;
 constexpr int COLOR_3DFACE = 15;

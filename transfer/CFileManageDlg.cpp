@@ -364,7 +364,17 @@ void CFileManageDlg::OnLButtonUp(UINT flags, CPoint point)
 
 void CFileManageDlg::Drop()
 {
-    m_destinationFolder = m_pDropWnd == &m_listLocal ? WorkEntryFolder(m_nDropIndex) : SlotFolder(m_nDropIndex);
+    const bool toSlot = m_pDropWnd == &m_listDisk;
+    m_destinationFolder = toSlot ? SlotFolder(m_nDropIndex) : WorkEntryFolder(m_nDropIndex);
+    const QString link
+        = LinkLeavingSlots(PathInFolder(m_strDrive, kSlotsFolder), toSlot ? m_destinationFolder : m_sourceFolder);
+    if (!link.isEmpty()) {
+        MessageBox(QStringLiteral("\"%1\" is a link. A copy stays inside the drive's \"%2\" folder, so nothing was "
+                                  "copied.")
+                       .arg(link, kSlotsFolder),
+            GetWindowText(), MB_OK | MB_ICONWARNING);
+        return;
+    }
     switch (CopyMessageFolder(m_sourceFolder, m_destinationFolder)) {
     case CopyResult::Copied: {
         // The lower side shows what the destination now holds.
@@ -381,6 +391,13 @@ void CFileManageDlg::Drop()
         MessageBox(QStringLiteral("\"%1\" is the folder the message comes from; it was not copied onto itself.")
                        .arg(m_destinationFolder),
             GetWindowText(), MB_OK | MB_ICONWARNING);
+        break;
+    case CopyResult::NameTaken:
+        MessageBox(QStringLiteral("Two files of \"%1\" would arrive in \"%2\" under one name (a stale \"1.bin\" beside "
+                                  "the message's own printer file, or names that differ only in case), and one would be "
+                                  "lost. Nothing was copied.")
+                       .arg(m_sourceFolder, m_destinationFolder),
+            GetWindowText(), MB_OK | MB_ICONERROR);
         break;
     case CopyResult::Failed:
         MessageBox(QStringLiteral("The message could not be copied into \"%1\". The folder keeps what it held.")

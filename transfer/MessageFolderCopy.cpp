@@ -15,26 +15,25 @@ const QString kMessageMark = QStringLiteral(".VRX");
 const QString kMessageFileName = QStringLiteral("1.VRX");
 const QString kPrinterFileName = QStringLiteral("1.bin");
 
+// A message file's name ends in ".VRX"; a name that only holds it ("label.VRX.bmp") is some
+// other file of the message.
 QString MessageFileName(const QStringList& files)
 {
     if (files.contains(kMessageFileName)) return kMessageFileName;
     for (const QString& name : files)
-        if (name.contains(kMessageMark)) return name;
+        if (name.endsWith(kMessageMark)) return name;
     return QString();
 }
 
 // Which source file goes under which name: the message file and its printer image under the
-// names the printer looks for, then the other files under their own names where still free.
+// names the printer looks for, every other file under its own name.
 std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, const QString& messageFile)
 {
-    const QString printerFile = messageFile.left(messageFile.indexOf(kMessageMark)) + QStringLiteral(".bin");
+    const QString printerFile = messageFile.chopped(kMessageMark.size()) + QStringLiteral(".bin");
     std::vector<std::pair<QString, QString>> plan { { messageFile, kMessageFileName } };
     if (files.contains(printerFile)) plan.emplace_back(printerFile, kPrinterFileName);
-    for (const QString& name : files) {
-        if (name.contains(kMessageMark) || name == printerFile) continue;
-        if (name == kPrinterFileName && files.contains(printerFile)) continue;
-        plan.emplace_back(name, name);
-    }
+    for (const QString& name : files)
+        if (name != messageFile && name != printerFile) plan.emplace_back(name, name);
     return plan;
 }
 
@@ -52,8 +51,11 @@ CopyResult CopyInto(
     }
     if (!transaction.DeleteEveryFile()) return CopyResult::Failed;
     for (const auto& [from, to] : CopyPlan(files, messageFile)) {
-        if (!CopyFileAtomically(PathInFolder(source, from), transaction.StagingFolder() + to))
-            return CopyResult::Failed;
+        const QString staged = transaction.StagingFolder() + to;
+        // A second file under a name already taken (a stale "1.bin" beside Label7.bin, or names
+        // that differ only in case on a drive that ignores case) would replace the first one.
+        if (FileSystem::KindOf(staged) != FileSystem::EntryKind::Missing) return CopyResult::NameTaken;
+        if (!CopyFileAtomically(PathInFolder(source, from), staged)) return CopyResult::Failed;
     }
     return transaction.Commit() ? CopyResult::Copied : CopyResult::Failed;
 }
@@ -65,9 +67,10 @@ std::optional<QStringList> FolderFileNames(const QString& folder)
     const auto names = FileSystem::ListFolder(folder);
     if (!names) return std::nullopt;
     QStringList files;
-    // Links count as files: a broken one fails the copy instead of being left out unseen.
+    // Links, pipes and the like count as files: one that cannot be copied fails the copy instead
+    // of being left out unseen.
     for (const QString& name : *names)
-        if (FileSystem::IsFileOrLink(PathInFolder(folder, name))) files.append(name);
+        if (!FileSystem::IsRealFolder(PathInFolder(folder, name))) files.append(name);
     files.sort();
     return files;
 }
@@ -94,4 +97,15 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination)
     // A slot made for this copy goes again, so a failed copy leaves no trace.
     if (result != CopyResult::Copied && created) FileSystem::RemoveTree(destination);
     return result;
+}
+
+QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot)
+{
+    for (const QString& folder : { slotsFolder, slot })
+        if (FileSystem::KindOf(folder) == FileSystem::EntryKind::Link) return folder;
+    for (const QString& name : FileSystem::ListFolder(slot).value_or(QStringList())) {
+        const QString path = PathInFolder(slot, name);
+        if (FileSystem::KindOf(path) == FileSystem::EntryKind::Link) return path;
+    }
+    return QString();
 }

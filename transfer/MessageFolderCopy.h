@@ -8,10 +8,11 @@
 // Copying a message folder between the work folder and a slot. Folder paths here have no
 // trailing '/'.
 
-// The names of the folder's files and links, sorted; nothing when the folder cannot be read.
+// The names of the folder's entries that are no folders (files, links, pipes...), sorted; nothing
+// when the folder cannot be read.
 std::optional<QStringList> FolderFileNames(const QString& folder);
 
-// The folder's message file: its "1.VRX", else the first file by name whose name holds ".VRX"
+// The folder's message file: its "1.VRX", else the first file by name whose name ends in ".VRX"
 // (with case); empty when the folder has none.
 QString FindMessageFile(const QString& folder);
 
@@ -26,12 +27,19 @@ enum class CopyResult
     Failed,
     // A save kept the source or the destination past the wait: nothing was touched.
     Busy,
+    // Two files would arrive under one name, so one of them would be lost: nothing was copied.
+    NameTaken,
 };
 
 // Copies a message into a folder, made when missing: the message file arrives as "1.VRX",
 // the printer image named after it (Label7.bin beside Label7.VRX) as "1.bin", every other file
-// (digit strips, images) under its own name; further message files and sub-folders stay behind.
+// (digit strips, images, further message files) under its own name; sub-folders stay behind.
 // The files are staged first and replace every file of the destination only once all are
 // copied; the destination's sub-folders stay. Both folders are held while the copy runs, so no
 // save changes them meanwhile.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination);
+
+// The first of the slots folder ("MSG1"), the slot and the slot's entries that is a link, or
+// empty when none is. A copy to or from a slot follows no link, so that it neither writes nor
+// deletes anything outside the drive's own "MSG1" nor brings in anything from outside it.
+QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot);

@@ -6,8 +6,6 @@
 #include "MsgObjectType.h"
 #include "SyntheticInput.h"
 
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,17 +40,7 @@ protected:
         SimulateMouse(&canvas(), WM_MOUSEMOVE, to);
         SimulateMouse(&canvas(), WM_LBUTTONUP, to);
     }
-    // A press that the tracker takes over: the rest arrives while it follows the mouse.
-    void Track(CPoint from, CPoint to) const
-    {
-        CDravixView* view = &canvas();
-        QTimer::singleShot(0, [view, to] {
-            SimulateMouse(view, WM_MOUSEMOVE, to);
-            SimulateMouse(view, WM_LBUTTONUP, to);
-        });
-        SimulateMouse(view, WM_LBUTTONDOWN, from);
-        PumpMessages();
-    }
+    void Track(CPoint from, CPoint to) const { TrackMouse(&canvas(), from, to); }
 
     EditorApp editor;
 };

@@ -7,9 +7,11 @@
 #include "CObjectView.h"
 #include "CPropertyView.h"
 #include "KeyMapping.h"
+#include "SyntheticInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 // A file of tests/fixtures.
@@ -20,23 +22,52 @@ inline QString FixturePath(const char* name)
 
 // A key pressed and released on the running editor, each event going where the toolkit delivers it
 // on a real display: to an open popup's focus widget, else to the toolkit's focus widget, else to
-// the active window itself; never to the window the test thinks has the focus. Digits type
-// themselves. False when nothing would have received it.
-inline bool PressKeyAsDelivered(UINT virtualKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+// the active window itself; never to the window the test thinks has the focus. False when nothing
+// would have received it.
+inline bool DeliverKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    const QString text = virtualKey >= '0' && virtualKey <= '9' && modifiers == Qt::NoModifier
-        ? QString(QChar(char16_t(virtualKey)))
-        : QString();
     for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
         QWidget* target = QApplication::activePopupWidget();
         if (target && target->focusWidget()) target = target->focusWidget();
         if (!target) target = QApplication::focusWidget();
         if (!target) target = QApplication::activeWindow();
         if (!target) return false;
-        QKeyEvent event(type, QtKeyFromVirtualKey(virtualKey), modifiers, text);
+        QKeyEvent event(type, key, modifiers, text);
         QApplication::sendEvent(target, &event);
     }
     return true;
+}
+
+// A virtual key, delivered as above. Digits type themselves.
+inline bool PressKeyAsDelivered(UINT virtualKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QString text = virtualKey >= '0' && virtualKey <= '9' && modifiers == Qt::NoModifier
+        ? QString(QChar(char16_t(virtualKey)))
+        : QString();
+    return DeliverKey(QtKeyFromVirtualKey(virtualKey), modifiers, text);
+}
+
+// Printable ASCII typed a key a character, delivered as above: the character's key (a capital
+// letter with Shift) carrying the character as its text.
+inline bool TypeAsDelivered(const QString& typed)
+{
+    for (const QChar c : typed) {
+        const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        if (!DeliverKey(c.toUpper().unicode(), modifiers, QString(c))) return false;
+    }
+    return true;
+}
+
+// A press on the canvas that the tracker takes over: the move and the release arrive while it
+// follows the mouse.
+inline void TrackMouse(CDravixView* canvas, CPoint from, CPoint to)
+{
+    QTimer::singleShot(0, [canvas, to] {
+        SimulateMouse(canvas, WM_MOUSEMOVE, to);
+        SimulateMouse(canvas, WM_LBUTTONUP, to);
+    });
+    SimulateMouse(canvas, WM_LBUTTONDOWN, from);
+    PumpMessages();
 }
 
 // The editor started as main() starts it, with its panes at hand.

@@ -2,6 +2,7 @@
 
 #include "CGridCtrl.h"
 #include "MsgObjectType.h"
+#include "RenderBarcodeDots.h"
 #include "SysColors.h"
 #include "SyntheticInput.h"
 #include "WindowImage.h"
@@ -85,6 +86,15 @@ protected:
         object.tracker.m_rect = CRect(100, 0, 300, 150);
         object.name = doc().GetObjectName(type);
         if (type == OBJ_COUNTER) doc().AddCounterInfo({ object.id, 5, 99999, 3, 1234 });
+        if (IsShape(type)) doc().AddDrawInfo({ object.id, 1, 0 });
+        if (type == OBJ_BARCODE) {
+            _VRX_BARCODE_INFO barcode;
+            barcode.id = object.id;
+            barcode.data = "123";
+            barcode.height = 150;
+            RenderBarcodeDots(&barcode);
+            doc().AddBarcodeInfo(barcode);
+        }
         doc().AddMsgObject(object);
         doc().SetCurrentObject(object);
         doc().SetSelectedId(object.id);
@@ -223,3 +233,67 @@ TEST_P(PropertyHighlight, ARowThatShowsNothingIsNotHighlighted)
 
 INSTANTIATE_TEST_SUITE_P(PropertyView, PropertyHighlight, ::testing::ValuesIn(kHighlightCases),
     [](const ::testing::TestParamInfo<HighlightCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Text typed into a choice cell of the grid, then Enter.
+struct TypedChoiceCase
+{
+    const char* name;
+    int type;
+    int row;
+    QString typed;
+    QString committed;
+    std::function<int(const CDravixDoc&, int id)> field;
+    int expected;
+};
+
+void PrintTo(const TypedChoiceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The rows whose value is one of their options take the option the typed text highlights; the
+// font takes any face as typed; the symbology list picks by the letter typed into the open list.
+const TypedChoiceCase kTypedChoiceCases[] = {
+    { "PrintLine", OBJ_TEXT, 5, "f", "Full Height",
+        [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).cursor; }, 6 },
+    { "Movable", OBJ_MINUTE, 6, "N", "No", [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).drag; }, 0 },
+    { "Bold", OBJ_TEXT, 8, "Y", "Yes",
+        [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).font.lfWeight; }, 800 },
+    { "Italic", OBJ_TEXT, 9, "ye", "Yes",
+        [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).font.lfItalic; }, 1 },
+    { "Underline", OBJ_TEXT, 10, "YES", "Yes",
+        [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).font.lfUnderline; }, 1 },
+    { "ShowText", OBJ_BARCODE, 8, "n", "No",
+        [](const CDravixDoc& d, int id) { return d.GetBarcodeInfo(id).showText; }, 0 },
+    { "PenStyle", OBJ_RECTANGLE, 8, "_..", "_.._.._",
+        [](const CDravixDoc& d, int id) { return d.GetDrawInfo(id).penStyle; }, 4 },
+    { "FontKeepsTheTypedFace", OBJ_TEXT, 7, "Courier", "Courier",
+        [](const CDravixDoc& d, int id) { return d.GetMsgObject(id).font.FaceName() == "Courier" ? 1 : 0; }, 1 },
+    { "Symbology", OBJ_BARCODE, 7, "cc", "CODE128",
+        [](const CDravixDoc& d, int id) { return d.GetBarcodeInfo(id).symbology; }, 3 },
+};
+
+class TypedChoice : public PropertyGridInUse, public ::testing::WithParamInterface<TypedChoiceCase>
+{
+};
+
+} // namespace
+
+TEST_P(TypedChoice, EnterCommitsWhatTheListHighlights)
+{
+    const TypedChoiceCase& c = GetParam();
+    const int id = Add(c.type);
+    Click(c.row);
+    ASSERT_TRUE(TypeAsDelivered(c.typed));
+    PumpMessages();
+    ASSERT_TRUE(grid().IsItemEditing(c.row, 1));
+    Press(VK_RETURN);
+    EXPECT_EQ(grid().GetItemText(c.row, 1), c.committed);
+    EXPECT_EQ(c.field(doc(), id), c.expected);
+    ExpectKeysInTheGrid();
+}
+
+INSTANTIATE_TEST_SUITE_P(PropertyView, TypedChoice, ::testing::ValuesIn(kTypedChoiceCases),
+    [](const ::testing::TestParamInfo<TypedChoiceCase>& info) { return std::string(info.param.name); });

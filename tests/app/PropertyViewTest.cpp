@@ -1,6 +1,8 @@
 #include "EditorApp.h"
 
 #include "../barcode/BarcodeDecoding.h"
+#include "BarcodeDataRule.h"
+#include "BarcodeSymbology.h"
 #include "CGridCellCombo.h"
 #include "CGridCellNumeric.h"
 #include "CComboBox.h"
@@ -11,6 +13,7 @@
 #include "ObjectDrawing.h"
 #include "PrintLineMode.h"
 #include "RenderBarcodeDots.h"
+#include "ScriptedPrompts.h"
 #include "SyntheticInput.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +43,7 @@ QStringList CursorChoices()
 
 const QStringList kYesNo = { "Item5.display02", "Item5.display01" };
 
-enum class Kind { Text, Counter, Minute, ExpiryDay, Image, Barcode, Rectangle, Group };
+enum class Kind { Text, Counter, Minute, ExpiryDay, Image, Barcode, Rectangle, Line, Group };
 
 // The editor with the self-naming texts, the root selected, and one object of each kind at hand.
 class PropertyView : public ::testing::Test
@@ -117,7 +120,8 @@ protected:
             break;
         }
         case Kind::Rectangle:
-            object.type = OBJ_RECTANGLE;
+        case Kind::Line:
+            object.type = kind == Kind::Line ? OBJ_LINE : OBJ_RECTANGLE;
             object.tracker.m_rect = CRect(100, 20, 200, 120);
             doc().AddDrawInfo({ object.id, 3, 2 });
             break;
@@ -157,11 +161,21 @@ struct Row
     QStringList options = {};
     DWORD style = CBS_DROPDOWN;
     int height = 30;
+    // A choice whose value must be one of its options.
+    bool optionsOnly = true;
 };
 
 Row Choice(QString caption, QString value, QStringList options, DWORD style = CBS_DROPDOWN)
 {
     return { caption, value, RUNTIME_CLASS(CGridCellCombo), options, style };
+}
+
+// A choice that takes any text, its options offered beside it.
+Row FreeChoice(QString caption, QString value, QStringList options)
+{
+    Row row = Choice(caption, value, options);
+    row.optionsOnly = false;
+    return row;
 }
 
 Row Number(QString caption, QString value)
@@ -181,6 +195,7 @@ void ExpectRows(CGridCtrl& grid, const std::vector<Row>& rows, int firstBlank, i
         if (const auto* combo = dynamic_cast<const CGridCellCombo*>(grid.GetCell(r, 1))) {
             EXPECT_EQ(combo->GetOptions(), expected.options);
             EXPECT_EQ(combo->GetStyle(), expected.style);
+            EXPECT_EQ(combo->IsOptionsOnly(), expected.optionsOnly);
         }
     }
 }
@@ -230,7 +245,7 @@ TEST_F(PropertyView, EveryKindShowsItsRowsAndLeavesNoRowHeightBehind)
                                      Choice("Item10.dispfont", "Item5.display01", { "Item5.display01", "Item5.display02" }),
                                      { "Item10.content", "123", RUNTIME_CLASS(CGridCell), {}, 0, 100 } }) },
         { Kind::Text, OBJ_TEXT,
-            Joined(CommonRows(), { Choice("Item19.content1", "DejaVu Sans", fonts),
+            Joined(CommonRows(), { FreeChoice("Item19.content1", "DejaVu Sans", fonts),
                                      Choice("Item19.content2", "Item5.display01", kYesNo),
                                      Choice("Item19.content3", "Item5.display01", kYesNo),
                                      Choice("Item19.content4", "Item5.display02", kYesNo),
@@ -250,8 +265,8 @@ TEST_F(PropertyView, EveryKindShowsItsRowsAndLeavesNoRowHeightBehind)
                         { "\u2014\u2014\u2014", "-------", ".......", "_._._._", "_.._.._" }) }) },
         { Kind::Group, OBJ_DATETIME_GROUP,
             Joined(CommonRows(group.tracker.m_rect, 6),
-                { Choice("Item19.content0", "YY/MM/DD", formats), { "Item7.content", "5" },
-                    Choice("Item19.content1", "Arial", fonts), Choice("Item19.content2", "Item5.display01", kYesNo),
+                { FreeChoice("Item19.content0", "YY/MM/DD", formats), { "Item7.content", "5" },
+                    FreeChoice("Item19.content1", "Arial", fonts), Choice("Item19.content2", "Item5.display01", kYesNo),
                     Choice("Item19.content3", "Item5.display02", kYesNo),
                     Choice("Item19.content4", "Item5.display01", kYesNo) }) },
     };
@@ -311,13 +326,6 @@ const QString kLongFace = QString(40, u'f');
 const EditCase kEditCases[] = {
     { "PositionNotANumberIsZero", Kind::Text, 0, 1, "abc",
         [](const CDravixDoc&, const MsgObject& o) { EXPECT_EQ(o.tracker.m_rect, CRect(0, 0, 300, 150)); } },
-    { "DigitCountZeroIsOne", Kind::Counter, 0, 7, "0",
-        [](const CDravixDoc& d, const MsgObject& o) {
-            EXPECT_EQ(d.GetCounterInfo(o.id).digits, 1);
-            EXPECT_EQ(o.charCount, 1u);
-            EXPECT_EQ(o.text, "1234") << "a longer value is not cut";
-            EXPECT_EQ(o.tracker.m_rect, CRect(100, 0, 162, 150));
-        } },
     { "DigitCountTwelveIsEight", Kind::Counter, 0, 7, "12",
         [](const CDravixDoc& d, const MsgObject& o) {
             EXPECT_EQ(d.GetCounterInfo(o.id).digits, 8);
@@ -333,11 +341,6 @@ const EditCase kEditCases[] = {
         } },
     { "CounterOnAQuarterLineKeepsHalfSize", Kind::Counter, 1, 8, "42",
         [](const CDravixDoc&, const MsgObject& o) { EXPECT_EQ(o.tracker.m_rect, CRect(100, 0, 100 + 31 * 5, 75)); } },
-    { "CounterMinimumAndMaximumAsTyped", Kind::Counter, 0, 10, "7",
-        [](const CDravixDoc& d, const MsgObject& o) {
-            EXPECT_EQ(d.GetCounterInfo(o.id).max, 7);
-            EXPECT_EQ(d.GetCounterInfo(o.id).min, 3);
-        } },
     { "PenWidthZeroIsOne", Kind::Rectangle, 0, 7, "0",
         [](const CDravixDoc& d, const MsgObject& o) { EXPECT_EQ(d.GetDrawInfo(o.id).penWidth, 1); } },
     { "PenWidthFortyIsThirtyTwo", Kind::Rectangle, 0, 7, "40",
@@ -446,6 +449,128 @@ TEST_P(PropertyEdits, TypedTextBecomesTheFields)
 
 INSTANTIATE_TEST_SUITE_P(PropertyView, PropertyEdits, ::testing::ValuesIn(kEditCases),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Edits of one object's rows, each taken or refused; a refused one leaves the object and its
+// record as they were, and the cell shows the object's value again.
+struct Edits
+{
+    const char* name;
+    Kind kind;
+    std::vector<std::pair<int, QString>> edits;
+    std::vector<bool> taken;
+};
+
+void PrintTo(const Edits& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The counter starts with 5 digits, maximum 99999, minimum 3 and current value 1234.
+const Edits kCounterEdits[] = {
+    { "MaximumBelowTheCurrentValue", Kind::Counter, { { 10, "100" } }, { false } },
+    { "CurrentValueAboveTheMaximum", Kind::Counter, { { 8, "50" }, { 10, "100" }, { 8, "500" } },
+        { true, true, false } },
+    { "MinimumAboveTheMaximum", Kind::Counter, { { 8, "50" }, { 10, "100" }, { 9, "200" } }, { true, true, false } },
+    { "MinimumUpToTheCurrentValue", Kind::Counter, { { 9, "1235" }, { 9, "1234" } }, { false, true } },
+    { "ClearedCurrentValueBelowTheMinimum", Kind::Counter, { { 8, "" } }, { false } },
+    { "CurrentValueWithMoreDigitsThanShown", Kind::Counter, { { 7, "4" }, { 8, "12345" }, { 8, "9999" } },
+        { true, false, true } },
+    { "FewerDigitsThanTheCurrentValueHas", Kind::Counter, { { 7, "3" }, { 7, "0" }, { 8, "5" }, { 7, "0" } },
+        { false, false, true, true } },
+};
+
+// Boxes start at (100, 0, 300, 150), the rectangle's at (100, 20, 200, 120).
+const Edits kBoxEdits[] = {
+    { "LeftBeyondTheRight", Kind::Text, { { 3, "184" }, { 1, "304" } }, { true, false } },
+    { "EmptyBox", Kind::Text, { { 1, "300" }, { 2, "150" }, { 3, "100" }, { 4, "0" } },
+        { false, false, false, false } },
+    { "ClearedBottom", Kind::Text, { { 4, "" } }, { false } },
+    { "BeyondTheFile", Kind::Text, { { 1, "99999999" }, { 3, "100000" }, { 3, "99999" }, { 4, "99999" } },
+        { false, false, true, true } },
+    { "GroupStaysABox", Kind::Group, { { 1, "99999" }, { 2, "300" } }, { false, false } },
+    { "ACounterStoresColumns", Kind::Counter, { { 3, "199999" }, { 3, "200000" } }, { true, false } },
+    { "RectangleDrawnBetweenItsCorners", Kind::Rectangle, { { 1, "304" }, { 2, "120" }, { 1, "200" } },
+        { true, false, false } },
+    { "LineInAnyDirectionButNotAPoint", Kind::Line, { { 1, "304" }, { 2, "200" }, { 1, "200" }, { 2, "120" } },
+        { true, true, true, false } },
+};
+
+class RefusedEdits : public PropertyView, public ::testing::WithParamInterface<Edits>
+{
+};
+
+} // namespace
+
+TEST_P(RefusedEdits, LeaveTheObjectAsItWas)
+{
+    const Edits& c = GetParam();
+    const int id = Add(c.kind);
+    for (std::size_t i = 0; i < c.edits.size(); ++i) {
+        const auto& [row, text] = c.edits[i];
+        SCOPED_TRACE(testing::Message() << "row " << row << " \"" << text.toStdString() << "\"");
+        const MsgObject before = doc().GetMsgObject(id);
+        const _VRX_COUNTER_INFO counterBefore = doc().GetCounterInfo(id);
+        const QString shown = grid()->GetItemText(row, 1);
+        Edit(row, text);
+        const bool taken = doc().GetMsgObject(id) != before || doc().GetCounterInfo(id) != counterBefore;
+        EXPECT_EQ(taken, c.taken[i]);
+        if (!c.taken[i]) {
+            EXPECT_EQ(grid()->GetItemText(row, 1), shown);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counter, RefusedEdits, ::testing::ValuesIn(kCounterEdits),
+    [](const ::testing::TestParamInfo<Edits>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Box, RefusedEdits, ::testing::ValuesIn(kBoxEdits),
+    [](const ::testing::TestParamInfo<Edits>& info) { return std::string(info.param.name); });
+
+TEST_F(PropertyView, BarcodeDataTheSymbologyCannotPrintIsRefusedWithWhatItTakes)
+{
+    ScriptedPrompts prompts;
+    const int id = Add(Kind::Barcode);
+    // Each edit, the symbology and data after it, and the message it gives.
+    const struct {
+        int row;
+        QString text;
+        int symbology;
+        QString data;
+        QString message;
+    } steps[] = {
+        { 9, "abc", 5, "123",
+            "\"abc\" cannot be printed as CODE39, so the barcode was not changed. " + SymbologyDataRule(5) },
+        { 9, "LOT-7", 5, "LOT-7", "" },
+        { 7, "EAN13", 5, "LOT-7",
+            "\"LOT-7\" cannot be printed as EAN13, so the barcode was not changed. " + SymbologyDataRule(1) },
+        { 9, "1234567", 5, "1234567", "" },
+        { 7, "EAN8", 0, "1234567", "" },
+        { 9, QStringLiteral(u"\u00C4\u20AC\u4E16"), 0, "1234567",
+            QStringLiteral(u"\"\u00C4\u20AC\u4E16\" cannot be printed as EAN8, so the barcode was not changed. ")
+                + SymbologyDataRule(0) },
+        { 9, "123456789", 0, "1234567",
+            "\"123456789\" cannot be printed as EAN8, so the barcode was not changed. " + SymbologyDataRule(0) },
+        { 9, "", 0, "", "" },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text.toStdString());
+        prompts.messages.clear();
+        Edit(step.row, step.text);
+        const _VRX_BARCODE_INFO barcode = doc().GetBarcodeInfo(id);
+        EXPECT_EQ(barcode.symbology, step.symbology);
+        EXPECT_EQ(barcode.data, step.data);
+        EXPECT_EQ(doc().GetMsgObject(id).charCount, static_cast<unsigned>(step.data.size()));
+        EXPECT_EQ(grid()->GetItemText(7, 1), BarcodeSymbologyNames().value(step.symbology));
+        EXPECT_EQ(grid()->GetItemText(9, 1), step.data);
+        if (step.message.isEmpty()) {
+            EXPECT_TRUE(prompts.messages.empty());
+        } else {
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_EQ(prompts.messages[0].text, step.message);
+        }
+    }
+}
 
 TEST_F(PropertyView, RowsBeyondTheKindsRowsChangeNothing)
 {

@@ -154,3 +154,42 @@ TEST(ToolbarDocking, EachToolbarDocksOnAnotherSideAndFloatsAndComesBack)
         EXPECT_EQ(bar->m_pDockBar, frame.GetDockBar(AFX_IDW_DOCKBAR_LEFT));
     }
 }
+
+// Docked on the left of a window too short for it, the standard toolbar wraps into columns that
+// end above the status bar, so every button can be reached; a taller window takes it back into
+// one column.
+TEST(ToolbarDocking, ABarDockedOnASideStaysInsideTheWindow)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CMainFrame& frame = *editor.Frame();
+    CToolBar& standard = frame.StandardToolBar();
+    frame.DockControlBar(&standard, AFX_IDW_DOCKBAR_LEFT);
+    for (const int height : { 400, 300, 1000 }) {
+        frame.MoveWindow(0, 0, 900, height);
+        PumpMessages();
+        CRect client;
+        frame.GetClientRect(&client);
+        frame.ClientToScreen(&client);
+        CRect status;
+        frame.StatusBar().GetWindowRect(&status);
+        int columns = 0;
+        int lastLeft = -1;
+        for (int i = 0; i < standard.GetCount(); ++i) {
+            if (standard.GetItemID(i) == 0) continue;
+            CRect button;
+            standard.GetItemRect(i, &button);
+            standard.ClientToScreen(&button);
+            EXPECT_TRUE(client.PtInRect(button.TopLeft()) && client.PtInRect(button.BottomRight() - CPoint(1, 1)))
+                << "button " << i << " in a window " << height << " high";
+            EXPECT_LE(button.bottom, status.top) << "button " << i << " in a window " << height << " high";
+            EXPECT_GE(button.left, lastLeft) << "button " << i << " in order";
+            columns += button.left > lastLeft ? 1 : 0;
+            lastLeft = button.left;
+        }
+        CRect bar;
+        standard.GetWindowRect(&bar);
+        EXPECT_EQ(bar.Width(), columns * CToolBar::kButtonWidth + 2 * CToolBar::kBorder) << height << " high";
+        EXPECT_EQ(columns > 1, height < 1000) << columns << " columns " << height << " high";
+    }
+}

@@ -2,6 +2,7 @@
 #include "GoldenMessage.h"
 #include "MessageFileReader.h"
 #include "MsgObjectType.h"
+#include "Pipes.h"
 #include "ScriptedPrompts.h"
 
 #include <QFile>
@@ -58,6 +59,7 @@ TEST(DamagedMessageFile, ABadLineAffectsOnlyItself)
             [](const MessageFileContent& c) { EXPECT_EQ(Find(c, 1), nullptr); } },
         { "LF only", TextLine("Arial", "t"), "\n", nullptr },
         { "no final line end", TextLine("Arial", "t"), "", nullptr },
+        { "bare CR line ends", TextLine("Arial", "t"), "\r", nullptr },
         { "empty line", "", "\r\n", nullptr },
         { "barcode data shorter than its count",
             "002^027^00710^00000^00900^00150^0^001^009^001^024^001^12 more^00000000", "\r\n",
@@ -131,6 +133,38 @@ TEST(DamagedMessageFile, FailedOpenKeepsTheMessageAndSaysSo)
         EXPECT_EQ(doc.FilePath(), QStringLiteral("/kept/1.VRX"));
         EXPECT_EQ(doc.GetTitle(), QStringLiteral("1.VRX"));
     }
+}
+
+// A pipe where a file should be is refused at once: File Open says the message file cannot be
+// read, a picture that is a pipe leaves its image without dots, and the name line stays as it was.
+TEST(DamagedMessageFile, APipeIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.path() + QStringLiteral("/pipe.VRX");
+    ASSERT_TRUE(MakePipe(pipe));
+    ASSERT_TRUE(MakePipe(dir.path() + QStringLiteral("/logo.bmp")));
+    QFile message(dir.path() + QStringLiteral("/1.VRX"));
+    ASSERT_TRUE(message.open(QIODevice::WriteOnly));
+    message.write(QByteArray::fromStdString(kRoot + "\r\n002^026^00220^00000^00300^00075^1^001^000^050^000^000^logo.bmp"
+        + "^00000000^00000000^00000000^00000000^0000^0000^0000^000^000\r\n"));
+    message.close();
+
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(pipe);
+    ASSERT_TRUE(ReturnsInTime([&] { doc.OnFileOpen(); }));
+    EXPECT_EQ(prompts.messages.size(), 1u);
+
+    prompts.fileAnswers.push_back(message.fileName());
+    ASSERT_TRUE(ReturnsInTime([&] { doc.OnFileOpen(); }));
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    ASSERT_EQ(doc.Objects().size(), 2u);
+    EXPECT_EQ(doc.GetImgContent(1).fileName, QStringLiteral("logo.bmp"));
+    EXPECT_FALSE(doc.GetImgContent(1).rows);
+
+    QString name = QStringLiteral("unchanged");
+    ASSERT_TRUE(ReturnsInTime([&] { PeekMessageFileText(pipe, name); }));
+    EXPECT_EQ(name, QStringLiteral("unchanged"));
 }
 
 TEST(DamagedMessageFile, LostRootLineGetsADefaultRoot)
@@ -243,12 +277,23 @@ TEST(DamagedMessageFile, OpensAsItWillBeSaved)
                 EXPECT_EQ(group.members[1].font.FaceName(), QStringLiteral("Arial"));
                 EXPECT_EQ(group.members[1].font.lfWeight, kBoldWeight);
             } },
+        // A CR ends the line wherever it stands: the rest of the text's line reads as lines of no
+        // object.
         { "stray_cr_and_flag.VRX",
             [](const CDravixDoc& doc) {
-                const MsgObject& text = doc.Objects().at(1);
-                EXPECT_EQ(text.text, QStringLiteral("A B"));
-                EXPECT_EQ(text.font.FaceName(), QStringLiteral("Ari al"));
+                ASSERT_EQ(doc.Objects().size(), 2u);
+                const MsgObject& text = doc.Objects()[1];
+                EXPECT_EQ(text.text, QString());
+                EXPECT_EQ(text.font.FaceName(), QStringLiteral("Ari"));
                 EXPECT_EQ(text.memberFlag, 0);
+            } },
+        { "cr_line_ends.VRX",
+            [](const CDravixDoc& doc) {
+                ASSERT_EQ(doc.Objects().size(), 3u);
+                EXPECT_EQ(doc.Objects()[0].text, QStringLiteral("demo"));
+                EXPECT_EQ(doc.Objects()[1].text, QStringLiteral("ABC"));
+                EXPECT_EQ(doc.Objects()[1].font.lfWeight, kBoldWeight);
+                EXPECT_EQ(doc.GetCounterInfo(doc.Objects()[2].id).cur, 42);
             } },
         { "nul_in_face.VRX",
             [](const CDravixDoc& doc) {

@@ -295,6 +295,29 @@ TEST(ObjectDrawing, LoadImageDotsReadsTheMessageFoldersCopyOnceTheMessageHasAFil
     EXPECT_EQ(image.rows->At(0, 0), 1);
 }
 
+// A file standing where the message folder should be: the copy cannot be made, and the picture
+// is read where it was picked, so it still shows and prints.
+TEST(ObjectDrawing, LoadImageDotsReadsThePickedFileWhenTheCopyCannotBeMade)
+{
+    QTemporaryDir root;
+    const QString source = root.filePath(QStringLiteral("logo.bmp"));
+    WriteBytes(source, BitmapRow({ RGB(0, 0, 0), RGB(255, 255, 255) }));
+    WriteBytes(root.filePath(QStringLiteral("msg")), QByteArray("in the way"));
+
+    TestRecords records;
+    records.messageFile = root.filePath(QStringLiteral("msg/1.VRX"));
+    const ObjectDrawing drawing(records);
+    ImgContent image;
+    image.sourcePath = source;
+    image.fileName = QStringLiteral("logo.bmp");
+    image.threshold = 50;
+    EXPECT_EQ(drawing.LoadImageDots(&image), ObjectDrawing::PictureSource::NotCopied);
+    EXPECT_EQ(image.sourcePath, source);
+    ASSERT_EQ(image.width, 2);
+    EXPECT_EQ(image.rows->At(0, 0), 1);
+    EXPECT_EQ(image.rows->At(1, 0), 0);
+}
+
 TEST(ObjectDrawing, AFailedReadLeavesTheRecordAsItWas)
 {
     QTemporaryDir root;
@@ -348,7 +371,7 @@ TEST(CopyImageToFolder, CopiesIntoTheFolderAndRefusesEverythingElse)
     self.sourcePath = folder + QStringLiteral("/logo.bmp");
     EXPECT_FALSE(CopyImageToFolder(folder, self));
     EXPECT_EQ(ReadBytes(self.sourcePath), QByteArray("newer"));
-    for (const char* name : { "../escape.bmp", "..", "", "sub/x.bmp", "taken.bmp" }) {
+    for (const char* name : { "../escape.bmp", "..", "", "sub/x.bmp", "taken.bmp", "1.VRX", "1.BIN", "v12.bin" }) {
         ImgContent other = image;
         other.fileName = QString::fromUtf8(name);
         EXPECT_FALSE(CopyImageToFolder(folder, other)) << name;

@@ -246,7 +246,7 @@ TEST_F(SizingControlBarTest, ABarFloatsInItsOwnFrameAndDocksBackWhereItWas)
     first.m_pDockContext->ToggleDocking();
     ASSERT_TRUE(first.IsFloating());
     CRect floating;
-    first.GetParent()->GetParent()->GetWindowRect(&floating);
+    first.GetParent()->GetParent()->GetClientRect(&floating);
     EXPECT_EQ(floating.Size(), CSize(150, 90));
     EXPECT_EQ(frame.GetDockBar(AFX_IDW_DOCKBAR_TOP)->GetDockedCount(), 0);
 

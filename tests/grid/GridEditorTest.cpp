@@ -162,6 +162,21 @@ protected:
         return cell;
     }
     CInPlaceList* List() { return dynamic_cast<CInPlaceList*>(CWnd::GetFocus()); }
+    // A click on an option of the dropped list.
+    void ClickOption(int option)
+    {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        auto* dropped = popup->findChild<QAbstractItemView*>();
+        ASSERT_NE(dropped, nullptr);
+        const QPoint at = dropped->visualRect(dropped->model()->index(option, 0)).center();
+        for (const QEvent::Type type : { QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, at, dropped->viewport()->mapToGlobal(at), button,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(dropped->viewport(), &event);
+        }
+    }
     // Makes the row a choice cell and opens its list with F2.
     CInPlaceList* OpenList(int row, const QStringList& options, const QString& text)
     {
@@ -250,6 +265,49 @@ TEST_F(ChoiceEditorTest, EnterKeepsExactlyWhatWasTyped)
     }
 }
 
+TEST_F(ChoiceEditorTest, AListOfOptionsOnlyEndsOnTheOptionItHighlights)
+{
+    struct Case
+    {
+        const char16_t* typed;
+        UINT ending;
+        const char* committed;
+    };
+    const Case cases[] = {
+        { u"Y", VK_RETURN, "Yes" },
+        { u"yes", VK_TAB, "Yes" },
+        { u"NO", VK_RETURN, "No" },
+        { u"x", VK_RETURN, "Maybe" },
+        { u"Yx", VK_RETURN, "Maybe" },
+        { u"Y", VK_ESCAPE, "Maybe" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        MakeCombo(7, { "Yes", "No" }, "Maybe")->SetOptionsOnly(true);
+        grid->SetFocusCell(7, 1);
+        SimulateText(c.typed);
+        ASSERT_NE(List(), nullptr);
+        SimulateKey(c.ending);
+        PumpMessages();
+        EXPECT_EQ(grid->GetItemText(7, 1), c.committed);
+        if (c.ending == VK_TAB) SimulateKey(VK_ESCAPE);
+        PumpMessages();
+    }
+
+    // Typed into the field after a click rolled the list up, the text still commits the first
+    // option it begins.
+    MakeCombo(7, { "Yes", "No" }, "Maybe")->SetOptionsOnly(true);
+    grid->SetFocusCell(7, 1);
+    SimulateKey(VK_F2);
+    ClickOption(1);
+    ASSERT_NE(List(), nullptr);
+    ASSERT_FALSE(List()->GetDroppedState());
+    SimulateText(u"y");
+    SimulateKey(VK_RETURN);
+    PumpMessages();
+    EXPECT_EQ(grid->GetItemText(7, 1), "Yes");
+}
+
 const QStringList kFaces = { "AR PL UMing CN", "Arial", "Courier New", "DejaVu Sans" };
 
 // Keys typed while the list is dropped reach it through the dropped list, as on a screen.
@@ -321,17 +379,7 @@ TEST_F(ChoiceEditorTest, ArrowsAndTheMousePickAnOption)
     MakeCombo(7, kFaces, "Arial");
     grid->SetFocusCell(7, 1);
     SimulateText(u"zz");
-    QWidget* popup = QApplication::activePopupWidget();
-    ASSERT_NE(popup, nullptr);
-    auto* dropped = popup->findChild<QAbstractItemView*>();
-    ASSERT_NE(dropped, nullptr);
-    const QPoint at = dropped->visualRect(dropped->model()->index(2, 0)).center();
-    for (const QEvent::Type type : { QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, dropped->viewport()->mapToGlobal(at), button,
-            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(dropped->viewport(), &event);
-    }
+    ClickOption(2);
     ASSERT_NE(List(), nullptr) << "the edit stays open after the pick";
     EXPECT_FALSE(List()->GetDroppedState());
     EXPECT_EQ(List()->GetWindowText(), "Courier New");

@@ -15,6 +15,8 @@ TEST(AnsiCodePage, EachUnmappableCharacterBecomesOneQuestionMark)
 {
     // A Thai letter and an emoji (a surrogate pair) have no GBK bytes.
     EXPECT_EQ(ToAnsi(QStringLiteral("a\u0E01b") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("c")), "a?b?c");
+    // The characters after one that GBK cannot hold keep their bytes.
+    EXPECT_EQ(ToAnsi(QStringLiteral("\u00DF\u751F\u00E9")), "?\xC9\xFA\xA8\xA6");
 }
 
 // What a save writes for a character GBK cannot hold, so the text stores as it reads.
@@ -31,6 +33,14 @@ TEST(AnsiCodePage, ABrokenSequenceReadsAsAQuestionMark)
     // A four-byte sequence of the larger Chinese code pages is no GBK character.
     EXPECT_EQ(FromAnsi("\x81\x30\x81\x30"), QStringLiteral("?0?0"));
     EXPECT_EQ(ToAnsi(FromAnsi("\x81 A")), "? A");
+}
+
+TEST(AnsiCodePage, StoredTextNamesEachCharacterItCouldNotKeepOnce)
+{
+    QStringList unkept;
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    EXPECT_EQ(AnsiStoredText(QStringLiteral("ß生ß") + emoji + QStringLiteral("é"), &unkept), QStringLiteral("?生??é"));
+    EXPECT_EQ(unkept, (QStringList { QStringLiteral("ß"), emoji }));
 }
 
 TEST(WToI, ReadsLikeTheCRuntime)

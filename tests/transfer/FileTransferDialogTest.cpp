@@ -248,6 +248,41 @@ TEST_F(FileTransferTest, FailedCopyTellsTheOperatorAndLeavesTheSlotAndTheLowerSi
     EXPECT_EQ(dialog.LowerPreview().GetCounterInfo(1).cur, 9);
 }
 
+// No copy follows a link out of the drive's "MSG1": not into or out of a slot holding a link,
+// not into a slot of a "MSG1" that is itself a link. The operator is told which link it was.
+TEST_F(FileTransferTest, ACopyToOrFromASlotFollowsNoLinkOutOfMsg1)
+{
+    ScriptedPrompts prompts;
+    const QString linkInSlot = drive + "/MSG1/101/zz.bmp";
+    ASSERT_TRUE(QFile::link(work + "/alpha/1.VRX", linkInSlot));
+    Open(0);
+    const auto drag = [this](CListCtrl& from, const QString& item, CListCtrl& to, const QString& onto) {
+        StartDrag(from, item);
+        SimulateMouse(&to, WM_MOUSEMOVE, Centre(to, onto));
+        SimulateMouse(&to, WM_LBUTTONUP, Centre(to, onto));
+    };
+    drag(dialog.WorkList(), "beta", dialog.SlotList(), "101");
+    drag(dialog.SlotList(), "101", dialog.WorkList(), "beta");
+    EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX", "zz.bmp" }));
+    EXPECT_EQ(Entries(work + "/beta"), QStringList({ "Beta.VRX" }));
+
+    // "MSG1" made a link to a folder elsewhere, after the dialog opened.
+    const QString elsewhere = root.filePath("elsewhere");
+    const QByteArray old = ReadWholeFile(drive + "/MSG1/102/1.VRX");
+    ASSERT_TRUE(QDir().rename(drive + "/MSG1", elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, drive + "/MSG1"));
+    drag(dialog.WorkList(), "beta", dialog.SlotList(), "102");
+    drag(dialog.WorkList(), "beta", dialog.SlotList(), "103");
+    EXPECT_EQ(ReadWholeFile(elsewhere + "/102/1.VRX"), old);
+    EXPECT_EQ(Entries(elsewhere), QStringList({ "101", "102" }));
+
+    ASSERT_EQ(prompts.messages.size(), 4u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(linkInSlot));
+    EXPECT_TRUE(prompts.messages[1].text.contains(linkInSlot));
+    EXPECT_TRUE(prompts.messages[2].text.contains("\"" + drive + "/MSG1\""));
+    EXPECT_EQ(Line(IDC_SLOT_PATH), QString());
+}
+
 TEST_F(FileTransferTest, TheClockOfThePreviewsRunsFromTheStart)
 {
     Open(0);

@@ -1,5 +1,6 @@
 #include "MessageFolderCopy.h"
 #include "MessageFolders.h"
+#include "Pipes.h"
 #include "SaveTransaction.h"
 
 #include <gtest/gtest.h>
@@ -79,11 +80,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
         CopyCase { "named message arrives as 1.VRX and 1.bin; other cases keep their names",
             { { "Label7.VRX", "m" }, { "Label7.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } }, {},
             { { "1.VRX", "m" }, { "1.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } } },
-        CopyCase { "of several message files 1.VRX goes first and the others stay behind",
-            { { "1.VRX", "one" }, { "A.VRX", "a" }, { "1.bin", "b" } }, {}, { { "1.VRX", "one" }, { "1.bin", "b" } } },
-        CopyCase { "else the first by name, and its own printer file wins",
-            { { "B.VRX", "b" }, { "A.VRX", "a" }, { "A.bin", "ab" }, { "1.bin", "stale" } }, {},
-            { { "1.VRX", "a" }, { "1.bin", "ab" } } },
+        CopyCase { "of several message files 1.VRX goes first and the others keep their names",
+            { { "1.VRX", "one" }, { "A.VRX", "a" }, { "1.bin", "b" } }, {},
+            { { "1.VRX", "one" }, { "A.VRX", "a" }, { "1.bin", "b" } } },
+        CopyCase { "else the first name ending in .VRX with its printer file; a name only holding .VRX is kept",
+            { { "C.VRX", "c" }, { "B.VRX", "b" }, { "B.bin", "bb" }, { "A.VRX.bmp", "i" } }, {},
+            { { "1.VRX", "b" }, { "1.bin", "bb" }, { "C.VRX", "c" }, { "A.VRX.bmp", "i" } } },
         CopyCase { "every file of a filled slot goes, its sub-folders stay",
             { { "1.VRX", "new" }, { "1.bin", "nb" } },
             { { "1.VRX", "old" }, { "1.bin", "ob" }, { "9.bin", "strip" }, { "keep/", "" } },
@@ -166,6 +168,53 @@ TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
     EXPECT_EQ(CopyMessageFolder(died, root.filePath("MSG1/101")), CopyResult::Copied);
     EXPECT_EQ(Contents(root.filePath("MSG1/101")), Sorted(saved));
     EXPECT_EQ(Contents(died), Sorted(saved));
+}
+
+// A file that cannot come along fails the whole copy, and the slot keeps what it held: a stale
+// "1.bin" beside the message's own printer file, a pipe, or a link to one (refused at once).
+TEST(CopyMessageFolder, AFileThatCannotArriveFailsTheCopy)
+{
+    QTemporaryDir root;
+    const Files old { { "1.VRX", "old" }, { "1.bin", "ob" } };
+    const QString slot = root.filePath("MSG1/100");
+    Fill(slot, old);
+    const QString stale = root.filePath("work/stale");
+    Fill(stale, { { "Label7.VRX", "m" }, { "Label7.bin", "b" }, { "1.bin", "stale" } });
+    EXPECT_EQ(CopyMessageFolder(stale, slot), CopyResult::NameTaken);
+    EXPECT_EQ(Contents(slot), Sorted(old));
+
+    const QString piped = root.filePath("work/piped");
+    Fill(piped, {});
+    ASSERT_TRUE(MakePipe(root.filePath("pipe")));
+    for (const bool linked : { false, true }) {
+        SCOPED_TRACE(linked);
+        QFile::remove(piped + "/1.VRX");
+        if (linked) ASSERT_TRUE(QFile::link(root.filePath("pipe"), piped + "/1.VRX"));
+        else ASSERT_TRUE(MakePipe(piped + "/1.VRX"));
+        CopyResult result = CopyResult::Copied;
+        ASSERT_TRUE(ReturnsInTime([&] { result = CopyMessageFolder(piped, slot); }));
+        EXPECT_EQ(result, CopyResult::Failed);
+        EXPECT_EQ(Contents(slot), Sorted(old));
+    }
+}
+
+TEST(LinkLeavingSlots, NamesTheFirstLinkOfMsg1TheSlotOrItsEntries)
+{
+    QTemporaryDir root;
+    const QString msg1 = root.filePath("drive/MSG1");
+    Fill(msg1 + "/100", { { "1.VRX", "m" }, { "sub/", "" } });
+    Fill(root.filePath("elsewhere/100"), { { "1.VRX", "m" } });
+    ASSERT_TRUE(QFile::link(root.filePath("elsewhere/100"), msg1 + "/101"));
+    Fill(msg1 + "/102", { { "1.VRX", "m" } });
+    ASSERT_TRUE(QFile::link(root.filePath("elsewhere/100/1.VRX"), msg1 + "/102/zz.bmp"));
+    ASSERT_TRUE(QDir().mkpath(root.filePath("linked")));
+    ASSERT_TRUE(QFile::link(root.filePath("elsewhere"), root.filePath("linked/MSG1")));
+
+    EXPECT_EQ(LinkLeavingSlots(msg1, msg1 + "/100"), QString());
+    EXPECT_EQ(LinkLeavingSlots(msg1, msg1 + "/missing"), QString());
+    EXPECT_EQ(LinkLeavingSlots(msg1, msg1 + "/101"), msg1 + "/101");
+    EXPECT_EQ(LinkLeavingSlots(msg1, msg1 + "/102"), msg1 + "/102/zz.bmp");
+    EXPECT_EQ(LinkLeavingSlots(root.filePath("linked/MSG1"), root.filePath("linked/MSG1/100")), root.filePath("linked/MSG1"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "MessagePreview.h"
 #include "MsgObjectType.h"
 #include "ObjectDrawing.h"
+#include "Pipes.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,19 @@ TEST_F(MessagePreviewTest, ImageIsReadFromTheMessagesFolderAtTheSizeOfItsBitmap)
         EXPECT_EQ(image.rows != nullptr, c.bitmapThere);
         EXPECT_TRUE(image.sourcePath.isEmpty());
     }
+}
+
+TEST_F(MessagePreviewTest, APipeLeavesThePreviewEmptyOrTheImageWithoutDotsAtOnce)
+{
+    ASSERT_TRUE(MakePipe(folder.filePath("pipe.VRX")));
+    ASSERT_TRUE(MakePipe(folder.filePath("logo.bmp")));
+    ASSERT_TRUE(ReturnsInTime([this] { preview.ReadMessageFile(folder.filePath("pipe.VRX")); }));
+    EXPECT_TRUE(preview.Objects().empty());
+
+    const QString message = Write({ RootLine(1, "pic"), ImageLine(2, CRect(220, 10, 300, 85), "logo.bmp") });
+    ASSERT_TRUE(ReturnsInTime([&] { preview.ReadMessageFile(message); }));
+    ASSERT_EQ(preview.Objects().size(), 2u);
+    EXPECT_EQ(preview.GetImgContent(1).rows, nullptr);
 }
 
 TEST_F(MessagePreviewTest, RootOnlyOrUnreadableMessageLeavesABlankPreview)

@@ -1,0 +1,108 @@
+#include "ImageFileName.h"
+
+#include "AnsiCodePage.h"
+#include "CopyImageToFolder.h"
+#include "FileSystem.h"
+#include "MessageFolder.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Larger than any bitmap the reader takes; a bigger file counts as another picture.
+constexpr std::size_t kMaxComparedBytes = std::size_t { 128 } << 20;
+
+// Bytes a stored name may hold: the reader splits words at blanks and paths at '\', the line at
+// '^', and the printer's drive takes none of the others.
+bool FitsInName(char byte)
+{
+    const auto code = static_cast<unsigned char>(byte);
+    return code > 0x20 && code != 0x7F && !std::strchr("^\\/:*?\"<>|", byte);
+}
+
+QString StorableName(const QString& name)
+{
+    QString storable;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const qsizetype length = CharacterLengthAt(name, i);
+        const QString character = name.mid(i, length);
+        i += length - 1;
+        const std::string bytes = ToAnsi(character);
+        const bool fits = FromAnsi(bytes) == character && std::all_of(bytes.begin(), bytes.end(), FitsInName);
+        storable += fits ? character : QStringLiteral("_");
+    }
+    for (qsizetype at = storable.indexOf(u".VRX", 0, Qt::CaseInsensitive); at >= 0;
+         at = storable.indexOf(u".VRX", at, Qt::CaseInsensitive))
+        storable[at] = u'_';
+    return storable;
+}
+
+bool SameBytes(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty()) return false;
+    if (FileSystem::IsSameEntry(a, b)) return true;
+    const auto stampA = FileSystem::StampOf(a);
+    const auto stampB = FileSystem::StampOf(b);
+    if (!stampA || !stampB || stampA->size != stampB->size) return false;
+    const auto bytesA = FileSystem::ReadFile(a, kMaxComparedBytes);
+    const auto bytesB = FileSystem::ReadFile(b, kMaxComparedBytes);
+    return bytesA && bytesB && *bytesA == *bytesB;
+}
+
+class NameChoice
+{
+public:
+    NameChoice(const QString& pickedPath, const QString& folder, const std::vector<ImgContent>& images)
+        : m_picked(pickedPath)
+        , m_folder(folder)
+        , m_images(images)
+    {
+        if (!folder.isEmpty()) m_entries = FileSystem::ListFolder(folder).value_or(QStringList());
+    }
+
+    bool IsFree(const QString& name) const
+    {
+        if (IsSavedFileName(name)) return false;
+        for (const ImgContent& image : m_images) {
+            if (image.fileName.compare(name, Qt::CaseInsensitive) != 0) continue;
+            if (!SameBytes(PictureOf(image), m_picked)) return false;
+        }
+        for (const QString& entry : m_entries) {
+            if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
+            const QString path = PathInFolder(m_folder, entry);
+            if (FileSystem::KindOf(path) != FileSystem::EntryKind::File || !SameBytes(path, m_picked)) return false;
+        }
+        return true;
+    }
+
+private:
+    // The file that holds a record's picture: its source, or for an opened message its copy.
+    QString PictureOf(const ImgContent& image) const
+    {
+        if (!image.sourcePath.isEmpty()) return image.sourcePath;
+        return m_folder.isEmpty() ? QString() : PathInFolder(m_folder, image.fileName);
+    }
+
+    const QString& m_picked;
+    const QString& m_folder;
+    const std::vector<ImgContent>& m_images;
+    QStringList m_entries;
+};
+
+} // namespace
+
+QString ChooseImageFileName(const QString& pickedPath, const QString& folder, const std::vector<ImgContent>& images)
+{
+    const QString name = StorableName(pickedPath.mid(pickedPath.lastIndexOf(u'/') + 1));
+    const NameChoice choice(pickedPath, folder, images);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString stem = dot < 0 ? name : name.left(dot);
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    QString candidate = name;
+    for (int variant = 2; !choice.IsFree(candidate); ++variant)
+        candidate = stem + u'-' + QString::number(variant) + extension;
+    return candidate;
+}

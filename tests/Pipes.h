@@ -1,0 +1,33 @@
+#pragma once
+
+// Named pipes stand in for files that are no files. A read that waits on one for ever must fail
+// its test instead of holding up the whole run.
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include <sys/stat.h>
+
+// Makes a named pipe that no one writes to; true when it was made.
+inline bool MakePipe(const QString& path)
+{
+    return ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0;
+}
+
+// Runs the call on a thread of its own; true when it returned within a few seconds. A call that
+// hangs is left behind on its thread, so that the test fails instead of waiting with it.
+inline bool ReturnsInTime(std::function<void()> call)
+{
+    auto returned = std::make_shared<std::promise<void>>();
+    std::future<void> done = returned->get_future();
+    std::thread([call = std::move(call), returned] {
+        call();
+        returned->set_value();
+    }).detach();
+    return done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+}

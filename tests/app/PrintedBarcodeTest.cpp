@@ -1,0 +1,288 @@
+#include "EditorApp.h"
+
+#include "../barcode/BarcodeDecoding.h"
+#include "CGridCtrl.h"
+#include "CommandIds.h"
+#include "FileSystem.h"
+#include "MsgObjectType.h"
+#include "PrinterBitmap.h"
+#include "ScriptedPrompts.h"
+#include "WindowImage.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+// A barcode prints from "1.bin", one printer column for every 4 units of its box. These tests cut
+// the box's columns out of the saved file and give them to an independent reader.
+
+namespace {
+
+// Dots of a module in each symbology's bar row, worked out from its element widths in dots.
+int ModuleDots(const char* symbology)
+{
+    const QString name = QString::fromLatin1(symbology);
+    if (name == "CODE39") return 6; // narrow 6, wide 18
+    if (name == "CODABAR" || name == "ITF14") return 3; // narrow 6 = 2 x 3, wide 15 = 5 x 3
+    return 4;
+}
+
+// The printer columns of a box: a column is the rendered pixel 2c, which covers units 4c to 4c + 1.
+DotRows ColumnsOfBox(const PrinterColumns& columns, const CRect& box)
+{
+    const int first = (box.left / 2 + 1) / 2;
+    const int end = (box.right / 2 + 1) / 2;
+    DotRows dots(end - first, kPrinterDots);
+    for (int c = first; c < end && c < static_cast<int>(columns.size()); ++c)
+        for (int dot = 0; dot < kPrinterDots; ++dot)
+            dots.Set(c - first, dot, (columns[static_cast<std::size_t>(c)][dot / 8] >> (dot % 8)) & 1);
+    return dots;
+}
+
+struct PrintedCase
+{
+    const char* name;
+    const char* symbology;
+    ZXing::BarcodeFormat format;
+    // The data the symbol starts with and what the reader gives for it ("123" is the tool's).
+    const char* data;
+    const char* read;
+    const char* longer;
+    const char* longerRead;
+};
+
+void PrintTo(const PrintedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The editor with a barcode made by the tool, and the operator's hands on it.
+class BarcodeOnCanvas
+{
+protected:
+    void MakeBarcode()
+    {
+        ASSERT_TRUE(editor.started);
+        editor.Tick();
+        Command(ID_TOOL_BARCODE);
+        id = doc().SelectedId();
+        ASSERT_EQ(Barcode().type, OBJ_BARCODE);
+    }
+
+    CDravixDoc& doc() const { return *editor.Doc(); }
+    CDravixView& canvas() const { return *editor.Canvas(); }
+    void Command(UINT command) const { editor.Frame()->SendMessage(WM_COMMAND, command); }
+    // Types a value into a row of the property grid as a finished edit of the cell does.
+    void Edit(int row, const QString& text) const { editor.Properties()->Grid()->SetItemTextNotify(row, 1, text); }
+    MsgObject Barcode() const { return doc().GetMsgObject(id); }
+    _VRX_BARCODE_INFO Record() const { return doc().GetBarcodeInfo(id); }
+    void SetBox(const CRect& box) const
+    {
+        MsgObject object = Barcode();
+        object.tracker.m_rect = box;
+        doc().SetMsgObject(object);
+        doc().SetCurrentObject(object);
+        doc().UpdateAllViews(nullptr);
+    }
+    // A pixel on the canvas at the scale, without scrolling.
+    CPoint Pixel(int x, int y) const
+    {
+        return CPoint(static_cast<int>(x / canvas().Scale()) + 30, static_cast<int>(y / canvas().Scale()) + 30);
+    }
+
+    void Track(CPoint from, CPoint to) const { TrackMouse(&canvas(), from, to); }
+
+    EditorApp editor;
+    int id = 0;
+};
+
+class PrintedBarcode : public BarcodeOnCanvas, public testing::TestWithParam<PrintedCase>
+{
+protected:
+    void SetUp() override
+    {
+        MakeBarcode();
+        prompts.fileAnswers.push_back(work.filePath(QStringLiteral("printed.VRX")));
+    }
+
+    // Saves the message and checks the barcode's columns of "1.bin": as wide as `columns` printer
+    // columns a module, every module printed as exactly that many columns, and read back as
+    // `read`.
+    void ExpectPrinted(int columns, const char* read) const
+    {
+        const PrintedCase& c = GetParam();
+        const _VRX_BARCODE_INFO record = Record();
+        const CRect box = Barcode().tracker.m_rect;
+        const int modules = record.width / ModuleDots(c.symbology);
+        ASSERT_EQ(record.width % ModuleDots(c.symbology), 0);
+        EXPECT_EQ(box.Width(), 4 * columns * modules);
+
+        Command(ID_FILE_SAVE);
+        ASSERT_TRUE(prompts.messages.empty()) << prompts.messages.front().text.toStdString();
+        const auto bytes = FileSystem::ReadFile(work.filePath(QStringLiteral("printed/1.bin")), 1 << 24);
+        ASSERT_TRUE(bytes);
+        const auto file = ParsePrinterBitmap(QByteArray::fromStdString(*bytes));
+        ASSERT_TRUE(file);
+        const DotRows printed = ColumnsOfBox(*file, box);
+        ASSERT_EQ(printed.Width(), columns * modules);
+        // A row of dots through the bars (a dot is 2 rows of the record): column x prints the
+        // module x / columns of the symbol.
+        constexpr int kBarDot = 40;
+        for (int x = 0; x < printed.Width(); ++x)
+            ASSERT_EQ(printed.At(x, kBarDot), record.rows->At(x / columns * ModuleDots(c.symbology), 2 * kBarDot))
+                << "column " << x;
+
+        ZXing::DecodeHints hints = OnlyFormats(c.format);
+        hints.setReturnCodabarStartEnd(true);
+        const Decoded decoded = DecodeDots(printed, hints, 3);
+        EXPECT_TRUE(decoded.valid);
+        EXPECT_EQ(decoded.text, read);
+    }
+
+    // The canvas at its scale shows the barcode as a reader reads it.
+    void ExpectShownOnTheCanvas(const char* read) const
+    {
+        const CRect box = Barcode().tracker.m_rect;
+        const CPoint topLeft = Pixel(box.left, box.top);
+        const CPoint bottomRight = Pixel(box.right, box.bottom);
+        const WindowImage image(canvas());
+        DotRows shown(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                shown.Set(x, y, image.GetPixel(topLeft.x + x, topLeft.y + y) == RGB(0, 0, 0) ? 1 : 0);
+        ZXing::DecodeHints hints = OnlyFormats(GetParam().format);
+        hints.setReturnCodabarStartEnd(true);
+        const Decoded decoded = DecodeDots(shown, hints);
+        EXPECT_TRUE(decoded.valid);
+        EXPECT_EQ(decoded.text, read);
+    }
+
+    QTemporaryDir work;
+    ScriptedPrompts prompts;
+};
+
+TEST_P(PrintedBarcode, ScansAfterCreationADataChangeAndAResize)
+{
+    const PrintedCase& c = GetParam();
+    Edit(7, QString::fromLatin1(c.symbology));
+    if (QString::fromLatin1(c.data) != Record().data) Edit(9, QString::fromLatin1(c.data));
+    {
+        SCOPED_TRACE("created");
+        ExpectPrinted(1, c.read);
+        ExpectShownOnTheCanvas(c.read);
+    }
+
+    Edit(9, QString::fromLatin1(c.longer));
+    {
+        SCOPED_TRACE("longer data");
+        ExpectPrinted(1, c.longerRead);
+        ExpectShownOnTheCanvas(c.longerRead);
+    }
+
+    // Its right handle dragged to about 2.4 times its width, at scale 4 where it fits the window.
+    canvas().SetScale(4.0);
+    doc().UpdateAllViews(nullptr);
+    const CRect box = Barcode().tracker.m_rect;
+    const int middle = (box.top + box.bottom) / 2;
+    Track(Pixel(box.right, middle) - CPoint(2, 0), Pixel(box.left + box.Width() * 12 / 5, middle));
+    EXPECT_EQ(Barcode().tracker.m_rect.left, box.left);
+    {
+        SCOPED_TRACE("resized");
+        ExpectPrinted(2, c.longerRead);
+    }
+
+    // A box of two columns a module keeps them for new data.
+    Edit(9, QString::fromLatin1(c.data));
+    {
+        SCOPED_TRACE("data changed at two columns a module");
+        ExpectPrinted(2, c.read);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrintedBarcode,
+    testing::Values(
+        PrintedCase { "Code39", "CODE39", ZXing::BarcodeFormat::Code39, "123", "123", "LOT-7.DRAVIX", "LOT-7.DRAVIX" },
+        PrintedCase {
+            "Codabar", "CODABAR", ZXing::BarcodeFormat::Codabar, "A40156B", "A40156B", "B4015612345C", "B4015612345C" },
+        PrintedCase { "Itf14", "ITF14", ZXing::BarcodeFormat::ITF, "123", "12300000000000", "1234567890123456",
+            "1234567890123456" },
+        PrintedCase {
+            "Code128", "CODE128", ZXing::BarcodeFormat::Code128, "123", "123", "Lot-2026-12-31", "Lot-2026-12-31" },
+        PrintedCase {
+            "Ean128", "EAN128", ZXing::BarcodeFormat::Code128, "123", "123", "0195012345678903", "0195012345678903" },
+        PrintedCase {
+            "Ean13", "EAN13", ZXing::BarcodeFormat::EAN13, "123", "1230000000000", "590123412345", "5901234123457" },
+        PrintedCase { "Ean8", "EAN8", ZXing::BarcodeFormat::EAN8, "123", "12300006", "9638507", "96385074" }),
+    [](const testing::TestParamInfo<PrintedCase>& info) { return std::string(info.param.name); });
+
+class BarcodeBoxEditing : public BarcodeOnCanvas, public testing::Test
+{
+protected:
+    void SetUp() override { MakeBarcode(); }
+};
+
+// EAN-13 "123": 113 modules, 452 units a column a module.
+TEST_F(BarcodeBoxEditing, TheLeftHandleKeepsTheRightEdgeAndTheSizeCommandsStepByWholeSizes)
+{
+    canvas().SetScale(3.0);
+    SetBox(CRect(1000, 0, 1452, 150));
+    // The left handle dragged to about 2.3 times the width: two columns a module, ending where it did.
+    Track(Pixel(1000, 75) + CPoint(2, 0), Pixel(1452 - 1040, 75));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(548, 0, 1452, 150));
+    // Dragged to the strip's origin: as many columns as fit left of the right edge.
+    Track(Pixel(548, 75) + CPoint(2, 0), Pixel(0, 75) + CPoint(2, 0));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(96, 0, 1452, 150));
+
+    Command(ID_WIDTH_DECREASE);
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(96, 0, 96 + 904, 150));
+    Command(ID_WIDTH_INCREASE);
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(96, 0, 96 + 1356, 150));
+    Command(ID_WIDTH_DECREASE);
+    Command(ID_WIDTH_DECREASE);
+    Command(ID_WIDTH_DECREASE);
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(96, 0, 96 + 452, 150)) << "never below one column a module";
+
+    // A box too near the origin for even one column a module is left as it was.
+    SetBox(CRect(0, 0, 300, 150));
+    Track(Pixel(0, 75) + CPoint(2, 0), Pixel(40, 75));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(0, 0, 300, 150));
+}
+
+// A typed edge snaps as a drag of that edge does, the other edge staying put.
+TEST_F(BarcodeBoxEditing, ATypedLeftOrRightSnapsToAWholeSize)
+{
+    SetBox(CRect(1000, 0, 1452, 150));
+    Edit(3, QStringLiteral("2000"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(1000, 0, 1000 + 904, 150));
+    Edit(1, QStringLiteral("600"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(1904 - 1356, 0, 1904, 150));
+    Edit(3, QStringLiteral("700"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(548, 0, 548 + 452, 150)) << "never below one column a module";
+    SetBox(CRect(0, 0, 452, 150));
+    Edit(1, QStringLiteral("100"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(0, 0, 452, 150));
+}
+
+TEST_F(BarcodeBoxEditing, AStoredBoxIsKeptUntilTheOperatorResizesIt)
+{
+    ScriptedPrompts prompts;
+    prompts.fileAnswers.push_back(FixturePath("golden_message.VRX"));
+    Command(ID_FILE_OPEN);
+    const auto stored = std::find_if(doc().Objects().begin(), doc().Objects().end(),
+        [](const MsgObject& object) { return object.type == OBJ_BARCODE; });
+    ASSERT_NE(stored, doc().Objects().end());
+    id = stored->id;
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(710, 0, 900, 150));
+
+    // Moved by its body, it keeps its width; a change of its symbol refits it.
+    Track(Pixel(800, 75), Pixel(820, 85));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(730, 10, 920, 160));
+    EXPECT_EQ(doc().SelectedId(), id);
+    Edit(7, QStringLiteral("CODE128"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(730, 10, 730 + 352, 160));
+    EXPECT_EQ(Record().symbology, 3);
+}
+
+} // namespace
