@@ -18,6 +18,7 @@
 #include "RecordsById.h"
 #include "RenderBarcodeDots.h"
 #include "SaveTransaction.h"
+#include "SettledFolder.h"
 #include "WToI.h"
 
 #include <algorithm>
@@ -33,6 +34,14 @@ const QString kMessageFileName = QStringLiteral("1.VRX");
 const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
 // The save dialog takes the first three characters as the extension of a name typed without one.
 const QString kMessageExtension = QStringLiteral("VRX Files (*VRX)");
+
+// True when the path is the "1.VRX" of a message folder once a save that died in that folder has
+// been put right.
+bool IsMessageFileOnceSettled(const QString& path)
+{
+    const SettledFolder settled(FolderOf(path));
+    return IsMessageFolderFile(path);
+}
 
 } // namespace
 
@@ -340,8 +349,9 @@ std::optional<QString> CDravixDoc::AskMessageFolder() const
 bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
 {
     SaveTransaction save(folder);
+    const SettledFolder::State state = save.Begin();
     WriteResult result = WriteResult::Failed;
-    if (save.Begin()) {
+    if (state == SettledFolder::State::Ready) {
         QStringList images;
         for (const ImgContent& image : m_images)
             images.append(image.fileName);
@@ -349,7 +359,12 @@ bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
         if (result == WriteResult::Written && ((clean && !save.DeleteNonBitmapFiles(images)) || !save.Commit()))
             result = WriteResult::Failed;
     }
-    if (result == WriteResult::TooManyLines) {
+    if (state == SettledFolder::State::Busy) {
+        AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was not saved; "
+                                     "save it again once that is done.")
+                          .arg(folder),
+            MB_OK | MB_ICONWARNING);
+    } else if (result == WriteResult::TooManyLines) {
         AfxMessageBox(QStringLiteral("The message has more than %1 lines, more than a message file can hold. It was "
                                      "not saved.")
                           .arg(kMaxMessageLines),
@@ -366,7 +381,7 @@ bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
 void CDravixDoc::OnFileSave()
 {
     // A message opened from anywhere but a message folder gets a folder of its own, as a new one does.
-    if (!m_filePath.isEmpty() && IsMessageFolderFile(m_filePath)) {
+    if (!m_filePath.isEmpty() && IsMessageFileOnceSettled(m_filePath)) {
         const QString folder = FolderOf(m_filePath);
         if (SaveMessageFolder(folder, true)) m_filePath = folder + kMessageFileName;
         return;
@@ -399,7 +414,18 @@ void CDravixDoc::OnFileOpen()
     if (m_views && !m_views->IsReady()) return;
     const auto chosen = ActivePrompts().OpenFileName(kMessageFilter, FileSystem::CurrentFolder());
     if (!chosen || chosen->isEmpty()) return;
-    const auto bytes = FileSystem::ReadFile(*chosen, kMaxMessageFileBytes);
+    // Held while the message and its images are read, so no save changes them meanwhile.
+    const SettledFolder folder(FolderOf(*chosen));
+    if (folder.GetState() == SettledFolder::State::Busy) {
+        AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was left as it "
+                                     "was; open it again once that is done.")
+                          .arg(FolderOf(*chosen)),
+            MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const auto bytes = folder.GetState() == SettledFolder::State::Ready
+        ? FileSystem::ReadFile(*chosen, kMaxMessageFileBytes)
+        : std::nullopt;
     MessageFileContent content;
     if (bytes) content = ReadMessageText(*bytes);
     if (content.objects.empty()) {

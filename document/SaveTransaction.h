@@ -1,17 +1,21 @@
 #pragma once
 
+#include "SaveStaging.h"
+#include "SettledFolder.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <utility>
-#include <vector>
+#include <optional>
 
-// Puts the files of one save (or copy) into a message folder all together or not at all, so that a failed
-// save leaves the folder as it was. The files are written into a staging folder inside the
-// message folder (same file system, so moving them is a rename), each without a flush of its own.
-// Commit first makes all of them durable with one flush, then moves aside every file that a new
-// one replaces or that the clean-up removes, moves the new files in, and only then
-// deletes what was moved aside; a failure on the way puts everything back.
+// Puts the files of one save (or copy) into a message folder all together or not at all. The
+// folder is held for the whole save, so saves and copies take turns. The files are written into
+// the folder's staging folder (same file system, so moving them is a rename), each without a
+// flush of its own. Commit makes all of them durable with one flush, writes down what it is about
+// to do, moves aside every file that a new one replaces or that the clean-up removes, moves the
+// new files in, and only then deletes what was moved aside; a failure on the way puts everything
+// back, and a commit cut off by a killed program or a power cut is completed from what it wrote
+// down by the next save, copy or File Open of the folder.
 class SaveTransaction
 {
 public:
@@ -21,10 +25,11 @@ public:
     SaveTransaction(const SaveTransaction&) = delete;
     SaveTransaction& operator=(const SaveTransaction&) = delete;
 
-    // Creates the staging folder; false when it cannot be made.
-    bool Begin();
+    // Holds the folder (waiting a while when another save runs in it), puts right what a save that
+    // died there left, and makes the staging folder. The save goes on only when Ready.
+    SettledFolder::State Begin();
     // Where the files of the save are written, ending with '/'.
-    const QString& StagingFolder() const { return m_staging; }
+    const QString& StagingFolder() const { return m_newFiles; }
 
     // The clean-up before a save: every file below the message folder whose name holds no ".bmp"
     // in any case goes at Commit, except the files named in keep (the copies of the message's own
@@ -40,11 +45,11 @@ public:
 
 private:
     bool CollectNonBitmapFiles(const QString& folder, const QStringList& keep);
-    void PutBack(const std::vector<std::pair<QString, QString>>& moves);
 
     QString m_folder;
-    QString m_staging;
-    std::vector<QString> m_removals;
-    // Set when a file moved aside could not be put back: the staging folder then holds it and stays.
-    bool m_keepStaging = false;
+    std::optional<SettledFolder> m_hold;
+    SaveStaging m_staging;
+    QString m_newFiles;
+    // Paths relative to the folder.
+    QStringList m_removals;
 };

@@ -96,7 +96,7 @@ bool CDravixView::PreCreateWindow(CREATESTRUCT& cs)
 void CDravixView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
-    SetScrollSizes(MM_TEXT, CSize(CanvasGeometry::kCanvasWidth, 200), CSize(400, 400), CSize(1, 1));
+    SetScale(m_scale);
 
     m_pDoc = GetDocument();
     m_pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
@@ -117,6 +117,12 @@ void CDravixView::OnInitialUpdate()
     FillFontNames();
     SetTimer(kClockTimer, 1000);
     m_initialised = 1;
+}
+
+void CDravixView::SetScale(double scale)
+{
+    m_scale = scale;
+    SetScrollSizes(MM_TEXT, CanvasGeometry::ScrollExtent(m_scale), CSize(400, 400), CSize(1, 1));
 }
 
 void CDravixView::FillFontNames()
@@ -146,14 +152,14 @@ void CDravixView::OnPaint()
     CRect client;
     GetClientRect(&client);
 
-    const int scroll = GetHScrollPos();
+    const CPoint scroll = GetScrollPosition();
     CDC mem;
-    PaintCanvasPart(mem, CRect(scroll, 0, scroll + client.Width(), client.Height()), dc.GetBkColor(), *m_pDoc,
-        m_scale, { m_now, m_dayOfYear }, m_handleSize);
+    PaintCanvasPart(mem, CRect(scroll, CSize(client.Width(), client.Height())), dc.GetBkColor(), *m_pDoc, m_scale,
+        { m_now, m_dayOfYear }, m_handleSize);
     LayoutRulers();
 
-    dc.BitBlt(client.left + m_rulerSize, client.top + m_rulerSize, client.Width(), client.Height(), &mem, scroll,
-        client.top, SRCCOPY);
+    dc.BitBlt(client.left + m_rulerSize, client.top + m_rulerSize, client.Width(), client.Height(), &mem, scroll.x,
+        scroll.y, SRCCOPY);
 }
 
 void CDravixView::LayoutRulers()
@@ -162,11 +168,15 @@ void CDravixView::LayoutRulers()
     GetClientRect(&client);
     const int w = client.Width();
     const int h = client.Height();
+    // The ticks move with the canvas, as far as it scrolls.
+    const CPoint scroll = GetScrollPosition();
     m_hRuler.MoveWindow(0, 0, w, m_rulerSize, true);
-    m_hRuler.SetTickCount(w);
+    m_hRuler.SetTickCount(w + scroll.x);
+    m_hRuler.SetTickShift(scroll.x);
     // The vertical ruler starts 2 pixels up, inside the horizontal one, so the corner is closed.
     m_vRuler.MoveWindow(0, m_rulerSize - 2, m_rulerSize, h - (m_rulerSize - 2), true);
-    m_vRuler.SetTickCount(h);
+    m_vRuler.SetTickCount(h + scroll.y);
+    m_vRuler.SetTickShift(scroll.y);
 }
 
 void CDravixView::OnSize(UINT type, int cx, int cy)

@@ -43,7 +43,8 @@ public:
 
     int GetHScrollPos() const;
     double Scale() const { return m_scale; }
-    void SetScale(double scale) { m_scale = scale; }
+    // The scroll ranges follow the scale, so the whole strip can always be reached.
+    void SetScale(double scale);
     std::uint64_t ToolMask() const { return m_toolMask; }
     int DayOfYear() const { return m_dayOfYear; }
     const QDateTime& Now() const { return m_now; }

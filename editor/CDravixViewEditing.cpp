@@ -36,15 +36,14 @@ CRect CDravixView::ObjectPixelRect(const MsgObject& object) const
     CRect rect = object.tracker.m_rect;
     CanvasGeometry::UnitsToScreen(rect, m_scale);
     CanvasGeometry::AddRulerOffset(rect);
-    const int scroll = GetHScrollPos();
-    rect.left -= scroll;
-    rect.right -= scroll;
+    const CPoint scroll = GetScrollPosition();
+    rect.OffsetRect(-scroll.x, -scroll.y);
     return rect;
 }
 
 CPoint CDravixView::PointToUnits(CPoint pixel) const
 {
-    return CanvasGeometry::ScreenToUnits(pixel, GetHScrollPos(), m_scale);
+    return CanvasGeometry::ScreenToUnits(pixel, GetScrollPosition(), m_scale);
 }
 
 bool CDravixView::HitsObject(const MsgObject& object, CPoint pixel) const
@@ -139,17 +138,18 @@ void CDravixView::TrackCurrentObject(CPoint pixel)
 
 void CDravixView::ApplyTrackedRect(const CRect& tracked)
 {
-    const int scroll = GetHScrollPos();
-    const double left = (tracked.left + scroll - m_rulerSize) * m_scale;
-    const double right = (tracked.right + scroll - m_rulerSize) * m_scale;
+    const CPoint scroll = GetScrollPosition();
+    const double left = (tracked.left + scroll.x - m_rulerSize) * m_scale;
+    const double right = (tracked.right + scroll.x - m_rulerSize) * m_scale;
     // A moved line may hold its left edge in its right; neither end may leave the strip.
     if (std::min(left, right) < 0.0) return;
     MsgObject object = m_pDoc->CurrentObject();
     const CRect before = object.tracker.m_rect;
     const CRect shown = ObjectPixelRect(object);
     const std::vector<float> ratios = ObjectEditing::MemberRatios(object);
-    object.tracker.m_rect = CRect(static_cast<int>(left), static_cast<int>((tracked.top - m_rulerSize) * m_scale),
-        static_cast<int>(right), static_cast<int>((tracked.bottom - m_rulerSize) * m_scale));
+    object.tracker.m_rect = CRect(static_cast<int>(left),
+        static_cast<int>((tracked.top + scroll.y - m_rulerSize) * m_scale), static_cast<int>(right),
+        static_cast<int>((tracked.bottom + scroll.y - m_rulerSize) * m_scale));
     ObjectEditing::RelayMembers(object, ratios);
     const bool leftEdgeDragged = tracked.left != shown.left && tracked.right == shown.right;
     if (!SnapTrackedBarcode(object, before, leftEdgeDragged, *m_pDoc)) return;
@@ -308,18 +308,18 @@ void CDravixView::ChangeWidth(void (*change)(MsgObject&), int barcodeStep)
 // A larger scale shows the strip smaller; the scale stays within 1 to 6 in whole steps.
 void CDravixView::OnZoomOut()
 {
-    if (m_scale <= 5.0) m_scale += 1.0;
+    if (m_scale <= 5.0) SetScale(m_scale + 1.0);
     if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
 }
 
 void CDravixView::OnZoomIn()
 {
-    if (m_scale >= 2.0) m_scale -= 1.0;
+    if (m_scale >= 2.0) SetScale(m_scale - 1.0);
     if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
 }
 
 void CDravixView::OnZoomCycle()
 {
-    m_scale = m_scale == 3.0 ? 2.0 : m_scale == 2.0 ? 1.0 : 3.0;
+    SetScale(m_scale == 3.0 ? 2.0 : m_scale == 2.0 ? 1.0 : 3.0);
     if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
 }

@@ -55,6 +55,14 @@ bool CRulerWnd::SetTickCount(int count)
     return true;
 }
 
+bool CRulerWnd::SetTickShift(int pixels)
+{
+    if (pixels == m_tickShift) return true;
+    m_tickShift = pixels;
+    Invalidate();
+    return true;
+}
+
 bool CRulerWnd::SetTickColor(COLORREF color)
 {
     m_tickColor = color;
@@ -136,7 +144,7 @@ bool CRulerWnd::OnEraseBkgnd(CDC* dc)
     mem.SetTextColor(m_textColor);
 
     const CPen previous = mem.SelectObject(CPen(PS_SOLID, 1, m_tickColor));
-    for (const RulerTick& tick : RulerTickLines(m_style, client, m_tickCount, m_tickStep)) {
+    for (const RulerTick& tick : RulerTickLines(m_style, client, m_tickCount, m_tickStep, m_tickShift)) {
         mem.MoveTo(tick.from);
         mem.LineTo(tick.to);
     }

@@ -20,6 +20,9 @@ public:
     bool SetStyle(unsigned style);
     bool SetBackColor(COLORREF color);
     bool SetTickCount(int count);
+    // Moves the ticks back by this many pixels, as far as the canvas beside the ruler has scrolled;
+    // the ruler shows itself again when they move.
+    bool SetTickShift(int pixels);
     bool SetTickColor(COLORREF color);
     bool SetTextColor(COLORREF color);
     bool SetOrigin(int origin);
@@ -31,6 +34,7 @@ public:
 
     unsigned GetStyle() const { return m_style; }
     int GetTickCount() const { return m_tickCount; }
+    int GetTickShift() const { return m_tickShift; }
 
     // Answers the new marker's index.
     int AddMarker(int position, int id, unsigned style, COLORREF color);
@@ -60,6 +64,7 @@ private:
     int m_origin = 10;
     int m_tickCount = 500;
     int m_tickStep = 12;
+    int m_tickShift = 0;
     int m_markerWidth = 5;
     int m_markerOffset = 0;
     std::vector<RulerMarker> m_markers;

@@ -23,10 +23,10 @@ void AddRulerOffset(CRect& rect)
     rect.OffsetRect(kRulerSize, kRulerSize);
 }
 
-CPoint ScreenToUnits(CPoint pixel, int hScroll, double scale)
+CPoint ScreenToUnits(CPoint pixel, CPoint scroll, double scale)
 {
-    return { static_cast<int>((pixel.x + hScroll - kRulerSize) * scale),
-        static_cast<int>((pixel.y - kRulerSize) * scale) };
+    return { static_cast<int>((pixel.x + scroll.x - kRulerSize) * scale),
+        static_cast<int>((pixel.y + scroll.y - kRulerSize) * scale) };
 }
 
 CRect StripPixels(double scale)
@@ -34,6 +34,12 @@ CRect StripPixels(double scale)
     CRect strip(0, 0, static_cast<int>(kCanvasWidth * scale), kStripUnits);
     UnitsToScreen(strip, scale);
     return strip;
+}
+
+CSize ScrollExtent(double scale)
+{
+    const CRect strip = StripPixels(scale);
+    return { kRulerSize + strip.Width(), kRulerSize + strip.Height() };
 }
 
 std::vector<int> GuideRows(int stripHeight)

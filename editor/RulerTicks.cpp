@@ -1,5 +1,7 @@
 #include "RulerTicks.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kHorizontalStart = 28;
@@ -13,7 +15,7 @@ int TickLength(int counter, int longLength, int mediumLength, int shortLength)
 
 } // namespace
 
-std::vector<RulerTick> RulerTickLines(unsigned style, const CRect& client, int tickCount, int step)
+std::vector<RulerTick> RulerTickLines(unsigned style, const CRect& client, int tickCount, int step, int shift)
 {
     std::vector<RulerTick> ticks;
     const bool vertical = (style & RWS_VERTICAL) != 0;
@@ -24,9 +26,12 @@ std::vector<RulerTick> RulerTickLines(unsigned style, const CRect& client, int t
     const int start = vertical ? 0 : kHorizontalStart;
     const int end = vertical ? client.bottom : client.right;
 
-    int counter = 0;
-    for (int i = 0; i <= tickCount; ++i) {
-        const int p = start + step * i;
+    // The first tick at or after the start, counted in runs of ten from tick 0.
+    const int back = std::max(shift, 0);
+    const int first = (back + step - 1) / step;
+    int counter = first % 10;
+    for (int i = first; i <= tickCount; ++i) {
+        const int p = start + step * i - back;
         if (p > end) break;
         RulerTick tick;
         if (farEdge) {

@@ -24,5 +24,7 @@ struct RulerTick
 
 // The ticks of a ruler of the given style over its client rectangle: numbered 0 to tickCount,
 // `step` pixels apart, every tenth long and every fifth between them medium. A horizontal
-// ruler starts at x 28 so its ticks line up with the canvas beside the vertical ruler.
-std::vector<RulerTick> RulerTickLines(unsigned style, const CRect& client, int tickCount, int step);
+// ruler starts at x 28 so its ticks line up with the canvas beside the vertical ruler. The
+// ticks move back by `shift` pixels with a scrolled canvas; those that would go before the
+// start are not drawn.
+std::vector<RulerTick> RulerTickLines(unsigned style, const CRect& client, int tickCount, int step, int shift);

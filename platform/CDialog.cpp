@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
 
 #include <map>
@@ -189,6 +190,10 @@ int CDialog::DoModal()
 {
     m_ended = false;
     m_result = -1;
+    // The window with the keys, then the windows around it out to its top-level window.
+    std::vector<CWnd*> keysBefore;
+    for (CWnd* w = GetFocus(); w; w = (w->GetStyle() & WS_CHILD) ? w->GetParent() : nullptr)
+        keysBefore.push_back(w);
     if (!CreateFromTemplate(m_templateId, m_parentWnd)) return -1;
     if (QWidget* top = ClientWidget() ? ClientWidget()->window() : nullptr) top->setWindowModality(Qt::ApplicationModal);
     if (!(GetStyle() & WS_CHILD)) CenterWindow(m_parentWnd ? m_parentWnd : AfxGetMainWnd());
@@ -203,6 +208,12 @@ int CDialog::DoModal()
     }
     if (m_hWnd) DestroyWindow();
     m_controls.clear();
+    // As the owner's activation would, the keys go back where they were, or to the nearest
+    // window around that place that is still there (an editor that closed leaves its grid).
+    if (!GetFocus()) {
+        const auto kept = std::find_if(keysBefore.begin(), keysBefore.end(), [](CWnd* w) { return IsWindow(w); });
+        if (kept != keysBefore.end()) (*kept)->SetFocus();
+    }
     return m_result;
 }
 

@@ -5,13 +5,13 @@
 #include "CMiniDockFrameWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
+#include "FrameMenuBar.h"
 #include "IdleProcessing.h"
 #include "InputState.h"
 #include "MenuWidgets.h"
 #include "WndBridge.h"
 
 #include <QScopedValueRollback>
-#include <QMenuBar>
 
 #include <algorithm>
 
@@ -202,7 +202,7 @@ void CFrameWnd::RebuildMenuBar()
         return;
     }
     if (!m_menuBar) {
-        m_menuBar = new QMenuBar(FrameWidget());
+        m_menuBar = new FrameMenuBar(FrameWidget());
         FrameWidget()->SetMenuBar(m_menuBar);
     }
     const auto& items = m_menu->Items();
@@ -218,7 +218,7 @@ void CFrameWnd::RebuildMenuBar()
         m_menuBar->clear();
         for (const CMenu::Item& item : items) {
             if (!item.popup) continue;
-            QMenu* popup = m_menuBar->addMenu(MenuBarCaption(item.text));
+            QMenu* popup = m_menuBar->AddMenu(MenuBarCaption(item.text));
             CMenu* model = item.popup.get();
             const auto beforeShow = [this](CMenu& menu) { SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&menu), 0); };
             FillQtMenu(*popup, *model, beforeShow);
@@ -250,10 +250,18 @@ bool CFrameWnd::LoadAccelTable(UINT resourceId)
 
 bool CFrameWnd::PreTranslateMessage(MSG* msg)
 {
+    const bool shift = GetKeyState(VK_SHIFT) & 0x8000;
+    const bool control = GetKeyState(VK_CONTROL) & 0x8000;
+    // F10 selects the menu bar when it comes up, as Alt alone does (the bar sees that one itself).
+    if (msg->message == WM_SYSKEYUP && msg->wParam == VK_F10 && !shift && !control && m_menuBar
+        && IsWindow(msg->hwnd) && msg->hwnd->GetTopLevelParent() == this) {
+        m_menuBar->SelectFromKeyboard();
+        return true;
+    }
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return false;
     BYTE state = FVIRTKEY;
-    if (GetKeyState(VK_SHIFT) & 0x8000) state |= FSHIFT;
-    if (GetKeyState(VK_CONTROL) & 0x8000) state |= FCONTROL;
+    if (shift) state |= FSHIFT;
+    if (control) state |= FCONTROL;
     if (GetKeyState(VK_MENU) & 0x8000) state |= FALT;
     for (const ACCEL& accel : m_accelerators) {
         if (accel.key != msg->wParam || (accel.fVirt | FVIRTKEY) != state) continue;

@@ -16,7 +16,7 @@ class CDockBar;
 class CDocument;
 class CMiniDockFrameWnd;
 class CView;
-class QMenuBar;
+class FrameMenuBar;
 struct CRuntimeClass;
 
 // What a frame needs to make its view: the view's class and the document it shows.
@@ -123,7 +123,7 @@ private:
     bool m_inRecalcLayout = false;
     std::unique_ptr<CMenu> m_menu;
     // The bar lives in the frame's widget and goes with it.
-    QPointer<QMenuBar> m_menuBar;
+    QPointer<FrameMenuBar> m_menuBar;
     std::vector<ACCEL> m_accelerators;
     std::vector<CControlBar*> m_listControlBars;
     std::vector<std::unique_ptr<CDockBar>> m_dockBars;

@@ -131,8 +131,10 @@ bool CWnd::DestroyWindow()
     m_destroying = true;
     CWnd*& capture = InputState::Capture();
     if (capture == this || IsChild(capture)) ReleaseCapture();
-    CWnd* focus = InputState::Focus();
-    if (focus == this || IsChild(focus)) InputState::ChangeFocus(nullptr);
+    // Win32 hides a visible child before destroying it, and the hiding hands a focus held in it
+    // to its parent; only a top-level or hidden window leaves no window with the focus.
+    if (HoldsFocus() && (m_style & WS_CHILD) && (m_style & WS_VISIBLE) && IsWindow(m_parent)) m_parent->SetFocus();
+    if (HoldsFocus()) InputState::ChangeFocus(nullptr);
     SendMessage(WM_DESTROY);
     std::vector<CWnd*> children;
     for (CWnd* w : LiveWindows())

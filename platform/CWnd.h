@@ -307,6 +307,8 @@ private:
     struct CurrentMessage;
     static CurrentMessage*& Current();
     static bool WalkPreTranslate(MSG* msg);
+    // The keyboard focus is this window or one inside it.
+    bool HoldsFocus() const;
 
     bool HandleClientEvent(QEvent* event);
     // Whether a widget (or one inside it) is handling an event now, so it must not be deleted.

@@ -66,6 +66,13 @@ UINT KeyDataFlags(bool alt, bool press, bool autoRepeat)
     return flags;
 }
 
+// Alt on its own and Alt with a key: the menu bar's gesture and its titles' letters.
+bool IsMenuKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return modifiers == Qt::AltModifier;
+}
+
 } // namespace
 
 bool CWnd::InDispatch(QWidget* root)
@@ -109,7 +116,12 @@ bool CWnd::TranslateEvent(WndClientHost* host, QEvent* event)
         return true;
     case QEvent::Timer: return TranslateTimer(host, static_cast<QTimerEvent*>(event));
     case QEvent::ShortcutOverride:
-        // Keys reach the window procedure first; nothing is taken as a toolkit shortcut.
+        // Keys reach the window procedure first; nothing is taken as a toolkit shortcut but the
+        // menu keys, which go on to the frame's menu bar as the system's menu keys would.
+        if (IsMenuKey(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return false;
+        }
         event->accept();
         return true;
     default: return host->NativeEvent(event);

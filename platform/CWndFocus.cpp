@@ -18,6 +18,12 @@ CWnd* CWnd::SetFocus()
     return old;
 }
 
+bool CWnd::HoldsFocus() const
+{
+    CWnd* focus = InputState::Focus();
+    return focus == this || IsChild(focus);
+}
+
 CWnd* CWnd::GetFocus()
 {
     return InputState::Focus();

@@ -68,6 +68,12 @@ bool IsRealFolder(const QString& path)
     return KindOf(path) == EntryKind::Folder;
 }
 
+bool IsFileOrLink(const QString& path)
+{
+    const EntryKind kind = KindOf(path);
+    return kind == EntryKind::File || kind == EntryKind::Link;
+}
+
 bool IsRoot(const QString& path)
 {
     std::error_code error;
@@ -250,6 +256,14 @@ bool FlushFileSystem(const QString& path)
     const int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool flushed = ::syncfs(fd) == 0;
+    return ::close(fd) == 0 && flushed;
+}
+
+bool FlushFolder(const QString& path)
+{
+    const int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = ::fsync(fd) == 0;
     return ::close(fd) == 0 && flushed;
 }
 

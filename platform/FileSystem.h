@@ -19,6 +19,8 @@ EntryKind KindOf(const QString& path);
 
 // True for a real folder (not a link to one).
 bool IsRealFolder(const QString& path);
+// True for a regular file or a link (to anything, or to nothing).
+bool IsFileOrLink(const QString& path);
 // True for "/" and every path that names the root of its file system.
 bool IsRoot(const QString& path);
 
@@ -98,6 +100,8 @@ bool WriteFile(const QString& path, const std::string& bytes);
 // Makes everything written so far to the file system that holds the path durable, in one flush
 // for all the files; false when the flush fails.
 bool FlushFileSystem(const QString& path);
+// Makes the folder's own entries (files created, renamed or removed in it) durable.
+bool FlushFolder(const QString& path);
 
 // The process's current folder.
 QString CurrentFolder();

@@ -3,20 +3,45 @@
 #include "FontMapping.h"
 
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Each installed family once, under its plain name.
+QStringList PlainFamilies()
+{
+    QStringList families;
+    for (const QString& family : QFontDatabase::families())
+        families.append(PlainFamilyName(family));
+    families.removeDuplicates();
+    return families;
+}
+
+} // namespace
+
+QString PlainFamilyName(const QString& family)
+{
+    // The toolkit tells apart a family that several foundries make as "Family [Foundry]"; the
+    // family draws under its plain name all the same.
+    static const QRegularExpression foundryTag(QStringLiteral(" \\[[^\\]]*\\]$"));
+    return QString(family).remove(foundryTag);
+}
 
 std::vector<QString> InstalledFontFaces()
 {
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = PlainFamilies();
     std::vector<QString> faces(families.begin(), families.end());
     // A face that messages name by its Windows name is offered under that name too, as the
     // system lists the faces it carries.
     for (const QString& face : StoodInFaces())
-        if (IsFontFaceInstalled(face)) faces.push_back(face);
+        if (IsFontFaceInstalled(face) && std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
     return faces;
 }
 
 bool IsFontFaceInstalled(const QString& face)
 {
-    return QFontDatabase::families().contains(InstalledFamily(face), Qt::CaseInsensitive);
+    return PlainFamilies().contains(InstalledFamily(face), Qt::CaseInsensitive);
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
@@ -31,11 +32,12 @@ Qt::KeyboardModifiers Modifiers(UINT modifiers)
 
 // Where the toolkit delivers a key on a real display: to a widget that grabs the keyboard, else,
 // while a popup is open, to the popup's focus widget (the dropped list of a combo box, say),
-// else to the window with the focus.
+// else to a menu bar selected from the keyboard, else to the window with the focus.
 QWidget* KeyReceiver()
 {
     if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
     if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) return bar;
     CWnd* focus = CWnd::GetFocus();
     return IsWindow(focus) ? focus->ClientWidget() : nullptr;
 }

@@ -79,6 +79,11 @@ WndFrameWidget::WndFrameWidget(CWnd* owner, QWidget* parent)
             if (m_owner) m_owner->OnWidgetScroll(index, code, bar->sliderPosition());
             if (m_owner && code != SB_THUMBTRACK) m_owner->OnWidgetScroll(index, SB_ENDSCROLL, bar->sliderPosition());
         });
+        // While the thumb is dragged the window hears each place it reaches, as Win32 sends
+        // SB_THUMBTRACK; the bar itself does not move its value until it is released.
+        connect(bar, &QAbstractSlider::sliderMoved, this, [this, index](int position) {
+            if (m_owner) m_owner->OnWidgetScroll(index, SB_THUMBTRACK, position);
+        });
         connect(bar, &QAbstractSlider::sliderReleased, this, [this, index, bar] {
             if (m_owner) m_owner->OnWidgetScroll(index, SB_THUMBPOSITION, bar->sliderPosition());
             if (m_owner) m_owner->OnWidgetScroll(index, SB_ENDSCROLL, bar->sliderPosition());

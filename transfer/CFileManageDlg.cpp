@@ -404,5 +404,11 @@ void CFileManageDlg::Drop()
                        .arg(m_destinationFolder),
             GetWindowText(), MB_OK | MB_ICONERROR);
         break;
+    case CopyResult::Busy:
+        MessageBox(QStringLiteral("Another program is saving a message in \"%1\" or in \"%2\". Nothing was "
+                                  "copied; copy it again once that is done.")
+                       .arg(m_sourceFolder, m_destinationFolder),
+            GetWindowText(), MB_OK | MB_ICONWARNING);
+        break;
     }
 }

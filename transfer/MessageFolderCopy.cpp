@@ -4,6 +4,7 @@
 #include "CopyImageToFolder.h"
 #include "FileSystem.h"
 #include "SaveTransaction.h"
+#include "SettledFolder.h"
 
 #include <utility>
 #include <vector>
@@ -36,10 +37,19 @@ std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, cons
     return plan;
 }
 
-CopyResult CopyInto(const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
+CopyResult CopyInto(
+    const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
 {
     SaveTransaction transaction(destination + u'/');
-    if (!transaction.Begin() || !transaction.DeleteEveryFile()) return CopyResult::Failed;
+    switch (transaction.Begin()) {
+    case SettledFolder::State::Ready:
+        break;
+    case SettledFolder::State::Busy:
+        return CopyResult::Busy;
+    case SettledFolder::State::Failed:
+        return CopyResult::Failed;
+    }
+    if (!transaction.DeleteEveryFile()) return CopyResult::Failed;
     for (const auto& [from, to] : CopyPlan(files, messageFile)) {
         const QString staged = transaction.StagingFolder() + to;
         // A second file under a name already taken (a stale "1.bin" beside Label7.bin, or names
@@ -73,10 +83,14 @@ QString FindMessageFile(const QString& folder)
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination)
 {
+    // The source is read only while no save runs in it, and after one that died there was put right.
+    const SettledFolder held(source + u'/');
+    if (held.GetState() == SettledFolder::State::Busy) return CopyResult::Busy;
     const QStringList files = FolderFileNames(source).value_or(QStringList());
     const QString messageFile = MessageFileName(files);
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
+    if (held.GetState() != SettledFolder::State::Ready) return CopyResult::Failed;
     const bool created = FileSystem::CreateFolder(destination);
     if (!FileSystem::IsRealFolder(destination)) return CopyResult::Failed;
     const CopyResult result = CopyInto(source, destination, files, messageFile);

@@ -25,6 +25,8 @@ enum class CopyResult
     SameFolder,
     // A file could not be copied or put in place: the destination keeps what it held.
     Failed,
+    // A save kept the source or the destination past the wait: nothing was touched.
+    Busy,
     // Two files would arrive under one name, so one of them would be lost: nothing was copied.
     NameTaken,
 };
@@ -33,7 +35,8 @@ enum class CopyResult
 // the printer image named after it (Label7.bin beside Label7.VRX) as "1.bin", every other file
 // (digit strips, images, further message files) under its own name; sub-folders stay behind.
 // The files are staged first and replace every file of the destination only once all are
-// copied; the destination's sub-folders stay.
+// copied; the destination's sub-folders stay. Both folders are held while the copy runs, so no
+// save changes them meanwhile.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination);
 
 // The first of the slots folder ("MSG1"), the slot and the slot's entries that is a link, or

@@ -2,11 +2,14 @@
 
 #include "CanvasPainting.h"
 #include "Clock.h"
+#include "CommandIds.h"
 #include "MsgObjectType.h"
+#include "SyntheticInput.h"
 #include "WindowImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 
 TEST(CanvasView, ShowsTheStripBesideTheRulersAtTheScaleAndScrollPosition)
@@ -54,7 +57,7 @@ TEST(CanvasView, ShowsTheStripBesideTheRulersAtTheScaleAndScrollPosition)
         EXPECT_NE(image.GetPixel(30 + 6, 30 + 51), kStripColor);
         EXPECT_EQ(image.GetPixel(130, 45), RGB(0, 0, 0));
     }
-    // One step of the scroll arrow moves the canvas 100 pixels; the rulers stay.
+    // One step of the scroll arrow moves the canvas 100 pixels; the rulers stay where they are.
     canvas->SendMessage(WM_HSCROLL, SB_LINEDOWN);
     EXPECT_EQ(canvas->GetHScrollPos(), 100);
     {
@@ -66,7 +69,62 @@ TEST(CanvasView, ShowsTheStripBesideTheRulersAtTheScaleAndScrollPosition)
     canvas->SendMessage(WM_HSCROLL, SB_LINEUP);
     EXPECT_EQ(canvas->GetHScrollPos(), 0);
     canvas->SendMessage(WM_HSCROLL, SB_BOTTOM);
-    EXPECT_EQ(canvas->GetHScrollPos(), 6000 - client.Width());
+    // The range holds the ruler band and the whole strip.
+    EXPECT_EQ(canvas->GetHScrollPos(), 6030 - client.Width());
+}
+
+// At every scale and window size the scroll bars reach the strip's far corner, which then shows
+// on the canvas and takes a click; the rulers' ticks move with the canvas.
+TEST(CanvasView, TheScrollRangesReachTheWholeStripAtEveryScaleAndWindowSize)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    CDravixView* canvas = editor.Canvas();
+    CDravixDoc* doc = editor.Doc();
+    const CSize sizes[] = { { 0, 0 }, { 900, 600 }, { 500, 340 } };
+    for (const CSize size : sizes) {
+        if (size.cx > 0) editor.Frame()->MoveWindow(0, 0, size.cx, size.cy, true);
+        PumpMessages();
+        // From the start scale 2 in to 1, then out step by step to 6.
+        editor.Frame()->SendMessage(WM_COMMAND, ID_ZOOM_IN);
+        for (int scale = 1; scale <= 6; ++scale) {
+            if (scale > 1) editor.Frame()->SendMessage(WM_COMMAND, ID_ZOOM_OUT);
+            ASSERT_EQ(canvas->Scale(), scale);
+            SCOPED_TRACE(testing::Message() << "window " << size.cx << "x" << size.cy << ", scale " << scale);
+            // A box over the last 10 pixels of the strip in each direction.
+            const int right = 6000 * scale;
+            MsgObject box;
+            box.id = doc->TakeNextId();
+            box.type = OBJ_RECTANGLE;
+            box.tracker.m_rect = CRect(right - 10 * scale, 304 - 10 * scale, right, 304);
+            doc->AddMsgObject(box);
+            doc->AddDrawInfo({ box.id, 1, 0 });
+
+            canvas->SendMessage(WM_HSCROLL, SB_BOTTOM);
+            canvas->SendMessage(WM_VSCROLL, SB_BOTTOM);
+            const CPoint scroll = canvas->GetScrollPosition();
+            CRect client;
+            canvas->GetClientRect(&client);
+            // The strip's last pixel, where the window shows it.
+            const int stripHeight = 304 / scale;
+            const CPoint corner(30 + 5999 - scroll.x, 30 + stripHeight - 1 - scroll.y);
+            ASSERT_TRUE(client.PtInRect(corner)) << corner.x << "," << corner.y << " in " << client.Width() << "x"
+                                                 << client.Height();
+            // Scrolled no further than the strip: its corner is at the window's edge, or the
+            // strip fits and does not scroll.
+            EXPECT_EQ(corner, CPoint(client.right - 1, std::min<int>(client.bottom, 30 + stripHeight) - 1));
+            EXPECT_EQ(WindowImage(*canvas).GetPixel(corner.x, corner.y), RGB(0, 0, 0));
+            SimulateMouse(canvas, WM_LBUTTONDOWN, corner);
+            SimulateMouse(canvas, WM_LBUTTONUP, corner);
+            EXPECT_EQ(doc->SelectedId(), box.id);
+            EXPECT_EQ(canvas->HorizontalRuler().GetTickShift(), scroll.x);
+            EXPECT_EQ(canvas->VerticalRuler().GetTickShift(), scroll.y);
+            doc->OnDeleteSelected();
+            canvas->SendMessage(WM_HSCROLL, SB_TOP);
+            canvas->SendMessage(WM_VSCROLL, SB_TOP);
+        }
+        canvas->SetScale(2.0);
+    }
 }
 
 TEST(CanvasView, StartUpFillsTheFontNamesAndTheStatusBarHasItsPanes)

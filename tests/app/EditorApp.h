@@ -20,17 +20,24 @@ inline QString FixturePath(const char* name)
     return QStringLiteral(DRAVIX_FIXTURES "/") + QString::fromLatin1(name);
 }
 
-// A key pressed and released on the running editor, each event going where the toolkit delivers it
-// on a real display: to an open popup's focus widget, else to the toolkit's focus widget, else to
-// the active window itself; never to the window the test thinks has the focus. False when nothing
-// would have received it.
+// Where the toolkit delivers a key on a real display: to an open popup's focus widget, else to
+// the toolkit's focus widget, else to the active window itself; never to the window the test
+// thinks has the focus. Null when nothing would receive it.
+inline QWidget* KeyTarget()
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (target && target->focusWidget()) target = target->focusWidget();
+    if (!target) target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    return target;
+}
+
+// A key pressed and released on the running editor, each event going where the toolkit delivers
+// it. False when nothing would have received it.
 inline bool DeliverKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
-        QWidget* target = QApplication::activePopupWidget();
-        if (target && target->focusWidget()) target = target->focusWidget();
-        if (!target) target = QApplication::focusWidget();
-        if (!target) target = QApplication::activeWindow();
+        QWidget* target = KeyTarget();
         if (!target) return false;
         QKeyEvent event(type, key, modifiers, text);
         QApplication::sendEvent(target, &event);
@@ -38,12 +45,14 @@ inline bool DeliverKey(int key, Qt::KeyboardModifiers modifiers, const QString& 
     return true;
 }
 
-// A virtual key, delivered as above. Digits type themselves.
+// A virtual key, delivered as above. Digits and letters type themselves, as the keyboard gives
+// them (a letter with Alt too).
 inline bool PressKeyAsDelivered(UINT virtualKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    const QString text = virtualKey >= '0' && virtualKey <= '9' && modifiers == Qt::NoModifier
-        ? QString(QChar(char16_t(virtualKey)))
-        : QString();
+    QString text;
+    if (virtualKey >= '0' && virtualKey <= '9' && modifiers == Qt::NoModifier) text = QChar(char16_t(virtualKey));
+    if (virtualKey >= 'A' && virtualKey <= 'Z' && !(modifiers & Qt::ControlModifier))
+        text = QChar(char16_t(modifiers & Qt::ShiftModifier ? virtualKey : virtualKey + 32));
     return DeliverKey(QtKeyFromVirtualKey(virtualKey), modifiers, text);
 }
 

@@ -1,4 +1,5 @@
 #include "CDravixDoc.h"
+#include "FolderFiles.h"
 #include "GoldenMessage.h"
 #include "MsgObjectType.h"
 #include "ScriptedPrompts.h"
@@ -8,51 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void Put(const fs::path& path, const std::string& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Get(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Every entry below root except the subtree skip: files with their bytes, links with their target.
-std::map<std::string, std::string> Snapshot(const fs::path& root, const fs::path& skip = {})
-{
-    std::map<std::string, std::string> entries;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const fs::path& path = it->path();
-        if (!skip.empty() && path == skip) {
-            it.disable_recursion_pending();
-            continue;
-        }
-        const std::string name = fs::relative(path, root).string();
-        if (it->is_symlink())
-            entries[name] = "-> " + fs::read_symlink(path).string();
-        else if (it->is_regular_file())
-            entries[name] = Get(path);
-        else
-            entries[name] = "<folder>";
-    }
-    return entries;
-}
-
-QString Q(const fs::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 fs::path Fixture(const char* name)
 {

@@ -2,6 +2,7 @@
 #include "FontFamilies.h"
 #include "FontMapping.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,26 @@ TEST(FontMapping, WindowsFacesAreListedUnderTheirOwnNamesAndDrawnByTheirStandIns
     }
     EXPECT_FALSE(IsFontFaceInstalled(QStringLiteral("Tahoma")));
     EXPECT_EQ(std::count(listed.begin(), listed.end(), QStringLiteral("Tahoma")), 0);
+}
+
+TEST(FontMapping, EachInstalledFamilyIsListedOnceUnderItsPlainName)
+{
+    const std::pair<const char*, const char*> names[] = {
+        { "C059 [urw]", "C059" },
+        { "D050000L [URW ]", "D050000L" },
+        { "Liberation Sans", "Liberation Sans" },
+        { "Odd [Name] Sans", "Odd [Name] Sans" },
+    };
+    for (const auto& [family, plain] : names)
+        EXPECT_EQ(PlainFamilyName(QString::fromLatin1(family)), QString::fromLatin1(plain));
+
+    const std::vector<QString> listed = InstalledFontFaces();
+    for (const QString& family : QFontDatabase::families()) {
+        SCOPED_TRACE(family.toStdString());
+        const QString plain = PlainFamilyName(family);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), plain), 1);
+        EXPECT_TRUE(plain == family || std::count(listed.begin(), listed.end(), family) == 0);
+    }
 }
 
 TEST(FontMapping, PositiveHeightIsTheCellNegativeTheEm)

@@ -9,6 +9,8 @@
 #include "QtPrinting.h"
 #include "SyntheticInput.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +22,7 @@ constexpr UINT kAppCommand = 103;
 constexpr UINT kShared = 104;
 constexpr UINT kNobody = 105;
 constexpr UINT kChecked = 106;
+constexpr UINT kGrayed = 107;
 
 QStringList g_log;
 
@@ -58,6 +61,8 @@ public:
     {
         OnCommand(kFrameCommand, [] { g_log << "frame"; });
         OnCommand(kShared, [] { g_log << "frame shared"; });
+        OnCommand(kGrayed, [] { g_log << "grayed"; });
+        OnUpdateCommand(kGrayed, [](CCmdUI* ui) { ui->Enable(false); });
     }
     int OnCreate(LPCREATESTRUCT cs) override
     {
@@ -259,6 +264,48 @@ TEST_F(FrameRoutingTest, PopupMenuRunsItsUpdateHandlersThroughTheOwnersRouteBefo
     menu.TrackPopupMenu(TPM_NONOTIFY, 0, 0, view);
     EXPECT_EQ(states, (std::vector<UINT> { MF_ENABLED, MF_GRAYED, MF_CHECKED }));
     SetPopupMenuChooser({});
+}
+
+// The menu keys reach the bar from the view and run items through the command route, as a
+// click would: an item its update handler grays runs neither by its letter nor at all.
+TEST_F(FrameRoutingTest, MenuKeysRunOnlyTheItemsTheUpdateHandlersEnable)
+{
+    auto menu = std::make_unique<CMenu>();
+    menu->CreateMenu();
+    auto file = std::make_unique<CMenu>();
+    file->CreatePopupMenu();
+    file->AppendMenu(MF_STRING, kGrayed, "&Grayed");
+    file->AppendMenu(MF_STRING, kFrameCommand, "&Frame");
+    menu->AppendPopup("&File", std::move(file));
+    auto help = std::make_unique<CMenu>();
+    help->CreatePopupMenu();
+    help->AppendMenu(MF_STRING, kAppCommand, "&App");
+    menu->AppendPopup("&Help", std::move(help));
+    frame.SetMenu(std::move(menu));
+    frame.ShowWindow(SW_SHOW);
+    view->SetFocus();
+    PumpMessages();
+    // The event loop runs between a person's keys.
+    const auto key = [](UINT virtualKey, UINT modifiers = 0) {
+        SimulateKey(virtualKey, modifiers);
+        PumpMessages();
+    };
+
+    key('F', kModAlt);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    key('G');
+    key(VK_UP);
+    EXPECT_EQ(g_log, QStringList {});
+    key(VK_RETURN);
+    EXPECT_EQ(g_log, QStringList { "frame" });
+
+    key(VK_F10);
+    key(VK_RIGHT);
+    key(VK_DOWN);
+    key(VK_RETURN);
+    EXPECT_EQ(g_log, (QStringList { "frame", "app" }));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), view->ClientWidget());
 }
 
 TEST_F(FrameRoutingTest, LayoutPutsToolbarOnTopStatusBarBelowAndTheViewBetween)

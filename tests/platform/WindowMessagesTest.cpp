@@ -181,7 +181,7 @@ TEST_F(WindowMessagesTest, WindowMayDestroyAndDeleteItselfInsideItsOwnHandler)
     editor->PostMessage(WM_CHAR, 'x', 1);
     SimulateKey(VK_RETURN);
     EXPECT_EQ(SelfClosingWnd::deleted, 1);
-    EXPECT_EQ(CWnd::GetFocus(), nullptr);
+    EXPECT_EQ(CWnd::GetFocus(), &top);
     PumpMessages();
 }
 
@@ -274,9 +274,14 @@ TEST_F(WindowMessagesTest, FocusNeverPassesToASiblingPaneWhenItsWindowGoes)
     wnd.ShowWindow(SW_HIDE);
     expectFocus(&child, nullptr);
 
-    // Destroying the focus window ends the focus.
+    // Destroying a focus window hides it first, which hands the focus to its parent, as a
+    // closing in-place editor leaves the keys with its grid.
+    wnd.ShowWindow(SW_SHOW);
+    child.SetFocus();
+    wnd.Take();
     child.DestroyWindow();
-    expectFocus(nullptr, nullptr);
+    expectFocus(&wnd, wnd.ClientWidget());
+    EXPECT_EQ(wnd.Take(), QStringList { "SetFocus 3" });
 }
 
 TEST_F(WindowMessagesTest, CaptureTakesTheMouseUntilReleased)

@@ -2,6 +2,12 @@
 #include "QtPrinting.h"
 #include "SyntheticInput.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,6 +135,60 @@ TEST(WindowScrollBars, ShowingABarSendsSizeAndAnUnhandledWheelGoesToTheParent)
     parent.log.clear();
     SimulateWheel(&child, CPoint(5, 5), 120);
     EXPECT_EQ(parent.log, QStringList { "Wheel 120" });
+}
+
+// A window that follows its thumb as it is dragged, as the canvas does.
+class ThumbFollowingWnd : public ScrollingWnd
+{
+public:
+    void OnVScroll(UINT code, UINT pos, CScrollBar* bar) override
+    {
+        ScrollingWnd::OnVScroll(code, pos, bar);
+        if (code == SB_THUMBTRACK) SetScrollPos(SB_VERT, static_cast<int>(pos));
+    }
+};
+
+TEST(WindowScrollBars, DraggingTheThumbReportsEachPlaceItReachesThenWhereItWasLeft)
+{
+    ThumbFollowingWnd wnd;
+    ASSERT_TRUE(wnd.Create(QString(), QString(), WS_VSCROLL, CRect(0, 0, 200, 300), nullptr, 0));
+    wnd.ShowWindow(SW_SHOW);
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    info.nMin = 0;
+    info.nMax = 999;
+    info.nPage = 100;
+    wnd.SetScrollInfo(SB_VERT, &info);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* candidate : wnd.ClientWidget()->window()->findChildren<QScrollBar*>())
+        if (candidate->orientation() == Qt::Vertical && candidate->isVisible()) bar = candidate;
+    ASSERT_NE(bar, nullptr);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.pageStep = bar->pageStep();
+    option.sliderPosition = option.sliderValue = bar->value();
+    const QPoint thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+    const auto mouse = [bar](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, bar->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+    wnd.log.clear();
+    mouse(QEvent::MouseButtonPress, thumb, Qt::LeftButton);
+    mouse(QEvent::MouseMove, thumb + QPoint(0, 40), Qt::LeftButton);
+    mouse(QEvent::MouseMove, thumb + QPoint(0, 80), Qt::LeftButton);
+    const int during = wnd.GetScrollPos(SB_VERT);
+    mouse(QEvent::MouseButtonRelease, thumb + QPoint(0, 80), Qt::NoButton);
+    // SB_THUMBTRACK at each move, then SB_THUMBPOSITION and SB_ENDSCROLL where it was left.
+    ASSERT_GT(during, 0);
+    ASSERT_EQ(wnd.log.size(), 4);
+    EXPECT_TRUE(wnd.log[0].startsWith("V 5 "));
+    EXPECT_LT(wnd.log[0].section(' ', 2).toInt(), during);
+    EXPECT_EQ(wnd.log.mid(1),
+        (QStringList { QString("V 5 %1").arg(during), QString("V 4 %1").arg(during), QString("V 8 %1").arg(during) }));
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), during);
 }
 
 // An owner that keeps what reaches it as WM_NOTIFY.

@@ -1,10 +1,16 @@
 #include "MessageFolderCopy.h"
 #include "MessageFolders.h"
 #include "Pipes.h"
+#include "SaveTransaction.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <thread>
 
 #include <QDir>
 #include <QFileInfo>
@@ -122,6 +128,46 @@ TEST(CopyMessageFolder, FailureHalfWayLeavesTheSlotAsItWas)
     const QString missing = root.filePath("MSG1/101");
     EXPECT_EQ(CopyMessageFolder(source, missing), CopyResult::Failed);
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
+{
+    QTemporaryDir root;
+    const QString source = root.filePath("work/alpha");
+    Fill(source, { { "1.VRX", "old" }, { "1.bin", "ob" }, { "v1.bin", "old strip" } });
+    ASSERT_TRUE(QDir().mkpath(root.filePath("MSG1")));
+    const Files saved { { "1.VRX", "new" }, { "1.bin", "nb" }, { "v2.bin", "new strip" } };
+    // The save stops once its files are staged, while the copy starts; its folder is also kept as a
+    // kill in the middle of its renames would leave it.
+    const QString died = root.filePath("work/died");
+    const auto copyThread = std::this_thread::get_id();
+    std::promise<void> staged;
+    std::atomic<bool> kept { false };
+    CommitStepHook().Replace([&](CommitStep step) {
+        if (std::this_thread::get_id() == copyThread) return;
+        if (step == CommitStep::StagedFilesFlushed) {
+            staged.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        } else if (step == CommitStep::MovedAside && !kept.exchange(true)) {
+            std::filesystem::copy(source.toStdString(), died.toStdString(), std::filesystem::copy_options::recursive);
+        }
+    });
+    auto save = std::async(std::launch::async, [&] {
+        SaveTransaction transaction(source + u'/');
+        if (transaction.Begin() != SettledFolder::State::Ready) return false;
+        for (const auto& [name, content] : saved)
+            WriteTextFile(transaction.StagingFolder() + name, content);
+        return transaction.DeleteNonBitmapFiles({}) && transaction.Commit();
+    });
+    staged.get_future().wait();
+    EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100")), CopyResult::Copied);
+    EXPECT_TRUE(save.get());
+    CommitStepHook().Replace(nullptr);
+    EXPECT_EQ(Contents(root.filePath("MSG1/100")), Sorted(saved));
+
+    EXPECT_EQ(CopyMessageFolder(died, root.filePath("MSG1/101")), CopyResult::Copied);
+    EXPECT_EQ(Contents(root.filePath("MSG1/101")), Sorted(saved));
+    EXPECT_EQ(Contents(died), Sorted(saved));
 }
 
 // A file that cannot come along fails the whole copy, and the slot keeps what it held: a stale

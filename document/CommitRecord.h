@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What one commit of a save or copy does to its folder, written down and made durable before the
+// first rename, so that a commit cut off at any point (a killed program, a power cut) can be
+// completed from it. Paths are relative to the folder, with '/' between their parts.
+struct CommitRecord
+{
+    // The files that leave the folder, in sub-folders too, in the order they are moved aside.
+    QStringList leaving;
+    // The staged files that come in, by name, in the order they are moved in.
+    QStringList arriving;
+};
+
+// Writes the record as a new file and makes the file durable; false when any step fails.
+bool WriteCommitRecord(const QString& path, const CommitRecord& record);
+// The record in the file; nothing when the file is missing, damaged, or names a path that would
+// leave the folder or reach into its staging folder `staging`.
+std::optional<CommitRecord> ReadCommitRecord(const QString& path, const QString& staging);

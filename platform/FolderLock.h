@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+// One holder of a folder at a time, across threads and programs: an advisory lock on the folder
+// itself, so no file of its own stands in the folder, and the system lets it go when the holding
+// process ends, however it ends.
+class FolderLock
+{
+public:
+    enum class State { Held, Busy, Failed };
+
+    // Waits at most `patience` while another holder has the folder.
+    FolderLock(const QString& folder, std::chrono::milliseconds patience);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Held, Busy when another holder kept it past the patience, Failed when the folder cannot be opened.
+    State GetState() const { return m_state; }
+
+private:
+    int m_fd = -1;
+    State m_state = State::Failed;
+};
