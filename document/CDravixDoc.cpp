@@ -380,6 +380,7 @@ bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
 
 void CDravixDoc::OnFileSave()
 {
+    if (m_views) m_views->EndPropertyEdit();
     // A message opened from anywhere but a message folder gets a folder of its own, as a new one does.
     if (!m_filePath.isEmpty() && IsMessageFileOnceSettled(m_filePath)) {
         const QString folder = FolderOf(m_filePath);
@@ -399,6 +400,7 @@ void CDravixDoc::OnFileSave()
 
 void CDravixDoc::OnFileSaveAs()
 {
+    if (m_views) m_views->EndPropertyEdit();
     const auto folder = AskMessageFolder();
     if (!folder) return;
     const bool created = MakeFolder(*folder);

@@ -19,6 +19,8 @@ public:
     // Property view.
     virtual void InitGrid() = 0;
     virtual void FillRootProperties() = 0;
+    // Ends an edit still open in the grid, as Enter would, so that a save holds what it shows.
+    virtual void EndPropertyEdit() { }
     // Object tree.
     virtual void AddObjectItem() = 0;
     virtual void RebuildFromDocument() = 0;

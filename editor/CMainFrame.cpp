@@ -2,6 +2,7 @@
 
 #include "CDravixDoc.h"
 #include "CDravixView.h"
+#include "CGridCtrl.h"
 #include "CIni.h"
 #include "CObjectView.h"
 #include "CPropertyView.h"
@@ -204,6 +205,11 @@ void CMainFrame::InitGrid()
 void CMainFrame::FillRootProperties()
 {
     if (CPropertyView* properties = PropertyView()) properties->FillRootProperties();
+}
+
+void CMainFrame::EndPropertyEdit()
+{
+    if (CPropertyView* properties = PropertyView(); properties && properties->Grid()) properties->Grid()->EndEditing();
 }
 
 void CMainFrame::AddObjectItem()

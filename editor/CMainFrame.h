@@ -60,6 +60,7 @@ public:
     CanvasOperations* Canvas() override;
     void InitGrid() override;
     void FillRootProperties() override;
+    void EndPropertyEdit() override;
     void AddObjectItem() override;
     void RebuildFromDocument() override;
     void DeleteSelectedItem() override;

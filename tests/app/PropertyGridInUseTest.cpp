@@ -9,6 +9,8 @@
 #include "WindowImage.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -291,6 +293,25 @@ TEST_F(PropertyGridInUse, APressOnTheCanvasThatEndsARefusedEditMovesNothing)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(doc().GetMsgObject(id).tracker.m_rect, before);
     EXPECT_EQ(doc().SelectedId(), id);
+}
+
+// Ctrl+S while a cell is being edited saves what the cell shows: the edit ends first.
+TEST_F(PropertyGridInUse, SaveTakesTheValueOfAnOpenEdit)
+{
+    ScriptedPrompts prompts;
+    QTemporaryDir work;
+    const int id = Add(OBJ_BARCODE);
+    Click(9);
+    Press('7');
+    PumpMessages();
+    ASSERT_TRUE(grid().IsItemEditing(9, 1));
+    prompts.fileAnswers.push_back(work.filePath(QStringLiteral("saved.VRX")));
+    ASSERT_TRUE(PressKeyAsDelivered('S', Qt::ControlModifier));
+    PumpMessages();
+    EXPECT_EQ(doc().GetBarcodeInfo(id).data, QStringLiteral("7"));
+    QFile saved(work.filePath(QStringLiteral("saved/1.VRX")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("^7^"));
 }
 
 struct TypedChoiceCase
