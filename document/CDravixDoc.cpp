@@ -43,6 +43,14 @@ bool IsMessageFileOnceSettled(const QString& path)
     return IsMessageFolderFile(path);
 }
 
+// Why the last write failed, as the end of a sentence that says what failed; nothing when the
+// system gave no reason.
+QString FailureCause()
+{
+    const QString reason = FileSystem::LastErrorText();
+    return reason.isEmpty() ? QString() : QStringLiteral(": ") + reason;
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CDravixDoc, CDocument)
@@ -348,6 +356,7 @@ std::optional<QString> CDravixDoc::AskMessageFolder() const
 
 bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
 {
+    FileSystem::SetLastError(0);
     SaveTransaction save(folder);
     const SettledFolder::State state = save.Begin();
     WriteResult result = WriteResult::Failed;
@@ -370,9 +379,9 @@ bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
                           .arg(kMaxMessageLines),
             MB_OK | MB_ICONERROR);
     } else if (result == WriteResult::Failed) {
-        AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\". The files already there were left "
+        AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\"%2. The files already there were left "
                                      "as they were.")
-                          .arg(folder),
+                          .arg(folder, FailureCause()),
             MB_OK | MB_ICONERROR);
     }
     return result == WriteResult::Written;

@@ -87,6 +87,9 @@ bool SaveTransaction::Commit()
         m_staging.Finish();
         return true;
     }
+    // The operator hears why the commit failed, not why putting things back did.
+    const int cause = FileSystem::LastError();
     if (m_staging.Undo(record)) m_staging.Finish();
+    FileSystem::SetLastError(cause);
     return false;
 }

@@ -47,8 +47,13 @@ public:
             m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_fd < 0 && errno != EEXIST) break;
         }
+        if (m_fd < 0) {
+            FileSystem::SetLastError(errno);
+            return;
+        }
         struct stat old {};
-        if (m_fd >= 0 && ::stat(m_target.c_str(), &old) == 0 && ::fchmod(m_fd, old.st_mode & 07777) != 0) {
+        if (::stat(m_target.c_str(), &old) == 0 && ::fchmod(m_fd, old.st_mode & 07777) != 0) {
+            FileSystem::SetLastError(errno);
             ::close(m_fd);
             m_fd = kClosed;
         }
@@ -63,24 +68,19 @@ public:
 
     bool IsOpen() const { return m_fd >= 0; }
 
-    bool Write(const char* data, qint64 size)
-    {
-        while (size > 0) {
-            const ssize_t written = ::write(m_fd, data, static_cast<std::size_t>(size));
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return false;
-            data += written;
-            size -= written;
-        }
-        return true;
-    }
+    bool Write(const char* data, std::size_t size) { return FileSystem::WriteAll(m_fd, data, size); }
 
     bool Commit()
     {
         const bool synced = ::fsync(m_fd) == 0;
-        const bool closed = ::close(m_fd) == 0;
+        if (!synced) FileSystem::SetLastError(errno);
+        const bool closed = FileSystem::CloseAfter(m_fd, synced);
         m_fd = kClosed;
-        if (!synced || !closed || ::rename(m_path.c_str(), m_target.c_str()) != 0) return false;
+        if (!closed) return false;
+        if (::rename(m_path.c_str(), m_target.c_str()) != 0) {
+            FileSystem::SetLastError(errno);
+            return false;
+        }
         m_committed = true;
         return true;
     }
@@ -101,7 +101,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty()) return false;
     TemporaryFile file(path);
-    return file.IsOpen() && file.Write(bytes.constData(), bytes.size()) && file.Commit();
+    return file.IsOpen() && file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size())) && file.Commit();
 }
 
 bool CopyFileAtomically(const QString& from, const QString& to)
@@ -115,6 +115,6 @@ bool CopyFileAtomically(const QString& from, const QString& to)
         const auto chunk = source.Read(kCopyChunk);
         if (!chunk) return false;
         if (chunk->empty()) return target.Commit();
-        if (!target.Write(chunk->data(), static_cast<qint64>(chunk->size()))) return false;
+        if (!target.Write(chunk->data(), chunk->size())) return false;
     }
 }

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -41,7 +40,31 @@ FileStamp StampFrom(const struct stat& status)
 // Error of a file that is there but is no regular file, a folder apart.
 constexpr int kNotRegular = -1;
 
+thread_local int t_lastError = 0;
+
+// Sets the last error of a failed call and says it failed.
+bool Failed(int code)
+{
+    t_lastError = code;
+    return false;
+}
+
 } // namespace
+
+int LastError()
+{
+    return t_lastError;
+}
+
+void SetLastError(int code)
+{
+    t_lastError = code;
+}
+
+QString LastErrorText()
+{
+    return t_lastError == 0 ? QString() : QString::fromLocal8Bit(std::strerror(t_lastError));
+}
 
 EntryKind KindOf(const QString& path)
 {
@@ -97,7 +120,10 @@ bool IsSameEntry(const QString& a, const QString& b)
 bool CreateFolder(const QString& path)
 {
     std::error_code error;
-    return fs::create_directory(ToPath(path), error) && !error;
+    if (fs::create_directory(ToPath(path), error)) return true;
+    // A folder already there is no failure for a caller making sure of one, so it leaves no reason.
+    if (!error && IsRealFolder(path)) return false;
+    return Failed(error ? error.value() : EEXIST);
 }
 
 std::optional<QStringList> ListFolder(const QString& path)
@@ -138,10 +164,10 @@ bool RemoveTree(const QString& path)
 
 bool Rename(const QString& from, const QString& to)
 {
-    if (IsRealFolder(to)) return false;
+    if (IsRealFolder(to)) return Failed(EISDIR);
     std::error_code error;
     fs::rename(ToPath(from), ToPath(to), error);
-    return !error;
+    return !error || Failed(error.value());
 }
 
 ReadableFile::ReadableFile(const QString& path)
@@ -244,27 +270,45 @@ std::optional<QString> ReadError(const QString& path)
 
 bool WriteFile(const QString& path, const std::string& bytes)
 {
-    std::ofstream out(ToPath(path), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    const int fd = ::open(ToPath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return Failed(errno);
+    return CloseAfter(fd, WriteAll(fd, bytes.data(), bytes.size()));
+}
+
+bool CloseAfter(int fd, bool workedSoFar)
+{
+    if (!workedSoFar) {
+        ::close(fd);
+        return false;
+    }
+    return ::close(fd) == 0 || Failed(errno);
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        // Nothing written and no error: the system takes no more, as on a full disk.
+        if (written <= 0) return Failed(written < 0 ? errno : ENOSPC);
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
 }
 
 bool FlushFileSystem(const QString& path)
 {
     const int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool flushed = ::syncfs(fd) == 0;
-    return ::close(fd) == 0 && flushed;
+    if (fd < 0) return Failed(errno);
+    return CloseAfter(fd, ::syncfs(fd) == 0 || Failed(errno));
 }
 
 bool FlushFolder(const QString& path)
 {
     const int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool flushed = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && flushed;
+    if (fd < 0) return Failed(errno);
+    return CloseAfter(fd, ::fsync(fd) == 0 || Failed(errno));
 }
 
 QString CurrentFolder()

@@ -27,6 +27,14 @@ bool IsRoot(const QString& path);
 // True when both paths name the same existing entry, whatever the names.
 bool IsSameEntry(const QString& a, const QString& b);
 
+// Why the last write, flush, close, rename or folder creation that failed on this thread failed,
+// as an errno code; 0 when none has failed since it was last set to 0. Clean-ups (removals) leave
+// it alone, so it keeps the reason of the failure they clean up after.
+int LastError();
+void SetLastError(int code);
+// The last error in the system's words ("No space left on device"); empty when there is none.
+QString LastErrorText();
+
 // Creates one folder; true when it was created, false when it existed or could not be made.
 bool CreateFolder(const QString& path);
 // The names in a folder ("." and ".." left out); nothing when the folder cannot be listed.
@@ -96,6 +104,12 @@ std::optional<StampedFile> ReadStampedFile(const QString& path, std::size_t maxB
 std::optional<QString> ReadError(const QString& path);
 // Creates or truncates the file and writes the bytes; true only when every byte reached it.
 bool WriteFile(const QString& path, const std::string& bytes);
+// Writes every byte to the open file, a short write continued; false (the last error set) when
+// the system takes no more.
+bool WriteAll(int fd, const char* data, std::size_t size);
+// Closes a file written or flushed; true when that work and the close went well. After failed
+// work the close is not checked, so the work's own reason stays the last error.
+bool CloseAfter(int fd, bool workedSoFar);
 
 // Makes everything written so far to the file system that holds the path durable, in one flush
 // for all the files; false when the flush fails.

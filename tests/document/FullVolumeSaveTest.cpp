@@ -103,9 +103,10 @@ public:
         return Snapshot(fs::path(elsewhere.path().toStdString()) / "msg");
     }
 
-    // One save: either it worked, said nothing and wrote every file whole, or it said so once and
-    // left the folder as it was. True when it worked.
-    bool SaveIsAllOrNothing(const fs::path& folder, const std::map<std::string, std::string>& before)
+    // One save: either it worked, said nothing and wrote every file whole, or it said so once,
+    // naming the system's reason, and left the folder as it was. True when it worked.
+    bool SaveIsAllOrNothing(
+        const fs::path& folder, const std::map<std::string, std::string>& before, const QString& reason)
     {
         prompts.messages.clear();
         doc.OnFileSave();
@@ -115,6 +116,8 @@ public:
             return true;
         }
         EXPECT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages.front().text.contains(QStringLiteral("could not be saved")));
+        EXPECT_TRUE(prompts.messages.front().text.contains(reason)) << prompts.messages.front().text.toStdString();
         EXPECT_EQ(after, before);
         return false;
     }
@@ -138,12 +141,12 @@ TEST_F(FullVolumeSave, AWriteCutShortAnywhereFailsTheWholeSave)
         bool saved = false;
         {
             const FileSizeLimit cut(limit);
-            saved = SaveIsAllOrNothing(folder, before);
+            saved = SaveIsAllOrNothing(folder, before, QStringLiteral("File too large"));
         }
         EXPECT_FALSE(saved);
     }
     const FileSizeLimit roomy(largestFile);
-    EXPECT_TRUE(SaveIsAllOrNothing(folder, before));
+    EXPECT_TRUE(SaveIsAllOrNothing(folder, before, {}));
 }
 
 // A real full volume, where the kernel may also refuse a folder or a rename: a small tmpfs with
@@ -174,7 +177,7 @@ TEST_F(FullVolumeSave, SaveOntoAFillingVolumeIsAllOrNothing)
             auto expected = before;
             expected["filler"] = Snapshot(volume).at("filler");
             return expected;
-        }());
+        }(), QStringLiteral("No space left on device"));
         fs::remove(volume / "filler");
         if (saved) break;
         ++failed;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -74,6 +76,41 @@ TEST(FileSystem, EveryReadRefusesAPipeAtOnce)
         }
     }
     EXPECT_FALSE(QFile::exists(copy));
+}
+
+// Each failed write, creation or rename leaves its own reason, in the system's words, for the
+// message that reports it; a call that fails first keeps it through the clean-up after it.
+TEST(FileSystem, AFailedWriteLeavesItsReason)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("file"));
+    ASSERT_TRUE(FileSystem::WriteFile(file, "x"));
+    const QString missing = folder.filePath(QStringLiteral("missing/file"));
+
+    const struct
+    {
+        const char* what;
+        std::function<bool()> call;
+        int reason;
+    } cases[] = {
+        { "write into a missing folder", [&] { return FileSystem::WriteFile(missing, "x"); }, ENOENT },
+        { "write onto a full device", [&] { return FileSystem::WriteFile(QStringLiteral("/dev/full"), "x"); }, ENOSPC },
+        { "atomic write into a missing folder", [&] { return WriteFileAtomically(missing, "x"); }, ENOENT },
+        { "folder where a file stands", [&] { return FileSystem::CreateFolder(file); }, EEXIST },
+        { "folder inside a file", [&] { return FileSystem::CreateFolder(file + QStringLiteral("/sub")); }, ENOTDIR },
+        { "rename over a folder", [&] { return FileSystem::Rename(file, folder.path()); }, EISDIR },
+        { "rename of a missing file", [&] { return FileSystem::Rename(missing, file); }, ENOENT },
+        { "flush of a missing folder", [&] { return FileSystem::FlushFolder(missing); }, ENOENT },
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.what);
+        FileSystem::SetLastError(0);
+        EXPECT_FALSE(failure.call());
+        EXPECT_EQ(FileSystem::LastError(), failure.reason);
+        EXPECT_EQ(FileSystem::LastErrorText(), QString::fromLocal8Bit(std::strerror(failure.reason)));
+    }
+    FileSystem::SetLastError(0);
+    EXPECT_TRUE(FileSystem::LastErrorText().isEmpty());
 }
 
 } // namespace
