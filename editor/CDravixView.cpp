@@ -189,11 +189,6 @@ void CDravixView::OnSize(UINT type, int cx, int cy)
     // shrink to the scroll size.
 }
 
-int CDravixView::GetHScrollPos() const
-{
-    return GetScrollPos(SB_HORZ);
-}
-
 void CDravixView::OnHScroll(UINT code, UINT, CScrollBar*)
 {
     SCROLLINFO info;

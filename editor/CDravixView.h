@@ -41,7 +41,6 @@ public:
     void OnUpdate(CView* sender, long hint) override;
     void OnDraw(CDC* dc) override;
 
-    int GetHScrollPos() const;
     double Scale() const { return m_scale; }
     // The scroll ranges follow the scale, so the whole strip can always be reached.
     void SetScale(double scale);

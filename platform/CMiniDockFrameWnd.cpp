@@ -33,12 +33,12 @@ void CMiniDockFrameWnd::CalcBorders(CRect* rect)
 void CMiniDockFrameWnd::RecalcLayout()
 {
     if (!m_hWnd) return;
-    const std::vector<std::vector<CControlBar*>> rows = m_wndDockBar.VisibleRows();
-    if (rows.empty()) {
+    const CControlBar* captionBar = CaptionBar();
+    if (!captionBar) {
         ShowWindow(SW_HIDE);
         return;
     }
-    SetWindowText(rows.front().front()->GetWindowText());
+    SetWindowText(captionBar->GetWindowText());
     const CSize size = m_wndDockBar.CalcFixedLayout(false, m_wndDockBar.IsHorz());
     CRect frame(CPoint(0, 0), size);
     CalcBorders(&frame);
@@ -76,12 +76,18 @@ void CMiniDockFrameWnd::OnNcCalcSize(bool, NCCALCSIZE_PARAMS* params)
     r = CRect(r.left + kBorder, r.top + kBorder + kCaptionHeight, r.right - kBorder, r.bottom - kBorder);
 }
 
-CRect CMiniDockFrameWnd::CloseButtonRect() const
+CRect CMiniDockFrameWnd::CaptionRect() const
 {
     CRect window;
     GetWindowRect(&window);
-    const int top = kBorder + (kCaptionHeight - kCloseButtonSize) / 2;
-    const int right = window.Width() - kBorder - 2;
+    return CRect(kBorder, kBorder, window.Width() - kBorder, kBorder + kCaptionHeight);
+}
+
+CRect CMiniDockFrameWnd::CloseButtonRect() const
+{
+    const CRect caption = CaptionRect();
+    const int top = caption.top + (kCaptionHeight - kCloseButtonSize) / 2;
+    const int right = caption.right - 2;
     return CRect(right - kCloseButtonSize, top, right, top + kCloseButtonSize);
 }
 
@@ -92,8 +98,7 @@ LRESULT CMiniDockFrameWnd::OnNcHitTest(CPoint point)
     if (!window.PtInRect(point)) return HTNOWHERE;
     const CPoint inWindow = point - window.TopLeft();
     if (CloseButtonRect().PtInRect(inWindow)) return HTCLOSE;
-    const CRect caption(kBorder, kBorder, window.Width() - kBorder, kBorder + kCaptionHeight);
-    if (caption.PtInRect(inWindow)) return HTCAPTION;
+    if (CaptionRect().PtInRect(inWindow)) return HTCAPTION;
     const CRect client(kBorder, kBorder + kCaptionHeight, window.Width() - kBorder, window.Height() - kBorder);
     return client.PtInRect(inWindow) ? HTCLIENT : HTBORDER;
 }
@@ -107,7 +112,7 @@ void CMiniDockFrameWnd::OnNcPaint()
     dc.FillSolidRect(frame, GetSysColor(COLOR_3DFACE));
     dc.DrawEdge(&frame, BDR_RAISEDOUTER | BDR_RAISEDINNER, BF_RECT);
 
-    const CRect caption(kBorder, kBorder, window.Width() - kBorder, kBorder + kCaptionHeight);
+    const CRect caption = CaptionRect();
     dc.FillSolidRect(caption, GetSysColor(COLOR_ACTIVECAPTION));
     LOGFONTW captionFont = GetMessageFont();
     captionFont.lfWeight = FW_BOLD;

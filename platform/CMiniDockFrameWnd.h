@@ -24,7 +24,8 @@ public:
     void RecalcLayout();
     // Turns the rectangle of a client area into the rectangle of the frame around it.
     static void CalcBorders(CRect* rect);
-    // The close box, in window coordinates.
+    // The caption and the close box on it, in window coordinates.
+    CRect CaptionRect() const;
     CRect CloseButtonRect() const;
 
     CDockBar m_wndDockBar { true };

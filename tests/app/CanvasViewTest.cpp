@@ -59,7 +59,7 @@ TEST(CanvasView, ShowsTheStripBesideTheRulersAtTheScaleAndScrollPosition)
     }
     // One step of the scroll arrow moves the canvas 100 pixels; the rulers stay where they are.
     canvas->SendMessage(WM_HSCROLL, SB_LINEDOWN);
-    EXPECT_EQ(canvas->GetHScrollPos(), 100);
+    EXPECT_EQ(canvas->GetScrollPosition().x, 100);
     {
         const WindowImage image(*canvas);
         EXPECT_EQ(image.GetPixel(30, 45), RGB(0, 0, 0));
@@ -67,10 +67,10 @@ TEST(CanvasView, ShowsTheStripBesideTheRulersAtTheScaleAndScrollPosition)
     }
     canvas->SendMessage(WM_HSCROLL, SB_LINEUP);
     canvas->SendMessage(WM_HSCROLL, SB_LINEUP);
-    EXPECT_EQ(canvas->GetHScrollPos(), 0);
+    EXPECT_EQ(canvas->GetScrollPosition().x, 0);
     canvas->SendMessage(WM_HSCROLL, SB_BOTTOM);
     // The range holds the ruler band and the whole strip.
-    EXPECT_EQ(canvas->GetHScrollPos(), 6030 - client.Width());
+    EXPECT_EQ(canvas->GetScrollPosition().x, 6030 - client.Width());
 }
 
 // At every scale and window size the scroll bars reach the strip's far corner, which then shows
