@@ -26,11 +26,11 @@ std::vector<RulerTick> RulerTickLines(unsigned style, const CRect& client, int t
     const int start = vertical ? 0 : kHorizontalStart;
     const int end = vertical ? client.bottom : client.right;
 
-    // The first tick at or after the start, counted in runs of ten from tick 0.
+    // The first tick at or after the start; tick i is the (i % 10)th of its run of ten.
     const int back = std::max(shift, 0);
     const int first = (back + step - 1) / step;
-    int counter = first % 10;
     for (int i = first; i <= tickCount; ++i) {
+        const int counter = i % 10;
         const int p = start + step * i - back;
         if (p > end) break;
         RulerTick tick;
@@ -46,7 +46,6 @@ std::vector<RulerTick> RulerTickLines(unsigned style, const CRect& client, int t
             tick = { { p, edge }, { p, edge + TickLength(counter, 8, 5, 3) } };
         }
         ticks.push_back(tick);
-        counter = (counter + 1) % 10;
     }
     return ticks;
 }
