@@ -22,6 +22,7 @@
 #include "WToI.h"
 
 #include <algorithm>
+#include <optional>
 
 std::vector<QString> g_dateFormats;
 
@@ -357,16 +358,20 @@ std::optional<QString> CDravixDoc::AskMessageFolder() const
 bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
 {
     FileSystem::SetLastError(0);
-    SaveTransaction save(folder);
-    const SettledFolder::State state = save.Begin();
+    SettledFolder::State state = SettledFolder::State::Failed;
     WriteResult result = WriteResult::Failed;
-    if (state == SettledFolder::State::Ready) {
-        QStringList images;
-        for (const ImgContent& image : m_images)
-            images.append(image.fileName);
-        result = WriteMessage(save.StagingFolder(), save.StagingFolder() + kMessageFileName);
-        if (result == WriteResult::Written && ((clean && !save.DeleteNonBitmapFiles(images)) || !save.Commit()))
-            result = WriteResult::Failed;
+    {
+        // The folder is let go before any message shows: the operator may leave one up for long.
+        SaveTransaction save(folder);
+        state = save.Begin();
+        if (state == SettledFolder::State::Ready) {
+            QStringList images;
+            for (const ImgContent& image : m_images)
+                images.append(image.fileName);
+            result = WriteMessage(save.StagingFolder(), save.StagingFolder() + kMessageFileName);
+            if (result == WriteResult::Written && ((clean && !save.DeleteNonBitmapFiles(images)) || !save.Commit()))
+                result = WriteResult::Failed;
+        }
     }
     if (state == SettledFolder::State::Busy) {
         AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was not saved; "
@@ -425,21 +430,23 @@ void CDravixDoc::OnFileOpen()
     if (m_views && !m_views->IsReady()) return;
     const auto chosen = ActivePrompts().OpenFileName(kMessageFilter, FileSystem::CurrentFolder());
     if (!chosen || chosen->isEmpty()) return;
-    // Held while the message and its images are read, so no save changes them meanwhile.
-    const SettledFolder folder(FolderOf(*chosen));
-    if (folder.GetState() == SettledFolder::State::Busy) {
+    // Held while the message and its images are read, so no save changes them meanwhile, and let go
+    // before any message shows.
+    std::optional<SettledFolder> folder(std::in_place, FolderOf(*chosen));
+    if (folder->GetState() == SettledFolder::State::Busy) {
         AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was left as it "
                                      "was; open it again once that is done.")
                           .arg(FolderOf(*chosen)),
             MB_OK | MB_ICONWARNING);
         return;
     }
-    const auto bytes = folder.GetState() == SettledFolder::State::Ready
+    const auto bytes = folder->GetState() == SettledFolder::State::Ready
         ? FileSystem::ReadFile(*chosen, kMaxMessageFileBytes)
         : std::nullopt;
     MessageFileContent content;
     if (bytes) content = ReadMessageText(*bytes);
     if (content.objects.empty()) {
+        folder.reset();
         AfxMessageBox(QStringLiteral("\"%1\" could not be read as a message file. The message was left as it was.")
                           .arg(*chosen),
             MB_OK | MB_ICONERROR);
