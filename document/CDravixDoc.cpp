@@ -36,12 +36,13 @@ const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
 // The save dialog takes the first three characters as the extension of a name typed without one.
 const QString kMessageExtension = QStringLiteral("VRX Files (*VRX)");
 
-// True when the path is the "1.VRX" of a message folder once a save that died in that folder has
-// been put right.
-bool IsMessageFileOnceSettled(const QString& path)
+// Another program kept the folder past the wait.
+void WarnSaveElsewhere(const QString& folder)
 {
-    const SettledFolder settled(FolderOf(path));
-    return IsMessageFolderFile(path);
+    AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was not saved; save it "
+                                 "again once that is done.")
+                      .arg(folder),
+        MB_OK | MB_ICONWARNING);
 }
 
 // Why the last write failed, as the end of a sentence that says what failed; nothing when the
@@ -374,10 +375,7 @@ bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
         }
     }
     if (state == SettledFolder::State::Busy) {
-        AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was not saved; "
-                                     "save it again once that is done.")
-                          .arg(folder),
-            MB_OK | MB_ICONWARNING);
+        WarnSaveElsewhere(folder);
     } else if (result == WriteResult::TooManyLines) {
         AfxMessageBox(QStringLiteral("The message has more than %1 lines, more than a message file can hold. It was "
                                      "not saved.")
@@ -396,10 +394,18 @@ void CDravixDoc::OnFileSave()
 {
     if (m_views) m_views->EndPropertyEdit();
     // A message opened from anywhere but a message folder gets a folder of its own, as a new one does.
-    if (!m_filePath.isEmpty() && IsMessageFileOnceSettled(m_filePath)) {
+    // A save that died in the folder is put right first, so the folder shows what it holds; one
+    // still running there is not waited for twice.
+    if (!m_filePath.isEmpty()) {
         const QString folder = FolderOf(m_filePath);
-        if (SaveMessageFolder(folder, true)) m_filePath = folder + kMessageFileName;
-        return;
+        if (SettledFolder(folder).GetState() == SettledFolder::State::Busy) {
+            WarnSaveElsewhere(folder);
+            return;
+        }
+        if (IsMessageFolderFile(m_filePath)) {
+            if (SaveMessageFolder(folder, true)) m_filePath = folder + kMessageFileName;
+            return;
+        }
     }
     const auto folder = AskMessageFolder();
     if (!folder) return;
