@@ -20,6 +20,7 @@ struct DataRule
     bool (*holds)(qsizetype length);
     // Whether the character at `at` of data `length` long belongs to the symbology's data.
     bool (*takes)(QChar c, qsizetype at, qsizetype length);
+    // What it takes, after the symbology's name.
     const char* text;
 };
 
@@ -70,20 +71,20 @@ bool IsCodabarCharacter(QChar c, qsizetype at, qsizetype length)
     return value >= 0;
 }
 
+constexpr const char* kCode128Takes = "takes 1 to 50 ASCII letters, digits and signs, without blanks and without ^.";
+
 // Indexed by symbology, EAN8 to ITF14.
 constexpr DataRule kRules[] = {
-    { UpToEight, IsDigit, "EAN8 takes up to 8 digits, 0 to 9." },
-    { UpToThirteen, IsDigit, "EAN13 takes up to 13 digits, 0 to 9." },
-    { OneToFifty, IsCode128Character,
-        "EAN128 takes 1 to 50 ASCII letters, digits and signs, without blanks and without ^." },
-    { OneToFifty, IsCode128Character,
-        "CODE128 takes 1 to 50 ASCII letters, digits and signs, without blanks and without ^." },
+    { UpToEight, IsDigit, "takes up to 8 digits, 0 to 9." },
+    { UpToThirteen, IsDigit, "takes up to 13 digits, 0 to 9." },
+    { OneToFifty, IsCode128Character, kCode128Takes },
+    { OneToFifty, IsCode128Character, kCode128Takes },
     { OneToFifty, IsCodabarCharacter,
-        "CODABAR takes 1 to 50 of the characters 0 to 9 - $ : / . +, with A, B, C or D only as the first or "
+        "takes 1 to 50 of the characters 0 to 9 - $ : / . +, with A, B, C or D only as the first or "
         "the last character." },
     { OneToFifty, IsCode39Character,
-        "CODE39 takes 1 to 50 of the characters 0 to 9, A to Z (capitals) and - . $ / + %, without blanks." },
-    { Itf14Length, IsDigit, "ITF14 takes up to 14 digits, 0 to 9, or 16 or 18 of them." },
+        "takes 1 to 50 of the characters 0 to 9, A to Z (capitals) and - . $ / + %, without blanks." },
+    { Itf14Length, IsDigit, "takes up to 14 digits, 0 to 9, or 16 or 18 of them." },
 };
 
 static_assert(std::size(kRules) == SYMBOLOGY_ITF14 + 1);
@@ -110,5 +111,5 @@ bool SymbologyCarries(int symbology, const QString& data)
 QString SymbologyDataRule(int symbology)
 {
     const DataRule* rule = RuleOf(symbology);
-    return rule ? QString::fromLatin1(rule->text) : QString();
+    return rule ? BarcodeSymbologyNames().value(symbology) + u' ' + QString::fromLatin1(rule->text) : QString();
 }

@@ -22,6 +22,7 @@
 #include "WToI.h"
 
 #include <algorithm>
+#include <optional>
 
 std::vector<QString> g_dateFormats;
 
@@ -35,12 +36,13 @@ const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
 // The save dialog takes the first three characters as the extension of a name typed without one.
 const QString kMessageExtension = QStringLiteral("VRX Files (*VRX)");
 
-// True when the path is the "1.VRX" of a message folder once a save that died in that folder has
-// been put right.
-bool IsMessageFileOnceSettled(const QString& path)
+// Another program kept the folder past the wait.
+void WarnSaveElsewhere(const QString& folder)
 {
-    const SettledFolder settled(FolderOf(path));
-    return IsMessageFolderFile(path);
+    AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was not saved; save it "
+                                 "again once that is done.")
+                      .arg(folder),
+        MB_OK | MB_ICONWARNING);
 }
 
 // Why the last write failed, as the end of a sentence that says what failed; nothing when the
@@ -357,22 +359,23 @@ std::optional<QString> CDravixDoc::AskMessageFolder() const
 bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
 {
     FileSystem::SetLastError(0);
-    SaveTransaction save(folder);
-    const SettledFolder::State state = save.Begin();
+    SettledFolder::State state = SettledFolder::State::Failed;
     WriteResult result = WriteResult::Failed;
-    if (state == SettledFolder::State::Ready) {
-        QStringList images;
-        for (const ImgContent& image : m_images)
-            images.append(image.fileName);
-        result = WriteMessage(save.StagingFolder(), save.StagingFolder() + kMessageFileName);
-        if (result == WriteResult::Written && ((clean && !save.DeleteNonBitmapFiles(images)) || !save.Commit()))
-            result = WriteResult::Failed;
+    {
+        // The folder is let go before any message shows: the operator may leave one up for long.
+        SaveTransaction save(folder);
+        state = save.Begin();
+        if (state == SettledFolder::State::Ready) {
+            QStringList images;
+            for (const ImgContent& image : m_images)
+                images.append(image.fileName);
+            result = WriteMessage(save.StagingFolder(), save.StagingFolder() + kMessageFileName);
+            if (result == WriteResult::Written && ((clean && !save.DeleteNonBitmapFiles(images)) || !save.Commit()))
+                result = WriteResult::Failed;
+        }
     }
     if (state == SettledFolder::State::Busy) {
-        AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was not saved; "
-                                     "save it again once that is done.")
-                          .arg(folder),
-            MB_OK | MB_ICONWARNING);
+        WarnSaveElsewhere(folder);
     } else if (result == WriteResult::TooManyLines) {
         AfxMessageBox(QStringLiteral("The message has more than %1 lines, more than a message file can hold. It was "
                                      "not saved.")
@@ -391,10 +394,18 @@ void CDravixDoc::OnFileSave()
 {
     if (m_views) m_views->EndPropertyEdit();
     // A message opened from anywhere but a message folder gets a folder of its own, as a new one does.
-    if (!m_filePath.isEmpty() && IsMessageFileOnceSettled(m_filePath)) {
+    // A save that died in the folder is put right first, so the folder shows what it holds; one
+    // still running there is not waited for twice.
+    if (!m_filePath.isEmpty()) {
         const QString folder = FolderOf(m_filePath);
-        if (SaveMessageFolder(folder, true)) m_filePath = folder + kMessageFileName;
-        return;
+        if (SettledFolder(folder).GetState() == SettledFolder::State::Busy) {
+            WarnSaveElsewhere(folder);
+            return;
+        }
+        if (IsMessageFolderFile(m_filePath)) {
+            if (SaveMessageFolder(folder, true)) m_filePath = folder + kMessageFileName;
+            return;
+        }
     }
     const auto folder = AskMessageFolder();
     if (!folder) return;
@@ -425,21 +436,23 @@ void CDravixDoc::OnFileOpen()
     if (m_views && !m_views->IsReady()) return;
     const auto chosen = ActivePrompts().OpenFileName(kMessageFilter, FileSystem::CurrentFolder());
     if (!chosen || chosen->isEmpty()) return;
-    // Held while the message and its images are read, so no save changes them meanwhile.
-    const SettledFolder folder(FolderOf(*chosen));
-    if (folder.GetState() == SettledFolder::State::Busy) {
+    // Held while the message and its images are read, so no save changes them meanwhile, and let go
+    // before any message shows.
+    std::optional<SettledFolder> folder(std::in_place, FolderOf(*chosen));
+    if (folder->GetState() == SettledFolder::State::Busy) {
         AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was left as it "
                                      "was; open it again once that is done.")
                           .arg(FolderOf(*chosen)),
             MB_OK | MB_ICONWARNING);
         return;
     }
-    const auto bytes = folder.GetState() == SettledFolder::State::Ready
+    const auto bytes = folder->GetState() == SettledFolder::State::Ready
         ? FileSystem::ReadFile(*chosen, kMaxMessageFileBytes)
         : std::nullopt;
     MessageFileContent content;
     if (bytes) content = ReadMessageText(*bytes);
     if (content.objects.empty()) {
+        folder.reset();
         AfxMessageBox(QStringLiteral("\"%1\" could not be read as a message file. The message was left as it was.")
                           .arg(*chosen),
             MB_OK | MB_ICONERROR);

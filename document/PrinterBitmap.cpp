@@ -1,6 +1,7 @@
 #include "PrinterBitmap.h"
 
 #include "AtomicFile.h"
+#include "BarcodeModules.h"
 #include "CDC.h"
 #include "CopyImageToFolder.h"
 #include "FileSystem.h"
@@ -17,6 +18,9 @@ constexpr DWORD kWhitePixel = 0x00FFFFFF;
 // The printer's pictures are always rendered at 2 units per pixel: the strip's 304 units make
 // its 152 dots.
 constexpr double kPrinterScale = 2.0;
+// "1.bin" keeps every second of those pixel columns, so a printer column is 4 units wide, as the
+// barcode boxes are sized.
+static_assert(kPrinterScale * 2 == kUnitsPerPrinterColumn);
 constexpr int kDigitCells = 10;
 
 // Draws what an object contributes to "1.bin". Variable objects print from their digit strips

@@ -138,8 +138,10 @@ bool SaveStaging::CarryOut(const CommitRecord& record)
     }
     for (const QString& name : record.arriving) {
         const QString staged = NewFiles() + name;
-        if (FileSystem::KindOf(staged) == FileSystem::EntryKind::Missing) continue;
-        if (!FileSystem::Rename(staged, m_folder + name)) return false;
+        const FileSystem::EntryKind kind = FileSystem::KindOf(staged);
+        if (kind == FileSystem::EntryKind::Missing) continue;
+        // A save stages only files; a link left there would bring in what lies outside the folder.
+        if (kind != FileSystem::EntryKind::File || !FileSystem::Rename(staged, m_folder + name)) return false;
         ReachedStep(CommitStep::MovedIn);
     }
     return true;

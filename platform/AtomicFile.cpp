@@ -16,12 +16,6 @@ namespace {
 constexpr std::size_t kCopyChunk = 1 << 20;
 constexpr int kTemporaryNameAttempts = 100;
 
-bool SameFile(const QString& a, const QString& b)
-{
-    std::error_code error;
-    return std::filesystem::equivalent(a.toStdString(), b.toStdString(), error) && !error;
-}
-
 // The file a write to the path replaces: a link is written through, so the link stays.
 std::string FinalPath(const QString& target)
 {
@@ -106,7 +100,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
 
 bool CopyFileAtomically(const QString& from, const QString& to)
 {
-    if (from.isEmpty() || to.isEmpty() || SameFile(from, to)) return false;
+    if (from.isEmpty() || to.isEmpty() || FileSystem::IsSameEntry(from, to)) return false;
     FileSystem::ReadableFile source(from);
     if (!source.IsOpen()) return false;
     TemporaryFile target(to);

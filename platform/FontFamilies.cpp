@@ -6,8 +6,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
 
 // Each installed family once, under its plain name.
@@ -37,7 +35,8 @@ std::vector<QString> InstalledFontFaces()
     // A face that messages name by its Windows name is offered under that name too, as the
     // system lists the faces it carries.
     for (const QString& face : StoodInFaces())
-        if (IsFontFaceInstalled(face) && std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
+        if (families.contains(InstalledFamily(face), Qt::CaseInsensitive) && !families.contains(face))
+            faces.push_back(face);
     return faces;
 }
 

@@ -1,6 +1,7 @@
 #include "CDravixDoc.h"
 #include "CommitRecord.h"
 #include "FolderFiles.h"
+#include "FolderLock.h"
 #include "SaveStaging.h"
 #include "SaveTransaction.h"
 #include "ScriptedPrompts.h"
@@ -202,6 +203,26 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
     }
 }
 
+TEST_F(InterruptedSave, AStagedLinkNeverComesIn)
+{
+    // A kill in the middle of the renames, a staged file then swapped for a link out of the folder.
+    std::vector<CommitStep> steps = SaveKeepingEachStep();
+    const auto middle = std::find(steps.begin(), steps.end(), CommitStep::MovedAside) - steps.begin() + 2;
+    const fs::path left = root / std::to_string(middle);
+    const fs::path staged = left / SaveStaging::Name().toStdString() / "new" / "1.VRX";
+    Put(root / "outside.VRX", Fixture("golden_message.VRX"));
+    fs::remove(staged);
+    fs::create_symlink(root / "outside.VRX", staged);
+
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(Q(left / "1.VRX"));
+    doc.OnFileOpen();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(doc.GetMsgObject(0).text, "msg");
+    EXPECT_EQ(Snapshot(left), OldMessage());
+}
+
 TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
 {
     // The first save stops once its files are staged while the second one starts.
@@ -226,6 +247,24 @@ TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
     expected["logo.bmp"] = "logo";
     expected["sub"] = "<folder>";
     EXPECT_EQ(Snapshot(folder), expected);
+}
+
+TEST_F(InterruptedSave, NoMessageShowsWhileTheFolderIsHeld)
+{
+    ScriptedPrompts prompts;
+    std::vector<FolderLock::State> whileShown;
+    prompts.whileShown = [&] { whileShown.push_back(FolderLock(Q(folder), std::chrono::milliseconds(0)).GetState()); };
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(Q(folder / "1.VRX"));
+    doc.OnFileOpen();
+    ASSERT_TRUE(prompts.messages.empty());
+    // A record that is no record of a commit fails the save and the next open.
+    Put(folder / SaveStaging::Name().toStdString() / "record", "damaged");
+    doc.OnFileSave();
+    prompts.fileAnswers.push_back(Q(folder / "1.VRX"));
+    doc.OnFileOpen();
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(whileShown, std::vector<FolderLock::State>(2, FolderLock::State::Held));
 }
 
 TEST_F(InterruptedSave, AHundredKilledSavesDoNotBlockTheNext)
