@@ -31,7 +31,6 @@ namespace {
 // A hostile "Language.ini" could ask for billions of formats; no real list comes near this.
 constexpr int kMaxDateFormats = 1000;
 
-const QString kMessageFileName = QStringLiteral("1.VRX");
 const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
 // The save dialog takes the first three characters as the extension of a name typed without one.
 const QString kMessageExtension = QStringLiteral("VRX Files (*VRX)");
@@ -366,12 +365,11 @@ bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
         SaveTransaction save(folder);
         state = save.Begin();
         if (state == SettledFolder::State::Ready) {
-            QStringList images;
-            for (const ImgContent& image : m_images)
-                images.append(image.fileName);
-            result = WriteMessage(save.StagingFolder(), save.StagingFolder() + kMessageFileName);
-            if (result == WriteResult::Written && ((clean && !save.DeleteNonBitmapFiles(images)) || !save.Commit()))
-                result = WriteResult::Failed;
+            result = WriteMessage(save.StagingFolder(), save.StagingFolder() + MessageFileName());
+            // Only files of the kinds a save writes go; whatever else the folder holds stays.
+            const auto saved = clean ? SavedFilesIn(folder) : std::optional<QStringList>(QStringList());
+            if (saved) save.RemoveAtCommit(*saved);
+            if (result == WriteResult::Written && (!saved || !save.Commit())) result = WriteResult::Failed;
         }
     }
     if (state == SettledFolder::State::Busy) {
@@ -403,7 +401,7 @@ void CDravixDoc::OnFileSave()
             return;
         }
         if (IsMessageFolderFile(m_filePath)) {
-            if (SaveMessageFolder(folder, true)) m_filePath = folder + kMessageFileName;
+            if (SaveMessageFolder(folder, true)) m_filePath = folder + MessageFileName();
             return;
         }
     }
@@ -414,8 +412,8 @@ void CDravixDoc::OnFileSave()
         if (created) FileSystem::RemoveEmptyFolder(*folder);
         return;
     }
-    SetFileTitleAndPath(kMessageFileName, *folder + kMessageFileName);
-    SetTitle(kMessageFileName);
+    SetFileTitleAndPath(MessageFileName(), *folder + MessageFileName());
+    SetTitle(MessageFileName());
 }
 
 void CDravixDoc::OnFileSaveAs()
@@ -428,7 +426,7 @@ void CDravixDoc::OnFileSaveAs()
         if (created) FileSystem::RemoveEmptyFolder(*folder);
         return;
     }
-    SetTitle(kMessageFileName);
+    SetTitle(MessageFileName());
 }
 
 void CDravixDoc::OnFileOpen()

@@ -3,13 +3,6 @@
 #include "FileSystem.h"
 #include "MessageFolder.h"
 
-namespace {
-
-// It comes in last, in one rename over the old one, so the folder never lacks a message file.
-const QString kMessageFileName = QStringLiteral("1.VRX");
-
-} // namespace
-
 SaveTransaction::SaveTransaction(QString folder) : m_folder(std::move(folder)), m_staging(m_folder) { }
 
 SaveTransaction::~SaveTransaction()
@@ -27,37 +20,6 @@ SettledFolder::State SaveTransaction::Begin()
     return SettledFolder::State::Ready;
 }
 
-bool SaveTransaction::DeleteNonBitmapFiles(const QStringList& keep)
-{
-    return CollectNonBitmapFiles(m_folder, keep);
-}
-
-bool SaveTransaction::DeleteEveryFile()
-{
-    const auto names = FileSystem::ListFolder(m_folder);
-    if (!names) return false;
-    for (const QString& name : *names)
-        if (FileSystem::IsFileOrLink(m_folder + name)) m_removals.append(name);
-    return true;
-}
-
-bool SaveTransaction::CollectNonBitmapFiles(const QString& folder, const QStringList& keep)
-{
-    const auto names = FileSystem::ListFolder(folder);
-    if (!names) return false;
-    for (const QString& name : *names) {
-        const QString path = folder + name;
-        if (folder == m_folder && name == SaveStaging::Name()) continue;
-        if (name.toLower().contains(u".bmp") || keep.contains(name)) continue;
-        if (FolderHasEntries(path)) {
-            if (!CollectNonBitmapFiles(path + u'/', {})) return false;
-            continue;
-        }
-        if (FileSystem::IsFileOrLink(path)) m_removals.append(path.mid(m_folder.size()));
-    }
-    return true;
-}
-
 bool SaveTransaction::Commit()
 {
     if (m_newFiles.isEmpty()) return false;
@@ -66,6 +28,7 @@ bool SaveTransaction::Commit()
 
     // Everything that goes away: the files the clean-up removes and those the new files replace.
     CommitRecord record { m_removals, {} };
+    // The message file comes in last, in one rename over the old one, so the folder never lacks one.
     for (const QString& name : *staged) {
         if (FileSystem::KindOf(m_newFiles + name) != FileSystem::EntryKind::File) return false;
         const QString target = m_folder + name;
@@ -75,11 +38,11 @@ bool SaveTransaction::Commit()
             // A folder or anything else standing where a new file must go.
             return false;
         }
-        if (name != kMessageFileName) record.arriving.append(name);
+        if (name != MessageFileName()) record.arriving.append(name);
     }
-    if (staged->contains(kMessageFileName)) {
-        record.leaving.removeAll(kMessageFileName);
-        record.arriving.append(kMessageFileName);
+    if (staged->contains(MessageFileName())) {
+        record.leaving.removeAll(MessageFileName());
+        record.arriving.append(MessageFileName());
     }
 
     if (!m_staging.Record(record)) return false;

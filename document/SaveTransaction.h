@@ -31,25 +31,18 @@ public:
     // Where the files of the save are written, ending with '/'.
     const QString& StagingFolder() const { return m_newFiles; }
 
-    // The clean-up before a save: every file below the message folder whose name holds no ".bmp"
-    // in any case goes at Commit, except the files named in keep (the copies of the message's own
-    // images) at its top. Sub-folders are cleaned the same way and kept; links are removed as
-    // links and never followed. False when a folder cannot be read.
-    bool DeleteNonBitmapFiles(const QStringList& keep);
-    // The clean-up before a copy: every file and link directly in the folder goes at Commit;
-    // sub-folders and what they hold stay. False when the folder cannot be read.
-    bool DeleteEveryFile();
+    // The files directly in the folder, by name, that go at Commit besides those the new files
+    // replace: the clean-up of a save or copy. Links among them go as links, never followed.
+    void RemoveAtCommit(const QStringList& names) { m_removals = names; }
 
     // False when any file could not be put in place; the folder is then as it was.
     bool Commit();
 
 private:
-    bool CollectNonBitmapFiles(const QString& folder, const QStringList& keep);
-
     QString m_folder;
     std::optional<SettledFolder> m_hold;
     SaveStaging m_staging;
     QString m_newFiles;
-    // Paths relative to the folder.
+    // Names in the folder.
     QStringList m_removals;
 };

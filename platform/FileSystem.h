@@ -7,10 +7,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // File and folder operations on '/'-separated paths. None throws and none follows a symbolic
 // link unless it says so: a link is an entry of its own, removed or renamed as itself.
 namespace FileSystem {
+
+// A name as the disk holds it. The disk's names are bytes, mostly UTF-8; a byte that is no part
+// of UTF-8 (a name made on Windows in GBK, say) is carried as the code unit U+DC80 + its value, so
+// every name listed here names the same file when it goes back, and nothing is lost on the way.
+std::string NativeName(const QString& name);
+QString NameFromNative(std::string_view bytes);
 
 enum class EntryKind { Missing, File, Folder, Link, Other };
 

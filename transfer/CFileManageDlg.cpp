@@ -9,13 +9,15 @@
 #include "FileSystem.h"
 #include "Icons.h"
 #include "MessageFileReader.h"
+#include "MessageFolder.h"
 #include "MessageFolderCopy.h"
 #include "WindowPlacement.h"
 
 namespace {
 
 const QString kSlotsFolder = QStringLiteral("MSG1");
-const QString kMessageFileName = QStringLiteral("1.VRX");
+// So many names of a folder's files a message lists; the rest it counts.
+constexpr qsizetype kListedNames = 12;
 // Where the drag image's hot spot lies: the image hangs below and right of the cursor.
 constexpr CPoint kDragHotSpot(-10, -14);
 
@@ -32,6 +34,23 @@ const DialogText kTexts[] = {
     { "Btn_OK", { static_cast<UINT>(IDOK) } },
     { "Btn_CANCLE", { static_cast<UINT>(IDCANCEL) } },
 };
+
+// The names, one a line, the first few of a long list and how many more there are.
+QString NameList(const QStringList& names)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < names.size() && i < kListedNames; ++i)
+        lines.append(QStringLiteral("    ") + names[i]);
+    if (names.size() > kListedNames) lines.append(QStringLiteral("    and %1 more").arg(names.size() - kListedNames));
+    return lines.join(u'\n');
+}
+
+// Why the last file operation failed, as the end of a sentence; nothing when the system gave no reason.
+QString FailureCause()
+{
+    const QString reason = FileSystem::LastErrorText();
+    return reason.isEmpty() ? QString() : QStringLiteral(": ") + reason;
+}
 
 const NMHDR* Header(LPARAM lParam)
 {
@@ -375,10 +394,22 @@ void CFileManageDlg::Drop()
             GetWindowText(), MB_OK | MB_ICONWARNING);
         return;
     }
-    switch (CopyMessageFolder(m_sourceFolder, m_destinationFolder)) {
+    if (FindMessageFile(m_sourceFolder).isEmpty()) {
+        MessageBox(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \".VRX\"), so "
+                                  "there is nothing to copy.")
+                       .arg(m_sourceFolder, MessageFileName()),
+            GetWindowText(), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const CopyDestination kind = toSlot ? CopyDestination::Slot : CopyDestination::WorkFolder;
+    QStringList removable;
+    if (!AskAboutDestination(kind, removable)) return;
+    FileSystem::SetLastError(0);
+    QStringList inTheWay;
+    switch (CopyMessageFolder(m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay)) {
     case CopyResult::Copied: {
         // The lower side shows what the destination now holds.
-        const QString messageFile = PathInFolder(m_destinationFolder, kMessageFileName);
+        const QString messageFile = PathInFolder(m_destinationFolder, MessageFileName());
         SetDiskDirText(messageFile);
         ShowDiskInfo(messageFile);
         LoadDiskPreview(messageFile);
@@ -386,6 +417,8 @@ void CFileManageDlg::Drop()
         break;
     }
     case CopyResult::NoMessage:
+        MessageBox(QStringLiteral("\"%1\" no longer holds a message file, so nothing was copied.").arg(m_sourceFolder),
+            GetWindowText(), MB_OK | MB_ICONWARNING);
         break;
     case CopyResult::SameFolder:
         MessageBox(QStringLiteral("\"%1\" is the folder the message comes from; it was not copied onto itself.")
@@ -399,9 +432,16 @@ void CFileManageDlg::Drop()
                        .arg(m_sourceFolder, m_destinationFolder),
             GetWindowText(), MB_OK | MB_ICONERROR);
         break;
+    case CopyResult::KeptFileInTheWay:
+        MessageBox(QStringLiteral("These files of \"%1\" are no part of a message and stay, but the copy brings files of "
+                                  "the same names:\n%2\nNothing was copied. Move them elsewhere, or let the copy remove "
+                                  "them, and copy again.")
+                       .arg(m_destinationFolder, NameList(inTheWay)),
+            GetWindowText(), MB_OK | MB_ICONWARNING);
+        break;
     case CopyResult::Failed:
-        MessageBox(QStringLiteral("The message could not be copied into \"%1\". The folder keeps what it held.")
-                       .arg(m_destinationFolder),
+        MessageBox(QStringLiteral("The message could not be copied into \"%1\"%2. The folder keeps what it held.")
+                       .arg(m_destinationFolder, FailureCause()),
             GetWindowText(), MB_OK | MB_ICONERROR);
         break;
     case CopyResult::Busy:
@@ -411,4 +451,32 @@ void CFileManageDlg::Drop()
             GetWindowText(), MB_OK | MB_ICONWARNING);
         break;
     }
+}
+
+bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& removable)
+{
+    FileSystem::SetLastError(0);
+    const auto found = SurveyDestination(m_destinationFolder, kind);
+    if (!found) {
+        MessageBox(QStringLiteral("\"%1\" could not be read%2, so nothing was copied.")
+                       .arg(m_destinationFolder, FailureCause()),
+            GetWindowText(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    // A copy replaces a message without asking, and nothing else.
+    if (!found->holdsMessage) {
+        return MessageBox(QStringLiteral("\"%1\" holds no message. Copy the message into it anyway? The files it holds "
+                                         "stay where they are.")
+                              .arg(m_destinationFolder),
+                   GetWindowText(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+            == IDYES;
+    }
+    if (found->others.isEmpty()) return true;
+    if (MessageBox(QStringLiteral("The copy replaces the message in \"%1\". These files there are no part of a "
+                                  "message:\n%2\nRemove them as well? No keeps them.")
+                       .arg(m_destinationFolder, NameList(found->others)),
+            GetWindowText(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+        == IDYES)
+        removable = found->others;
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "FolderFiles.h"
 
+#include "FileSystem.h"
+
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -25,7 +27,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& root, const fs::path
             it.disable_recursion_pending();
             continue;
         }
-        const std::string name = fs::relative(path, root).string();
+        // Lexically: a link's own name, never where it leads.
+        const std::string name = path.lexically_relative(root).string();
         if (it->is_symlink())
             entries[name] = "-> " + fs::read_symlink(path).string();
         else if (it->is_regular_file())
@@ -38,5 +41,5 @@ std::map<std::string, std::string> Snapshot(const fs::path& root, const fs::path
 
 QString Q(const fs::path& path)
 {
-    return QString::fromStdString(path.string());
+    return FileSystem::NameFromNative(path.native());
 }

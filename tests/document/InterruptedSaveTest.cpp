@@ -2,6 +2,7 @@
 #include "CommitRecord.h"
 #include "FolderFiles.h"
 #include "FolderLock.h"
+#include "MessageFolder.h"
 #include "SaveStaging.h"
 #include "SaveTransaction.h"
 #include "ScriptedPrompts.h"
@@ -51,12 +52,14 @@ Files NewFiles()
         { "v3.bin", "new strip 3" } };
 }
 
-// The folder after the save: its clean-up keeps the bitmap and the sub-folder.
+// The folder after the save: its clean-up removes only files of the kinds a save writes.
 Files NewMessage()
 {
     Files files = NewFiles();
     files["logo.bmp"] = "logo";
+    files["notes.txt"] = "notes";
     files["sub"] = "<folder>";
+    files["sub/a.txt"] = "a";
     return files;
 }
 
@@ -76,7 +79,8 @@ bool Save(const fs::path& folder, const Files& files)
     if (save.Begin() != SettledFolder::State::Ready) return false;
     for (const auto& [name, bytes] : files)
         Put(fs::path(save.StagingFolder().toStdString()) / name, bytes);
-    return save.DeleteNonBitmapFiles({}) && save.Commit();
+    save.RemoveAtCommit(SavedFilesIn(Q(folder)).value_or(QStringList()));
+    return save.Commit();
 }
 
 // The commit steps go to the hook while this lives.
@@ -245,7 +249,9 @@ TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
     EXPECT_TRUE(firstSaved.get());
     Files expected = second;
     expected["logo.bmp"] = "logo";
+    expected["notes.txt"] = "notes";
     expected["sub"] = "<folder>";
+    expected["sub/a.txt"] = "a";
     EXPECT_EQ(Snapshot(folder), expected);
 }
 
@@ -288,7 +294,8 @@ TEST_F(InterruptedSave, AHundredKilledSavesDoNotBlockTheNext)
             for (const auto& [name, bytes] : NewFiles())
                 Put(fs::path(save.StagingFolder().toStdString()) / name, bytes + std::to_string(i));
             if (killAfter == 0) std::raise(SIGKILL);
-            _exit(save.DeleteNonBitmapFiles({}) && save.Commit() ? 0 : 1);
+            save.RemoveAtCommit(SavedFilesIn(Q(folder)).value_or(QStringList()));
+            _exit(save.Commit() ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -105,7 +105,7 @@ TEST(ComposeMessage, LaysOutTheGoldenMessageWithoutTouchingTheRecords)
     EXPECT_EQ(Ids(doc.Objects()), Ids(before));
 }
 
-TEST_F(MessageFileTest, SecondSaveCleansTheFolderAndWritesTheSameFiles)
+TEST_F(MessageFileTest, SecondSaveRemovesAStaleStripAndWritesTheSameFiles)
 {
     FillGoldenMessage(doc, FixturePath(QStringLiteral("logo.bmp")));
     SaveAs(QStringLiteral("golden"));
@@ -113,10 +113,9 @@ TEST_F(MessageFileTest, SecondSaveCleansTheFolderAndWritesTheSameFiles)
     std::map<QString, std::string> first;
     for (const QString& name : folder.entryList(QDir::Files))
         first[name] = FileBytes(folder.filePath(name));
-    for (const char* stale : { "notes.txt", "v99.bin" }) {
-        QFile file(folder.filePath(QString::fromLatin1(stale)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    QFile stale(folder.filePath(QStringLiteral("v99.bin")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
 
     doc.OnFileSave();
     std::map<QString, std::string> second;

@@ -1,3 +1,4 @@
+#include "MessageFolder.h"
 #include "MessageFolderCopy.h"
 #include "MessageFolders.h"
 #include "Pipes.h"
@@ -67,7 +68,7 @@ TEST_P(CopyMessageFolderTest, DestinationHoldsTheMessageUnderThePrintersNames)
     Fill(source, c.source);
     ASSERT_TRUE(QDir().mkpath(root.filePath("MSG1")));
     if (!c.destinationBefore.empty()) Fill(destination, c.destinationBefore);
-    ASSERT_EQ(CopyMessageFolder(source, destination), CopyResult::Copied);
+    ASSERT_EQ(CopyMessageFolder(source, destination, CopyDestination::Slot), CopyResult::Copied);
     EXPECT_EQ(Contents(destination), Sorted(c.destinationAfter)) << c.what;
     EXPECT_EQ(Contents(source), Sorted(c.source)) << c.what;
 }
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
             { { "1.VRX", "b" }, { "1.bin", "bb" }, { "C.VRX", "c" }, { "A.VRX.bmp", "i" } } },
         CopyCase { "every file of a filled slot goes, its sub-folders stay",
             { { "1.VRX", "new" }, { "1.bin", "nb" } },
-            { { "1.VRX", "old" }, { "1.bin", "ob" }, { "9.bin", "strip" }, { "keep/", "" } },
+            { { "1.VRX", "old" }, { "1.bin", "ob" }, { "v9.bin", "strip" }, { "keep/", "" } },
             { { "1.VRX", "new" }, { "1.bin", "nb" }, { "keep/", "" } } }),
     [](const auto& info) { return std::to_string(info.index); });
 
@@ -96,18 +97,18 @@ TEST(CopyMessageFolder, NothingIsTouchedWithoutAMessageOrOntoItself)
 {
     QTemporaryDir root;
     const QString source = root.filePath("work/Label7");
-    Fill(source, { { "label7.vrx", "lower case is no message file" } });
+    Fill(source, { { "label7.vrx.txt", "no message file" }, { "1.VRX/", "" } });
     ASSERT_TRUE(QDir().mkpath(root.filePath("MSG1")));
-    EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100")), CopyResult::NoMessage);
+    EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100"), CopyDestination::Slot), CopyResult::NoMessage);
     EXPECT_FALSE(QFileInfo::exists(root.filePath("MSG1/100")));
     EXPECT_EQ(FindMessageFile(source), QString());
 
     const Files message { { "1.VRX", "m" }, { "1.bin", "b" } };
     const QString slot = root.filePath("MSG1/101");
     Fill(slot, message);
-    EXPECT_EQ(CopyMessageFolder(slot, QString()), CopyResult::NoMessage);
-    EXPECT_EQ(CopyMessageFolder(slot, slot), CopyResult::SameFolder);
-    EXPECT_EQ(CopyMessageFolder(slot, root.filePath("MSG1/../MSG1/101")), CopyResult::SameFolder);
+    EXPECT_EQ(CopyMessageFolder(slot, QString(), CopyDestination::Slot), CopyResult::NoMessage);
+    EXPECT_EQ(CopyMessageFolder(slot, slot, CopyDestination::Slot), CopyResult::SameFolder);
+    EXPECT_EQ(CopyMessageFolder(slot, root.filePath("MSG1/../MSG1/101"), CopyDestination::Slot), CopyResult::SameFolder);
     EXPECT_EQ(Contents(slot), Sorted(message));
 }
 
@@ -122,11 +123,11 @@ TEST(CopyMessageFolder, FailureHalfWayLeavesTheSlotAsItWas)
     const Files old { { "1.VRX", "old" }, { "1.bin", "ob" }, { "2.bin", "strip" } };
     const QString filled = root.filePath("MSG1/100");
     Fill(filled, old);
-    EXPECT_EQ(CopyMessageFolder(source, filled), CopyResult::Failed);
+    EXPECT_EQ(CopyMessageFolder(source, filled, CopyDestination::Slot), CopyResult::Failed);
     EXPECT_EQ(Contents(filled), Sorted(old));
 
     const QString missing = root.filePath("MSG1/101");
-    EXPECT_EQ(CopyMessageFolder(source, missing), CopyResult::Failed);
+    EXPECT_EQ(CopyMessageFolder(source, missing, CopyDestination::Slot), CopyResult::Failed);
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
@@ -157,15 +158,16 @@ TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
         if (transaction.Begin() != SettledFolder::State::Ready) return false;
         for (const auto& [name, content] : saved)
             WriteTextFile(transaction.StagingFolder() + name, content);
-        return transaction.DeleteNonBitmapFiles({}) && transaction.Commit();
+        transaction.RemoveAtCommit(SavedFilesIn(source).value_or(QStringList()));
+        return transaction.Commit();
     });
     staged.get_future().wait();
-    EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100")), CopyResult::Copied);
+    EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100"), CopyDestination::Slot), CopyResult::Copied);
     EXPECT_TRUE(save.get());
     CommitStepHook().Replace(nullptr);
     EXPECT_EQ(Contents(root.filePath("MSG1/100")), Sorted(saved));
 
-    EXPECT_EQ(CopyMessageFolder(died, root.filePath("MSG1/101")), CopyResult::Copied);
+    EXPECT_EQ(CopyMessageFolder(died, root.filePath("MSG1/101"), CopyDestination::Slot), CopyResult::Copied);
     EXPECT_EQ(Contents(root.filePath("MSG1/101")), Sorted(saved));
     EXPECT_EQ(Contents(died), Sorted(saved));
 }
@@ -180,19 +182,19 @@ TEST(CopyMessageFolder, AFileThatCannotArriveFailsTheCopy)
     Fill(slot, old);
     const QString stale = root.filePath("work/stale");
     Fill(stale, { { "Label7.VRX", "m" }, { "Label7.bin", "b" }, { "1.bin", "stale" } });
-    EXPECT_EQ(CopyMessageFolder(stale, slot), CopyResult::NameTaken);
+    EXPECT_EQ(CopyMessageFolder(stale, slot, CopyDestination::Slot), CopyResult::NameTaken);
     EXPECT_EQ(Contents(slot), Sorted(old));
 
     const QString piped = root.filePath("work/piped");
-    Fill(piped, {});
+    Fill(piped, { { "1.VRX", "m" } });
     ASSERT_TRUE(MakePipe(root.filePath("pipe")));
     for (const bool linked : { false, true }) {
         SCOPED_TRACE(linked);
-        QFile::remove(piped + "/1.VRX");
-        if (linked) ASSERT_TRUE(QFile::link(root.filePath("pipe"), piped + "/1.VRX"));
-        else ASSERT_TRUE(MakePipe(piped + "/1.VRX"));
+        QFile::remove(piped + "/zz.bmp");
+        if (linked) ASSERT_TRUE(QFile::link(root.filePath("pipe"), piped + "/zz.bmp"));
+        else ASSERT_TRUE(MakePipe(piped + "/zz.bmp"));
         CopyResult result = CopyResult::Copied;
-        ASSERT_TRUE(ReturnsInTime([&] { result = CopyMessageFolder(piped, slot); }));
+        ASSERT_TRUE(ReturnsInTime([&] { result = CopyMessageFolder(piped, slot, CopyDestination::Slot); }));
         EXPECT_EQ(result, CopyResult::Failed);
         EXPECT_EQ(Contents(slot), Sorted(old));
     }
