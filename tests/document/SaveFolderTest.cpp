@@ -1,6 +1,7 @@
 #include "CDravixDoc.h"
 #include "FolderFiles.h"
 #include "GoldenMessage.h"
+#include "MessageFolder.h"
 #include "MsgObjectType.h"
 #include "ScriptedPrompts.h"
 
@@ -252,6 +253,39 @@ TEST_F(SaveFolderTest, FailedFirstSaveLeavesNoFolderAndNoPath)
     EXPECT_FALSE(fs::exists(work / "missing"));
     EXPECT_TRUE(doc.FilePath().isEmpty());
     EXPECT_TRUE(doc.GetTitle().isEmpty());
+}
+
+// The message file is found in any case, one way wherever it is looked for; only a regular file counts.
+TEST(MessageFile, IsFoundInAnyCase)
+{
+    const struct
+    {
+        std::vector<std::string> files;
+        const char* found;
+    } cases[] = {
+        { { "1.VRX", "1.bin" }, "1.VRX" },
+        { { "1.vrx", "1.bin" }, "1.vrx" },
+        { { "a.VRX", "1.Vrx" }, "1.Vrx" },
+        { { "1.vrx", "1.VRX" }, "1.VRX" },
+        { { "b.vrx", "Label7.VRX" }, "Label7.VRX" },
+        { { "notes.vrx.txt", ".VRX" }, "" },
+        { { "1.VRX/" }, "" },
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const fs::path folder(dir.path().toStdString());
+        for (const std::string& name : c.files) {
+            if (name.ends_with('/')) fs::create_directories(folder / name);
+            else Put(folder / name, "m");
+        }
+        EXPECT_EQ(MessageFileIn(Q(folder)), QString::fromLatin1(c.found)) << c.files.front();
+    }
+    QTemporaryDir dir;
+    const fs::path folder(dir.path().toStdString());
+    Put(folder / "elsewhere.VRX", "m");
+    fs::create_directory(folder / "linked");
+    fs::create_symlink(folder / "elsewhere.VRX", folder / "linked" / "1.VRX");
+    EXPECT_EQ(MessageFileIn(Q(folder / "linked")), QString());
 }
 
 TEST(FolderOperations, ClearFolderStopsAtASubFolder)

@@ -283,6 +283,105 @@ TEST_F(FileTransferTest, ACopyToOrFromASlotFollowsNoLinkOutOfMsg1)
     EXPECT_EQ(Line(IDC_SLOT_PATH), QString());
 }
 
+// A copy replaces a message without asking, and only a message: a folder that holds none is
+// copied into only when the operator says so, and files beside a message that are no part of one
+// stay unless the operator lets them go. Enter (the default, No) keeps them.
+TEST_F(FileTransferTest, ACopyAsksBeforeItTouchesWhatIsNoPartOfAMessage)
+{
+    WriteTextFile(work + "/plain folder/thesis.txt", "thesis");
+    WriteTextFile(work + "/plain folder/budget.ods", "budget");
+    WriteTextFile(drive + "/MSG1/101/notes.txt", "notes");
+    WriteTextFile(drive + "/MSG1/101/v3.bin", "old strip");
+    Open(0);
+    const auto drop = [this](CListCtrl& from, const QString& item, CListCtrl& to, const QString& onto) {
+        StartDrag(from, item);
+        SimulateMouse(&to, WM_MOUSEMOVE, Centre(to, onto));
+        SimulateMouse(&to, WM_LBUTTONUP, Centre(to, onto));
+    };
+    const QStringList plainBefore { "budget.ods", "thesis.txt" };
+    {
+        SCOPED_TRACE("a folder without a message, the question answered with its default");
+        ScriptedPrompts prompts;
+        prompts.messageAnswers.push_back(IDNO);
+        drop(dialog.SlotList(), "102", dialog.WorkList(), "plain folder");
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.contains(work + "/plain folder"));
+        EXPECT_EQ(prompts.messages[0].style & (MB_YESNO | MB_DEFBUTTON2), MB_YESNO | MB_DEFBUTTON2);
+        EXPECT_EQ(Entries(work + "/plain folder"), plainBefore);
+    }
+    {
+        SCOPED_TRACE("a folder without a message, copied into when the operator says so");
+        ScriptedPrompts prompts;
+        prompts.messageAnswers.push_back(IDYES);
+        drop(dialog.SlotList(), "102", dialog.WorkList(), "plain folder");
+        EXPECT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(Entries(work + "/plain folder"), QStringList({ "1.VRX", "budget.ods", "thesis.txt" }));
+        EXPECT_EQ(ReadWholeFile(work + "/plain folder/thesis.txt"), "thesis");
+        EXPECT_EQ(ReadWholeFile(work + "/plain folder/1.VRX"), ReadWholeFile(drive + "/MSG1/102/1.VRX"));
+    }
+    {
+        SCOPED_TRACE("a slot with a file beside its message: kept by default");
+        ScriptedPrompts prompts;
+        drop(dialog.WorkList(), "alpha", dialog.SlotList(), "101");
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.contains("notes.txt"));
+        EXPECT_FALSE(prompts.messages[0].text.contains("v3.bin"));
+        EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX", "notes.txt" }));
+        EXPECT_EQ(ReadWholeFile(drive + "/MSG1/101/1.VRX"), ReadWholeFile(work + "/alpha/1.VRX"));
+    }
+    {
+        SCOPED_TRACE("a slot with a file beside its message: removed when the operator says so");
+        ScriptedPrompts prompts;
+        prompts.messageAnswers.push_back(IDYES);
+        drop(dialog.WorkList(), "beta", dialog.SlotList(), "101");
+        EXPECT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
+        EXPECT_EQ(ReadWholeFile(drive + "/MSG1/101/1.VRX"), ReadWholeFile(work + "/beta/Beta.VRX"));
+    }
+}
+
+// A file that stays where a file of the copy must go stops the copy, and the operator hears which.
+TEST_F(FileTransferTest, AKeptFileInTheWayStopsTheCopyAndIsNamed)
+{
+    WriteTextFile(drive + "/MSG1/102/zz.txt", "other");
+    WriteTextFile(work + "/alpha/zz.txt", "alpha's");
+    ScriptedPrompts prompts;
+    Open(0);
+    StartDrag(dialog.WorkList(), "alpha");
+    SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "102"));
+    SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "102"));
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_TRUE(prompts.messages[1].text.contains("zz.txt"));
+    EXPECT_EQ(Entries(drive + "/MSG1/102"), QStringList({ "1.VRX", "zz.txt" }));
+    EXPECT_EQ(ReadWholeFile(drive + "/MSG1/102/zz.txt"), "other");
+}
+
+// The message file is found in any case, the same way everywhere; a folder that holds none says so.
+TEST_F(FileTransferTest, ASlotWhoseMessageFileIsLowerCaseIsShownAndCopied)
+{
+    ASSERT_TRUE(QFile::rename(drive + "/MSG1/101/1.VRX", drive + "/MSG1/101/1.vrx"));
+    ScriptedPrompts prompts;
+    Open(0);
+    Click(dialog.SlotList(), Centre(dialog.SlotList(), "101"));
+    EXPECT_EQ(Line(IDC_SLOT_PATH), drive + "/MSG1/101/1.vrx");
+    EXPECT_EQ(Line(IDC_SLOT_INFO), "Slot");
+
+    StartDrag(dialog.SlotList(), "101");
+    SimulateMouse(&dialog.WorkList(), WM_MOUSEMOVE, Centre(dialog.WorkList(), "alpha"));
+    SimulateMouse(&dialog.WorkList(), WM_LBUTTONUP, Centre(dialog.WorkList(), "alpha"));
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(Entries(work + "/alpha"), QStringList({ "1.VRX" }));
+    EXPECT_EQ(ReadWholeFile(work + "/alpha/1.VRX"), ReadWholeFile(drive + "/MSG1/101/1.vrx"));
+
+    StartDrag(dialog.SlotList(), "103");
+    SimulateMouse(&dialog.WorkList(), WM_MOUSEMOVE, Centre(dialog.WorkList(), "beta"));
+    SimulateMouse(&dialog.WorkList(), WM_LBUTTONUP, Centre(dialog.WorkList(), "beta"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(drive + "/MSG1/103"));
+    EXPECT_TRUE(prompts.messages[0].text.contains("no message file"));
+    EXPECT_EQ(Entries(work + "/beta"), QStringList({ "Beta.VRX" }));
+}
+
 TEST_F(FileTransferTest, TheClockOfThePreviewsRunsFromTheStart)
 {
     Open(0);
