@@ -19,6 +19,12 @@ bool HoldsFile(const QStringList& names, const QString& folder, QStringView want
 
 } // namespace
 
+const QString& MessageFileName()
+{
+    static const QString name = QStringLiteral("1.VRX");
+    return name;
+}
+
 QString FolderOf(const QString& path)
 {
     return path.left(path.lastIndexOf(u'/') + 1);
@@ -49,13 +55,13 @@ bool IsMessageFolder(const QString& folder)
 {
     if (!FileSystem::IsRealFolder(folder) || FileSystem::IsRoot(folder)) return false;
     const auto names = FileSystem::ListFolder(folder);
-    return names && HoldsFile(*names, folder, u"1.VRX") && HoldsFile(*names, folder, u"1.bin");
+    return names && HoldsFile(*names, folder, MessageFileName()) && HoldsFile(*names, folder, u"1.bin");
 }
 
 bool IsMessageFolderFile(const QString& path)
 {
     const QString folder = FolderOf(path);
-    return path.mid(folder.size()).compare(u"1.VRX", Qt::CaseInsensitive) == 0 && IsMessageFolder(folder);
+    return path.mid(folder.size()).compare(MessageFileName(), Qt::CaseInsensitive) == 0 && IsMessageFolder(folder);
 }
 
 bool IsSavedFileName(const QString& name)

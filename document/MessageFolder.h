@@ -8,6 +8,9 @@
 // of its bitmaps. A save cleans that folder, so it must only ever act on a folder that is the
 // message's own. Folder paths here end with '/'.
 
+// The name a save gives the message file, and under which a copy puts it on a drive.
+const QString& MessageFileName();
+
 // The folder part of a path, up to and including its last '/'.
 QString FolderOf(const QString& path);
 

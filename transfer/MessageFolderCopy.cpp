@@ -1,25 +1,24 @@
 #include "MessageFolderCopy.h"
 
-#include "AtomicFile.h"
-#include "CopyImageToFolder.h"
 #include "FileSystem.h"
-#include "SaveTransaction.h"
-#include "SettledFolder.h"
+#include "FolderCommit.h"
+#include "MessageFolder.h"
+#include "RecoveredFolder.h"
 
+#include <cerrno>
 #include <utility>
 #include <vector>
 
 namespace {
 
 const QString kMessageMark = QStringLiteral(".VRX");
-const QString kMessageFileName = QStringLiteral("1.VRX");
 const QString kPrinterFileName = QStringLiteral("1.bin");
 
 // A message file's name ends in ".VRX"; a name that only holds it ("label.VRX.bmp") is some
 // other file of the message.
-QString MessageFileName(const QStringList& files)
+QString MessageFileIn(const QStringList& files)
 {
-    if (files.contains(kMessageFileName)) return kMessageFileName;
+    if (files.contains(MessageFileName())) return MessageFileName();
     for (const QString& name : files)
         if (name.endsWith(kMessageMark)) return name;
     return QString();
@@ -30,34 +29,50 @@ QString MessageFileName(const QStringList& files)
 std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, const QString& messageFile)
 {
     const QString printerFile = messageFile.chopped(kMessageMark.size()) + QStringLiteral(".bin");
-    std::vector<std::pair<QString, QString>> plan { { messageFile, kMessageFileName } };
+    std::vector<std::pair<QString, QString>> plan { { messageFile, MessageFileName() } };
     if (files.contains(printerFile)) plan.emplace_back(printerFile, kPrinterFileName);
     for (const QString& name : files)
         if (name != messageFile && name != printerFile) plan.emplace_back(name, name);
     return plan;
 }
 
-CopyResult CopyInto(
-    const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
+CopyResult Unready(RecoveredFolder::State state)
 {
-    SaveTransaction transaction(destination + u'/');
-    switch (transaction.Begin()) {
-    case SettledFolder::State::Ready:
-        break;
-    case SettledFolder::State::Busy:
+    switch (state) {
+    case RecoveredFolder::State::Busy:
         return CopyResult::Busy;
-    case SettledFolder::State::Failed:
+    case RecoveredFolder::State::Blocked:
+        return CopyResult::Blocked;
+    default:
         return CopyResult::Failed;
     }
-    if (!transaction.DeleteEveryFile()) return CopyResult::Failed;
+}
+
+CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, const QStringList& files,
+    const QString& messageFile)
+{
+    FolderCommit commit(destination, MessageFileName());
+    if (!commit.Begin()) return CopyResult::Failed;
+    // The clean-up before a copy: every file and link directly in the folder goes; sub-folders and
+    // what they hold stay.
+    const auto present = FileSystem::ListFolder(destination.Path());
+    if (!present) return CopyResult::Failed;
+    for (const QString& name : *present)
+        if (FileSystem::IsFileOrLink(destination.Path() + name)) commit.Remove(name);
     for (const auto& [from, to] : CopyPlan(files, messageFile)) {
-        const QString staged = transaction.StagingFolder() + to;
         // A second file under a name already taken (a stale "1.bin" beside Label7.bin, or names
         // that differ only in case on a drive that ignores case) would replace the first one.
-        if (FileSystem::KindOf(staged) != FileSystem::EntryKind::Missing) return CopyResult::NameTaken;
-        if (!CopyFileAtomically(PathInFolder(source, from), staged)) return CopyResult::Failed;
+        if (!FileSystem::CopyToNewFile(FileSystem::PathInFolder(source, from), commit.StagingFolder() + to))
+            return FileSystem::LastError() == EEXIST ? CopyResult::NameTaken : CopyResult::Failed;
     }
-    return transaction.Commit() ? CopyResult::Copied : CopyResult::Failed;
+    switch (commit.Commit()) {
+    case FolderCommit::Result::Done:
+        return CopyResult::Copied;
+    case FolderCommit::Result::Unchanged:
+        return CopyResult::Failed;
+    default:
+        return CopyResult::Interrupted;
+    }
 }
 
 } // namespace
@@ -70,32 +85,36 @@ std::optional<QStringList> FolderFileNames(const QString& folder)
     // Links, pipes and the like count as files: one that cannot be copied fails the copy instead
     // of being left out unseen.
     for (const QString& name : *names)
-        if (!FileSystem::IsRealFolder(PathInFolder(folder, name))) files.append(name);
+        if (!FileSystem::IsRealFolder(FileSystem::PathInFolder(folder, name))) files.append(name);
     files.sort();
     return files;
 }
 
 QString FindMessageFile(const QString& folder)
 {
-    const QString name = MessageFileName(FolderFileNames(folder).value_or(QStringList()));
-    return name.isEmpty() ? QString() : PathInFolder(folder, name);
+    const QString name = MessageFileIn(FolderFileNames(folder).value_or(QStringList()));
+    return name.isEmpty() ? QString() : FileSystem::PathInFolder(folder, name);
 }
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination)
 {
     // The source is read only while no save runs in it, and after one that died there was put right.
-    const SettledFolder held(source + u'/');
-    if (held.GetState() == SettledFolder::State::Busy) return CopyResult::Busy;
+    const RecoveredFolder from(source + u'/');
+    if (from.GetState() == RecoveredFolder::State::Busy) return CopyResult::Busy;
     const QStringList files = FolderFileNames(source).value_or(QStringList());
-    const QString messageFile = MessageFileName(files);
+    const QString messageFile = MessageFileIn(files);
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
-    if (held.GetState() != SettledFolder::State::Ready) return CopyResult::Failed;
+    if (from.GetState() != RecoveredFolder::State::Ready) return Unready(from.GetState());
     const bool created = FileSystem::CreateFolder(destination);
     if (!FileSystem::IsRealFolder(destination)) return CopyResult::Failed;
-    const CopyResult result = CopyInto(source, destination, files, messageFile);
-    // A slot made for this copy goes again, so a failed copy leaves no trace.
-    if (result != CopyResult::Copied && created) FileSystem::RemoveTree(destination);
+    const RecoveredFolder to(destination + u'/');
+    if (to.GetState() != RecoveredFolder::State::Ready) return Unready(to.GetState());
+    const CopyResult result = CopyInto(source, to, files, messageFile);
+    // A folder made for this copy goes again, so a failed copy leaves no trace; it is let go only
+    // afterwards, and kept when another copy filled it first.
+    if (result != CopyResult::Copied && result != CopyResult::Interrupted && created)
+        FileSystem::RemoveEmptyFolder(destination);
     return result;
 }
 
@@ -104,7 +123,7 @@ QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot)
     for (const QString& folder : { slotsFolder, slot })
         if (FileSystem::KindOf(folder) == FileSystem::EntryKind::Link) return folder;
     for (const QString& name : FileSystem::ListFolder(slot).value_or(QStringList())) {
-        const QString path = PathInFolder(slot, name);
+        const QString path = FileSystem::PathInFolder(slot, name);
         if (FileSystem::KindOf(path) == FileSystem::EntryKind::Link) return path;
     }
     return QString();

@@ -12,7 +12,7 @@
 // when the folder cannot be read.
 std::optional<QStringList> FolderFileNames(const QString& folder);
 
-// The folder's message file: its "1.VRX", else the first file by name whose name ends in ".VRX"
+// The folder's message file: its message file name, else the first file by name whose name ends in ".VRX"
 // (with case); empty when the folder has none.
 QString FindMessageFile(const QString& folder);
 
@@ -29,6 +29,12 @@ enum class CopyResult
     Busy,
     // Two files would arrive under one name, so one of them would be lost: nothing was copied.
     NameTaken,
+    // What an earlier save or copy left in the source or the destination is not as one leaves it
+    // (a link, a damaged record): nothing was touched.
+    Blocked,
+    // Some files of the destination were replaced and the rest could not be, or the drive could not
+    // be made sure of them: the next copy into it or open of it completes the copy.
+    Interrupted,
 };
 
 // Copies a message into a folder, made when missing: the message file arrives as "1.VRX",
@@ -36,7 +42,8 @@ enum class CopyResult
 // (digit strips, images, further message files) under its own name; sub-folders stay behind.
 // The files are staged first and replace every file of the destination only once all are
 // copied; the destination's sub-folders stay. Both folders are held while the copy runs, so no
-// save changes them meanwhile.
+// save changes them meanwhile; a destination made for the copy goes again while it is held when
+// the copy fails and nothing else came into it.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination);
 
 // The first of the slots folder ("MSG1"), the slot and the slot's entries that is a link, or
