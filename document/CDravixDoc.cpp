@@ -5,6 +5,7 @@
 #include "CopyImageToFolder.h"
 #include "DocumentViews.h"
 #include "FileSystem.h"
+#include "FolderCommit.h"
 #include "MessageComposition.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
@@ -17,8 +18,8 @@
 #include "Prompts.h"
 #include "RecordsById.h"
 #include "RenderBarcodeDots.h"
-#include "SaveTransaction.h"
-#include "SettledFolder.h"
+#include "RecoveredFolder.h"
+#include "SaveCleanUp.h"
 #include "WToI.h"
 
 #include <algorithm>
@@ -35,21 +36,32 @@ const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
 // The save dialog takes the first three characters as the extension of a name typed without one.
 const QString kMessageExtension = QStringLiteral("VRX Files (*VRX)");
 
-// Another program kept the folder past the wait.
-void WarnSaveElsewhere(const QString& folder)
+// Tells the operator what kept a folder from being held for a save or an open, once it is let go.
+// what: "saved" or "opened", as the sentence needs.
+void WarnUnready(RecoveredFolder::State state, const QString& folder, const QString& what)
 {
-    AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was not saved; save it "
-                                 "again once that is done.")
-                      .arg(folder),
-        MB_OK | MB_ICONWARNING);
-}
-
-// Why the last write failed, as the end of a sentence that says what failed; nothing when the
-// system gave no reason.
-QString FailureCause()
-{
-    const QString reason = FileSystem::LastErrorText();
-    return reason.isEmpty() ? QString() : QStringLiteral(": ") + reason;
+    switch (state) {
+    case RecoveredFolder::State::Ready:
+        break;
+    case RecoveredFolder::State::Busy:
+        AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was not %2; try "
+                                     "again once that is done.")
+                          .arg(folder, what),
+            MB_OK | MB_ICONWARNING);
+        break;
+    case RecoveredFolder::State::Blocked:
+        AfxMessageBox(QStringLiteral("\"%1\" holds what an earlier save left in its folder \"%2\", and that is not "
+                                     "as a save leaves it (a link, or a damaged record). Nothing was changed and the "
+                                     "message was not %3. Look into \"%2\" and remove it to go on.")
+                          .arg(folder, CommitStaging::Name(), what),
+            MB_OK | MB_ICONERROR);
+        break;
+    case RecoveredFolder::State::Failed:
+        AfxMessageBox(QStringLiteral("\"%1\" could not be prepared%2. The message was not %3.")
+                          .arg(folder, FileSystem::LastErrorClause(), what),
+            MB_OK | MB_ICONERROR);
+        break;
+    }
 }
 
 } // namespace
@@ -355,60 +367,67 @@ std::optional<QString> CDravixDoc::AskMessageFolder() const
     return folder;
 }
 
-bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
+bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool clean)
 {
     FileSystem::SetLastError(0);
-    SettledFolder::State state = SettledFolder::State::Failed;
+    const QString folder = held->Path();
+    const RecoveredFolder::State state = held->GetState();
     WriteResult result = WriteResult::Failed;
-    {
-        // The folder is let go before any message shows: the operator may leave one up for long.
-        SaveTransaction save(folder);
-        state = save.Begin();
-        if (state == SettledFolder::State::Ready) {
-            result = WriteMessage(save.StagingFolder(), save.StagingFolder() + MessageFileName());
-            // Only files of the kinds a save writes go; whatever else the folder holds stays.
-            const auto saved = clean ? SavedFilesIn(folder) : std::optional<QStringList>(QStringList());
-            if (saved) save.RemoveAtCommit(*saved);
-            if (result == WriteResult::Written && (!saved || !save.Commit())) result = WriteResult::Failed;
+    FolderCommit::Result committed = FolderCommit::Result::Unchanged;
+    if (state == RecoveredFolder::State::Ready) {
+        FolderCommit commit(*held, MessageFileName());
+        if (commit.Begin()) {
+            result = WriteMessage(commit.StagingFolder(), commit.StagingFolder() + MessageFileName());
+            if (result == WriteResult::Written && (!clean || RemoveSavedFiles(folder, commit)))
+                committed = commit.Commit();
         }
     }
-    if (state == SettledFolder::State::Busy) {
-        WarnSaveElsewhere(folder);
+    // The folder is let go before any message shows: the operator may leave one up for long.
+    held.reset();
+    if (state != RecoveredFolder::State::Ready) {
+        WarnUnready(state, folder, QStringLiteral("saved"));
     } else if (result == WriteResult::TooManyLines) {
         AfxMessageBox(QStringLiteral("The message has more than %1 lines, more than a message file can hold. It was "
                                      "not saved.")
                           .arg(kMaxMessageLines),
             MB_OK | MB_ICONERROR);
-    } else if (result == WriteResult::Failed) {
+    } else if (result == WriteResult::Failed || committed == FolderCommit::Result::Unchanged) {
         AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\"%2. The files already there were left "
                                      "as they were.")
-                          .arg(folder, FailureCause()),
+                          .arg(folder, FileSystem::LastErrorClause()),
+            MB_OK | MB_ICONERROR);
+    } else if (committed == FolderCommit::Result::Interrupted) {
+        AfxMessageBox(QStringLiteral("The save in \"%1\" was interrupted%2. Some files were already replaced; the "
+                                     "next open or save of the message completes the save.")
+                          .arg(folder, FileSystem::LastErrorClause()),
+            MB_OK | MB_ICONERROR);
+    } else if (committed == FolderCommit::Result::NotDurable) {
+        AfxMessageBox(QStringLiteral("The message was written in \"%1\", but could not be made sure on the disk%2. "
+                                     "Save it again before the drive is removed or the computer is turned off.")
+                          .arg(folder, FileSystem::LastErrorClause()),
             MB_OK | MB_ICONERROR);
     }
-    return result == WriteResult::Written;
+    return committed == FolderCommit::Result::Done;
 }
 
 void CDravixDoc::OnFileSave()
 {
     if (m_views) m_views->EndPropertyEdit();
     // A message opened from anywhere but a message folder gets a folder of its own, as a new one does.
-    // A save that died in the folder is put right first, so the folder shows what it holds; one
-    // still running there is not waited for twice.
+    // The folder is held once, for putting right a save that died there (so the folder shows what
+    // it holds) and for the save itself.
     if (!m_filePath.isEmpty()) {
-        const QString folder = FolderOf(m_filePath);
-        if (SettledFolder(folder).GetState() == SettledFolder::State::Busy) {
-            WarnSaveElsewhere(folder);
-            return;
-        }
-        if (IsMessageFolderFile(m_filePath)) {
-            if (SaveMessageFolder(folder, true)) m_filePath = folder + MessageFileName();
+        std::optional<RecoveredFolder> held(std::in_place, FolderOf(m_filePath));
+        if (held->GetState() != RecoveredFolder::State::Ready || IsMessageFolderFile(m_filePath)) {
+            if (SaveMessageFolder(held, true)) m_filePath = FolderOf(m_filePath) + MessageFileName();
             return;
         }
     }
     const auto folder = AskMessageFolder();
     if (!folder) return;
     const bool created = MakeFolder(*folder);
-    if (!SaveMessageFolder(*folder, true)) {
+    std::optional<RecoveredFolder> held(std::in_place, *folder);
+    if (!SaveMessageFolder(held, true)) {
         if (created) FileSystem::RemoveEmptyFolder(*folder);
         return;
     }
@@ -422,7 +441,8 @@ void CDravixDoc::OnFileSaveAs()
     const auto folder = AskMessageFolder();
     if (!folder) return;
     const bool created = MakeFolder(*folder);
-    if (!SaveMessageFolder(*folder, false)) {
+    std::optional<RecoveredFolder> held(std::in_place, *folder);
+    if (!SaveMessageFolder(held, false)) {
         if (created) FileSystem::RemoveEmptyFolder(*folder);
         return;
     }
@@ -436,17 +456,13 @@ void CDravixDoc::OnFileOpen()
     if (!chosen || chosen->isEmpty()) return;
     // Held while the message and its images are read, so no save changes them meanwhile, and let go
     // before any message shows.
-    std::optional<SettledFolder> folder(std::in_place, FolderOf(*chosen));
-    if (folder->GetState() == SettledFolder::State::Busy) {
-        AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was left as it "
-                                     "was; open it again once that is done.")
-                          .arg(FolderOf(*chosen)),
-            MB_OK | MB_ICONWARNING);
+    std::optional<RecoveredFolder> folder(std::in_place, FolderOf(*chosen));
+    if (const RecoveredFolder::State state = folder->GetState(); state != RecoveredFolder::State::Ready) {
+        folder.reset();
+        WarnUnready(state, FolderOf(*chosen), QStringLiteral("opened"));
         return;
     }
-    const auto bytes = folder->GetState() == SettledFolder::State::Ready
-        ? FileSystem::ReadFile(*chosen, kMaxMessageFileBytes)
-        : std::nullopt;
+    const auto bytes = FileSystem::ReadFile(*chosen, kMaxMessageFileBytes);
     MessageFileContent content;
     if (bytes) content = ReadMessageText(*bytes);
     if (content.objects.empty()) {

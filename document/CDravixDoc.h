@@ -22,8 +22,11 @@ struct MessageFileContent;
 // The date-format presets of "Language.ini", filled by the document.
 extern std::vector<QString> g_dateFormats;
 
+class RecoveredFolder;
+
 // The one document: the message being edited, its side records, the object-type names,
 // the message file's name and path, and the texts of "Language.ini".
+
 class CDravixDoc : public CDocument, public ObjectRecords
 {
 public:
@@ -129,9 +132,9 @@ public:
 private:
     // The folder named in the save dialog; nothing when cancelled or refused (the operator is told).
     std::optional<QString> AskMessageFolder() const;
-    // Saves into a message folder all at once, cleaning it first when asked; tells the operator
-    // when it fails.
-    bool SaveMessageFolder(const QString& folder, bool clean);
+    // Saves into the held message folder all at once, cleaning it first when asked; lets the
+    // folder go, then tells the operator when it failed.
+    bool SaveMessageFolder(std::optional<RecoveredFolder>& held, bool clean);
     // Puts the content of a message file in place of the message.
     void TakeMessageContent(MessageFileContent content);
 

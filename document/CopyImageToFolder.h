@@ -9,6 +9,3 @@
 // save writes itself ("1.VRX", "1.bin", "v<n>.bin"), and a copy of a file onto itself; false when
 // nothing was copied.
 bool CopyImageToFolder(const QString& folder, const ImgContent& image);
-
-// The folder joined with a file name by one '/'.
-QString PathInFolder(const QString& folder, const QString& fileName);

@@ -12,14 +12,9 @@ bool HoldsFile(const QStringList& names, const QString& folder, QStringView want
 {
     for (const QString& name : names)
         if (name.compare(wanted, Qt::CaseInsensitive) == 0
-            && FileSystem::KindOf(folder + name) == FileSystem::EntryKind::File)
+            && FileSystem::KindOf(FileSystem::PathInFolder(folder, name)) == FileSystem::EntryKind::File)
             return true;
     return false;
-}
-
-QString InFolder(const QString& folder, const QString& name)
-{
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
 // A digit strip: "v", one or more digits, ".bin".
@@ -64,7 +59,7 @@ QString MessageFileIn(const QString& folder)
     names.sort();
     QString found;
     for (const QString& name : names) {
-        if (!IsMessageFileName(name) || FileSystem::KindOf(InFolder(folder, name)) != FileSystem::EntryKind::File)
+        if (!IsMessageFileName(name) || FileSystem::KindOf(FileSystem::PathInFolder(folder, name)) != FileSystem::EntryKind::File)
             continue;
         if (name == MessageFileName()) return name;
         const bool saved = name.compare(MessageFileName(), Qt::CaseInsensitive) == 0;
@@ -99,7 +94,7 @@ bool IsMessageFolder(const QString& folder)
     if (!FileSystem::IsRealFolder(folder) || FileSystem::IsRoot(folder)) return false;
     const auto names = FileSystem::ListFolder(folder);
     return names && MessageFileIn(folder).compare(MessageFileName(), Qt::CaseInsensitive) == 0
-        && HoldsFile(*names, InFolder(folder, QString()), PrinterFileName());
+        && HoldsFile(*names, folder, PrinterFileName());
 }
 
 bool IsMessageFolderFile(const QString& path)
@@ -112,17 +107,6 @@ bool IsSavedFileName(const QString& name)
 {
     return IsMessageFileName(name) || name.compare(PrinterFileName(), Qt::CaseInsensitive) == 0
         || IsDigitStripName(name);
-}
-
-std::optional<QStringList> SavedFilesIn(const QString& folder)
-{
-    const auto names = FileSystem::ListFolder(folder);
-    if (!names) return std::nullopt;
-    QStringList saved;
-    for (const QString& name : *names)
-        if (IsSavedFileName(name) && FileSystem::KindOf(InFolder(folder, name)) == FileSystem::EntryKind::File)
-            saved.append(name);
-    return saved;
 }
 
 bool BelongsToMessage(const QString& name, const QString& messageFile, const QStringList& pictures)

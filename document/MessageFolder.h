@@ -6,8 +6,8 @@
 #include <optional>
 
 // A message is saved as a message folder holding "1.VRX", "1.bin", the digit strips and the copies
-// of its bitmaps. A save cleans that folder, so it must only ever act on a folder that is the
-// message's own. Folder paths here end with '/'.
+// of its bitmaps. A save replaces the files of that kind there, so it must only ever act on a
+// folder that is the message's own. Folder paths here end with '/'.
 
 // The folder part of a path, up to and including its last '/'.
 QString FolderOf(const QString& path);
@@ -40,10 +40,6 @@ bool IsMessageFolderFile(const QString& path);
 // message file (".VRX"), "1.bin" or a digit strip "v<n>.bin". Only such files are removed without
 // asking when a save replaces a message.
 bool IsSavedFileName(const QString& name);
-
-// The regular files directly in the folder whose names are of the kinds a save writes: what a save
-// into a message folder replaces or removes. Nothing when the folder cannot be read.
-std::optional<QStringList> SavedFilesIn(const QString& folder);
 
 // True for a file that belongs to the message of a message folder whose message file is named
 // messageFile: a file of the kinds a save writes, its printer file named after it (Label7.bin

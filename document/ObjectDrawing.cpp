@@ -161,7 +161,7 @@ ObjectDrawing::PictureSource ObjectDrawing::LoadImageDots(ImgContent* image) con
     QString path = image->sourcePath;
     PictureSource source = PictureSource::PickedFile;
     if (!folder.isEmpty()) {
-        const QString copy = PathInFolder(folder, image->fileName);
+        const QString copy = FileSystem::PathInFolder(folder, image->fileName);
         // An opened message has no file but the copy, and a copy is not copied onto itself.
         const bool elsewhere
             = FileSystem::StampOf(image->sourcePath) && !FileSystem::IsSameEntry(image->sourcePath, copy);

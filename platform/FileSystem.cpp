@@ -105,6 +105,12 @@ bool Failed(int code)
     return false;
 }
 
+// The failure a test injects into the step, or 0.
+int InjectedFailure(Step step, const QString& path)
+{
+    return FailureHook().Active()(step, path);
+}
+
 } // namespace
 
 std::string NativeName(const QString& name)
@@ -148,6 +154,12 @@ QString NameFromNative(std::string_view bytes)
     return name;
 }
 
+ReplaceableHook<std::function<int(Step, const QString&)>>& FailureHook()
+{
+    static ReplaceableHook<std::function<int(Step, const QString&)>> hook([](Step, const QString&) { return 0; });
+    return hook;
+}
+
 int LastError()
 {
     return t_lastError;
@@ -161,6 +173,11 @@ void SetLastError(int code)
 QString LastErrorText()
 {
     return t_lastError == 0 ? QString() : QString::fromLocal8Bit(std::strerror(t_lastError));
+}
+
+QString LastErrorClause()
+{
+    return t_lastError == 0 ? QString() : QStringLiteral(": ") + LastErrorText();
 }
 
 EntryKind KindOf(const QString& path)
@@ -181,6 +198,11 @@ EntryKind KindOf(const QString& path)
     default:
         return EntryKind::Other;
     }
+}
+
+QString PathInFolder(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
 bool IsRealFolder(const QString& path)
@@ -261,10 +283,22 @@ bool RemoveTree(const QString& path)
 
 bool Rename(const QString& from, const QString& to)
 {
+    if (const int injected = InjectedFailure(Step::Rename, from)) return Failed(injected);
     if (IsRealFolder(to)) return Failed(EISDIR);
-    std::error_code error;
-    fs::rename(ToPath(from), ToPath(to), error);
-    return !error || Failed(error.value());
+    return ::rename(ToPath(from).c_str(), ToPath(to).c_str()) == 0 || Failed(errno);
+}
+
+std::optional<unsigned> ModeOf(const QString& path)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::lstat(ToPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return static_cast<unsigned>(status.st_mode & 07777);
+}
+
+bool SetMode(const QString& path, unsigned mode)
+{
+    return ::chmod(ToPath(path).c_str(), static_cast<mode_t>(mode)) == 0 || Failed(errno);
 }
 
 ReadableFile::ReadableFile(const QString& path)
@@ -309,6 +343,12 @@ QString ReadableFile::Error() const
 {
     if (m_error == kNotRegular) return QStringLiteral("Not a regular file");
     return QString::fromLocal8Bit(std::strerror(m_error != 0 ? m_error : EIO));
+}
+
+int ReadableFile::ErrorCode() const
+{
+    if (m_error == kNotRegular) return EINVAL;
+    return m_error != 0 ? m_error : EIO;
 }
 
 std::optional<std::string> ReadableFile::Read(std::size_t count)
@@ -394,8 +434,29 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
+bool CopyContent(ReadableFile& source, int fd)
+{
+    constexpr std::size_t kChunk = 1 << 20;
+    while (true) {
+        const auto chunk = source.Read(kChunk);
+        if (!chunk) return Failed(EIO);
+        if (chunk->empty()) return true;
+        if (!WriteAll(fd, chunk->data(), chunk->size())) return false;
+    }
+}
+
+bool CopyToNewFile(const QString& from, const QString& to)
+{
+    ReadableFile source(from);
+    if (!source.IsOpen()) return Failed(source.ErrorCode());
+    const int fd = ::open(ToPath(to).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return Failed(errno);
+    return CloseAfter(fd, CopyContent(source, fd));
+}
+
 bool FlushFileSystem(const QString& path)
 {
+    if (const int injected = InjectedFailure(Step::Flush, path)) return Failed(injected);
     const int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Failed(errno);
     return CloseAfter(fd, ::syncfs(fd) == 0 || Failed(errno));
@@ -403,6 +464,7 @@ bool FlushFileSystem(const QString& path)
 
 bool FlushFolder(const QString& path)
 {
+    if (const int injected = InjectedFailure(Step::Flush, path)) return Failed(injected);
     const int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Failed(errno);
     return CloseAfter(fd, ::fsync(fd) == 0 || Failed(errno));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ReplaceableHook.h"
+
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 // One holder of a folder at a time, across threads and programs: an advisory lock on the folder
 // itself, so no file of its own stands in the folder, and the system lets it go when the holding
@@ -20,8 +23,19 @@ public:
 
     // Held, Busy when another holder kept it past the patience, Failed when the folder cannot be opened.
     State GetState() const { return m_state; }
+    // False when the folder is held without a lock: its file system takes none (as NFS may not
+    // on a folder), so holders there do not exclude each other.
+    bool IsExclusive() const { return m_exclusive; }
 
 private:
+    State TryOnce(const QString& folder);
+
     int m_fd = -1;
     State m_state = State::Failed;
+    bool m_exclusive = true;
 };
+
+// Told while a FolderLock waits for another holder, so that a window can show why it waits and
+// stay painted: Started once, Pausing before each short pause, Ended once when the wait is over.
+enum class LockWait { Started, Pausing, Ended };
+ReplaceableHook<std::function<void(const QString& folder, LockWait)>>& LockWaitHook();

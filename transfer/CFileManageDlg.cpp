@@ -5,7 +5,7 @@
 #include "CMainFrame.h"
 #include "CWinApp.h"
 #include "Clock.h"
-#include "CopyImageToFolder.h"
+#include "CommitStaging.h"
 #include "FileSystem.h"
 #include "Icons.h"
 #include "MessageFileReader.h"
@@ -43,13 +43,6 @@ QString NameList(const QStringList& names)
         lines.append(QStringLiteral("    ") + names[i]);
     if (names.size() > kListedNames) lines.append(QStringLiteral("    and %1 more").arg(names.size() - kListedNames));
     return lines.join(u'\n');
-}
-
-// Why the last file operation failed, as the end of a sentence; nothing when the system gave no reason.
-QString FailureCause()
-{
-    const QString reason = FileSystem::LastErrorText();
-    return reason.isEmpty() ? QString() : QStringLiteral(": ") + reason;
 }
 
 const NMHDR* Header(LPARAM lParam)
@@ -105,7 +98,7 @@ bool CFileManageDlg::OnInitDialog()
     m_pDiskDlg->DoModal();
     m_pDiskDlg->GetPath(m_strDrive);
     if (!m_strDrive.isEmpty()) {
-        const QString slotsFolder = PathInFolder(m_strDrive, kSlotsFolder);
+        const QString slotsFolder = FileSystem::PathInFolder(m_strDrive, kSlotsFolder);
         if (!FolderExists(slotsFolder)) FileSystem::CreateFolder(slotsFolder);
         for (int i = 0; i < kSlotCount; ++i)
             m_listDisk.InsertItem(i, QString::asprintf("%03d", kFirstSlot + i), 0);
@@ -152,12 +145,12 @@ QString CFileManageDlg::WorkFolder() const
 
 QString CFileManageDlg::WorkEntryFolder(int item) const
 {
-    return PathInFolder(WorkFolder(), m_listLocal.GetItemText(item));
+    return FileSystem::PathInFolder(WorkFolder(), m_listLocal.GetItemText(item));
 }
 
 QString CFileManageDlg::SlotFolder(int item) const
 {
-    return PathInFolder(PathInFolder(m_strDrive, kSlotsFolder), m_listDisk.GetItemText(item));
+    return FileSystem::PathInFolder(FileSystem::PathInFolder(m_strDrive, kSlotsFolder), m_listDisk.GetItemText(item));
 }
 
 void CFileManageDlg::FillLocalList()
@@ -167,7 +160,7 @@ void CFileManageDlg::FillLocalList()
     names.sort();
     for (const QString& name : names) {
         // Hidden entries start with '.', as the staging folders of a save or copy do.
-        if (name.startsWith(u'.') || !FolderExists(PathInFolder(WorkFolder(), name))) continue;
+        if (name.startsWith(u'.') || !FolderExists(FileSystem::PathInFolder(WorkFolder(), name))) continue;
         m_listLocal.InsertItem(m_listLocal.GetItemCount(), name, 0);
     }
 }
@@ -386,7 +379,7 @@ void CFileManageDlg::Drop()
     const bool toSlot = m_pDropWnd == &m_listDisk;
     m_destinationFolder = toSlot ? SlotFolder(m_nDropIndex) : WorkEntryFolder(m_nDropIndex);
     const QString link
-        = LinkLeavingSlots(PathInFolder(m_strDrive, kSlotsFolder), toSlot ? m_destinationFolder : m_sourceFolder);
+        = LinkLeavingSlots(FileSystem::PathInFolder(m_strDrive, kSlotsFolder), toSlot ? m_destinationFolder : m_sourceFolder);
     if (!link.isEmpty()) {
         MessageBox(QStringLiteral("\"%1\" is a link. A copy stays inside the drive's \"%2\" folder, so nothing was "
                                   "copied.")
@@ -409,7 +402,7 @@ void CFileManageDlg::Drop()
     switch (CopyMessageFolder(m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay)) {
     case CopyResult::Copied: {
         // The lower side shows what the destination now holds.
-        const QString messageFile = PathInFolder(m_destinationFolder, MessageFileName());
+        const QString messageFile = FileSystem::PathInFolder(m_destinationFolder, MessageFileName());
         SetDiskDirText(messageFile);
         ShowDiskInfo(messageFile);
         LoadDiskPreview(messageFile);
@@ -441,7 +434,20 @@ void CFileManageDlg::Drop()
         break;
     case CopyResult::Failed:
         MessageBox(QStringLiteral("The message could not be copied into \"%1\"%2. The folder keeps what it held.")
-                       .arg(m_destinationFolder, FailureCause()),
+                       .arg(m_destinationFolder, FileSystem::LastErrorClause()),
+            GetWindowText(), MB_OK | MB_ICONERROR);
+        break;
+    case CopyResult::Blocked:
+        MessageBox(QStringLiteral("\"%1\" or \"%2\" holds what an earlier save or copy left in its folder \"%3\", "
+                                  "and that is not as one leaves it (a link, or a damaged record). Nothing was copied. "
+                                  "Look into that folder and remove it to go on.")
+                       .arg(m_sourceFolder, m_destinationFolder, CommitStaging::Name()),
+            GetWindowText(), MB_OK | MB_ICONERROR);
+        break;
+    case CopyResult::Interrupted:
+        MessageBox(QStringLiteral("The copy into \"%1\" was interrupted%2. Some files were already replaced; the "
+                                  "next copy into that folder completes the copy.")
+                       .arg(m_destinationFolder, FileSystem::LastErrorClause()),
             GetWindowText(), MB_OK | MB_ICONERROR);
         break;
     case CopyResult::Busy:
@@ -459,7 +465,7 @@ bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& remo
     const auto found = SurveyDestination(m_destinationFolder, kind);
     if (!found) {
         MessageBox(QStringLiteral("\"%1\" could not be read%2, so nothing was copied.")
-                       .arg(m_destinationFolder, FailureCause()),
+                       .arg(m_destinationFolder, FileSystem::LastErrorClause()),
             GetWindowText(), MB_OK | MB_ICONERROR);
         return false;
     }

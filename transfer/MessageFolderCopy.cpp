@@ -1,13 +1,12 @@
 #include "MessageFolderCopy.h"
 
-#include "AtomicFile.h"
-#include "CopyImageToFolder.h"
 #include "FileSystem.h"
+#include "FolderCommit.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
-#include "SaveTransaction.h"
-#include "SettledFolder.h"
+#include "RecoveredFolder.h"
 
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -30,15 +29,17 @@ QStringList PicturesOf(const QString& folder, const QString& messageFile)
 {
     QStringList pictures;
     if (messageFile.isEmpty()) return pictures;
-    const auto bytes = FileSystem::ReadFile(PathInFolder(folder, messageFile), kMaxMessageFileBytes);
+    const auto bytes = FileSystem::ReadFile(FileSystem::PathInFolder(folder, messageFile), kMaxMessageFileBytes);
     if (!bytes) return pictures;
     for (const ImgContent& image : ReadMessageText(*bytes).images)
         pictures.append(image.fileName);
     return pictures;
 }
 
+// What becomes of the files a copy finds in its destination.
 struct DestinationPlan
 {
+    bool holdsMessage = false;
     QStringList removals;
     QStringList kept;
 };
@@ -46,14 +47,16 @@ struct DestinationPlan
 std::optional<DestinationPlan> PlanDestination(
     const QString& destination, CopyDestination kind, const QStringList& removable)
 {
+    DestinationPlan plan;
+    plan.holdsMessage = kind == CopyDestination::Slot;
+    if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing) return plan;
     const auto files = FolderFileNames(destination);
     if (!files) return std::nullopt;
     const QString messageFile = MessageFileIn(destination);
-    const bool holdsMessage = kind == CopyDestination::Slot || !messageFile.isEmpty();
+    plan.holdsMessage = plan.holdsMessage || !messageFile.isEmpty();
     const QStringList pictures = PicturesOf(destination, messageFile);
-    DestinationPlan plan;
     for (const QString& name : *files) {
-        const bool ofTheMessage = holdsMessage && BelongsToMessage(name, messageFile, pictures);
+        const bool ofTheMessage = plan.holdsMessage && BelongsToMessage(name, messageFile, pictures);
         (ofTheMessage || removable.contains(name) ? plan.removals : plan.kept).append(name);
     }
     return plan;
@@ -61,8 +64,8 @@ std::optional<DestinationPlan> PlanDestination(
 
 // The kept files that a file of the copy would replace: of the same name, or of a name the
 // destination's disk takes for the same (on a drive that ignores case).
-QStringList KeptInTheWay(const QString& destination, const QStringList& kept,
-    const std::vector<std::pair<QString, QString>>& plan)
+QStringList KeptInTheWay(
+    const QString& destination, const QStringList& kept, const std::vector<std::pair<QString, QString>>& plan)
 {
     QStringList inTheWay;
     for (const QString& name : kept)
@@ -70,7 +73,8 @@ QStringList KeptInTheWay(const QString& destination, const QStringList& kept,
             const QString& to = arriving.second;
             if (to == name
                 || (to.compare(name, Qt::CaseInsensitive) == 0
-                    && FileSystem::IsSameEntry(PathInFolder(destination, to), PathInFolder(destination, name)))) {
+                    && FileSystem::IsSameEntry(
+                        FileSystem::PathInFolder(destination, to), FileSystem::PathInFolder(destination, name)))) {
                 inTheWay.append(name);
                 break;
             }
@@ -78,36 +82,48 @@ QStringList KeptInTheWay(const QString& destination, const QStringList& kept,
     return inTheWay;
 }
 
-CopyResult CopyInto(const QString& source, const QString& destination, const QStringList& files,
-    const QString& messageFile, CopyDestination kind, const QStringList& removable, QStringList* inTheWay)
+CopyResult Unready(RecoveredFolder::State state)
 {
-    SaveTransaction transaction(destination + u'/');
-    switch (transaction.Begin()) {
-    case SettledFolder::State::Ready:
-        break;
-    case SettledFolder::State::Busy:
+    switch (state) {
+    case RecoveredFolder::State::Busy:
         return CopyResult::Busy;
-    case SettledFolder::State::Failed:
+    case RecoveredFolder::State::Blocked:
+        return CopyResult::Blocked;
+    default:
         return CopyResult::Failed;
     }
+}
+
+CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, const QStringList& files,
+    const QString& messageFile, CopyDestination kind, const QStringList& removable, QStringList* inTheWay)
+{
     // Looked at again while the folder is held: what the operator was asked about may have changed.
-    const auto destinationPlan = PlanDestination(destination, kind, removable);
+    const auto destinationPlan = PlanDestination(destination.Path(), kind, removable);
     if (!destinationPlan) return CopyResult::Failed;
     const auto plan = CopyPlan(files, messageFile);
-    const QStringList blocking = KeptInTheWay(destination, destinationPlan->kept, plan);
+    const QStringList blocking = KeptInTheWay(destination.Path(), destinationPlan->kept, plan);
     if (!blocking.isEmpty()) {
         if (inTheWay) *inTheWay = blocking;
         return CopyResult::KeptFileInTheWay;
     }
-    transaction.RemoveAtCommit(destinationPlan->removals);
+    FolderCommit commit(destination, MessageFileName());
+    if (!commit.Begin()) return CopyResult::Failed;
+    for (const QString& name : destinationPlan->removals)
+        commit.Remove(name);
     for (const auto& [from, to] : plan) {
-        const QString staged = transaction.StagingFolder() + to;
         // A second file under a name already taken (a stale "1.bin" beside Label7.bin, or names
         // that differ only in case on a drive that ignores case) would replace the first one.
-        if (FileSystem::KindOf(staged) != FileSystem::EntryKind::Missing) return CopyResult::NameTaken;
-        if (!CopyFileAtomically(PathInFolder(source, from), staged)) return CopyResult::Failed;
+        if (!FileSystem::CopyToNewFile(FileSystem::PathInFolder(source, from), commit.StagingFolder() + to))
+            return FileSystem::LastError() == EEXIST ? CopyResult::NameTaken : CopyResult::Failed;
     }
-    return transaction.Commit() ? CopyResult::Copied : CopyResult::Failed;
+    switch (commit.Commit()) {
+    case FolderCommit::Result::Done:
+        return CopyResult::Copied;
+    case FolderCommit::Result::Unchanged:
+        return CopyResult::Failed;
+    default:
+        return CopyResult::Interrupted;
+    }
 }
 
 } // namespace
@@ -120,7 +136,7 @@ std::optional<QStringList> FolderFileNames(const QString& folder)
     // Links, pipes and the like count as files: one that cannot be copied fails the copy instead
     // of being left out unseen.
     for (const QString& name : *names)
-        if (!FileSystem::IsRealFolder(PathInFolder(folder, name))) files.append(name);
+        if (!FileSystem::IsRealFolder(FileSystem::PathInFolder(folder, name))) files.append(name);
     files.sort();
     return files;
 }
@@ -128,34 +144,36 @@ std::optional<QStringList> FolderFileNames(const QString& folder)
 QString FindMessageFile(const QString& folder)
 {
     const QString name = MessageFileIn(folder);
-    return name.isEmpty() ? QString() : PathInFolder(folder, name);
+    return name.isEmpty() ? QString() : FileSystem::PathInFolder(folder, name);
 }
 
 std::optional<DestinationFiles> SurveyDestination(const QString& destination, CopyDestination kind)
 {
-    if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing)
-        return DestinationFiles { kind == CopyDestination::Slot, {} };
     const auto plan = PlanDestination(destination, kind, {});
     if (!plan) return std::nullopt;
-    return DestinationFiles { kind == CopyDestination::Slot || !MessageFileIn(destination).isEmpty(), plan->kept };
+    return DestinationFiles { plan->holdsMessage, plan->kept };
 }
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable, QStringList* inTheWay)
 {
     // The source is read only while no save runs in it, and after one that died there was put right.
-    const SettledFolder held(source + u'/');
-    if (held.GetState() == SettledFolder::State::Busy) return CopyResult::Busy;
+    const RecoveredFolder from(source + u'/');
+    if (from.GetState() == RecoveredFolder::State::Busy) return CopyResult::Busy;
     const QStringList files = FolderFileNames(source).value_or(QStringList());
     const QString messageFile = MessageFileIn(source);
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
-    if (held.GetState() != SettledFolder::State::Ready) return CopyResult::Failed;
+    if (from.GetState() != RecoveredFolder::State::Ready) return Unready(from.GetState());
     const bool created = FileSystem::CreateFolder(destination);
     if (!FileSystem::IsRealFolder(destination)) return CopyResult::Failed;
-    const CopyResult result = CopyInto(source, destination, files, messageFile, kind, removable, inTheWay);
-    // A slot made for this copy goes again, so a failed copy leaves no trace.
-    if (result != CopyResult::Copied && created) FileSystem::RemoveTree(destination);
+    const RecoveredFolder to(destination + u'/');
+    if (to.GetState() != RecoveredFolder::State::Ready) return Unready(to.GetState());
+    const CopyResult result = CopyInto(source, to, files, messageFile, kind, removable, inTheWay);
+    // A folder made for this copy goes again, so a failed copy leaves no trace; it is let go only
+    // afterwards, and kept when another copy filled it first.
+    if (result != CopyResult::Copied && result != CopyResult::Interrupted && created)
+        FileSystem::RemoveEmptyFolder(destination);
     return result;
 }
 
@@ -164,7 +182,7 @@ QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot)
     for (const QString& folder : { slotsFolder, slot })
         if (FileSystem::KindOf(folder) == FileSystem::EntryKind::Link) return folder;
     for (const QString& name : FileSystem::ListFolder(slot).value_or(QStringList())) {
-        const QString path = PathInFolder(slot, name);
+        const QString path = FileSystem::PathInFolder(slot, name);
         if (FileSystem::KindOf(path) == FileSystem::EntryKind::Link) return path;
     }
     return QString();

@@ -45,6 +45,12 @@ enum class CopyResult
     NameTaken,
     // A file of the copy would replace a file of the destination that stays: nothing was copied.
     KeptFileInTheWay,
+    // What an earlier save or copy left in the source or the destination is not as one leaves it
+    // (a link, a damaged record): nothing was touched.
+    Blocked,
+    // Some files of the destination were replaced and the rest could not be, or the drive could not
+    // be made sure of them: the next copy into it or open of it completes the copy.
+    Interrupted,
 };
 
 // Copies a message into a folder, made when missing: the message file arrives as "1.VRX",
@@ -54,7 +60,8 @@ enum class CopyResult
 // goes with them: the files of its message (when it holds one, as SurveyDestination says) and
 // those of its other files named in removable; every other file, and every sub-folder, stays.
 // inTheWay, when given, gets the names of the files that stay where a file of the copy must go.
-// Both folders are held while the copy runs, so no save changes them meanwhile.
+// Both folders are held while the copy runs, so no save changes them meanwhile; a destination
+// made for the copy goes again while it is held when the copy fails and nothing else came into it.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable = {}, QStringList* inTheWay = nullptr);
 

@@ -1,4 +1,5 @@
 #include "EditorApp.h"
+#include "FolderFiles.h"
 
 #include "../platform/QtPrinting.h"
 #include "CommandIds.h"
@@ -49,29 +50,6 @@ std::string DotsOf(const ImgContent& image)
         for (int x = 0; x < image.rows->Width(); ++x)
             dots += image.rows->At(x, y) ? '#' : '.';
     return dots;
-}
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A file as its size and a hash of its bytes, so a difference reads short.
-std::string Fingerprint(const QString& path)
-{
-    if (!QFileInfo(path).isFile()) return "<no file>";
-    const QByteArray bytes = Bytes(path);
-    return std::to_string(bytes.size()) + " bytes #" + std::to_string(qHash(bytes));
-}
-
-// Every entry of a folder, its files by their fingerprints.
-std::map<std::string, std::string> Snapshot(const QString& folder)
-{
-    std::map<std::string, std::string> entries;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-        entries[entry.fileName().toStdString()] = entry.isFile() ? Fingerprint(entry.filePath()) : "<folder>";
-    return entries;
 }
 
 constexpr int kLogoSeed = 1;
@@ -128,7 +106,7 @@ protected:
         Command(ID_FILE_SAVE);
         WritePicture(folder + QStringLiteral("/photo.bmp"), kPhotoSeed);
         ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("/v3.bin")));
-        ASSERT_EQ(Snapshot(folder).size(), 5u);
+        ASSERT_EQ(Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint).size(), 5u);
     }
 
     EditorApp editor;
@@ -166,14 +144,14 @@ TEST_F(PickedPicture, TheCopyTakesNoFilesPlaceAndReadsBackAsItselfAfterSaveAndRe
     SaveStartingMessage();
     std::map<QString, QByteArray> start;
     for (const QString& entry : QDir(folder).entryList(QDir::Files))
-        start[entry] = Bytes(folder + u'/' + entry);
+        start[entry] = ReadBytes(folder + u'/' + entry);
     const QString other = work.filePath(QStringLiteral("other"));
     for (const PickedName& name : kPickedNames) {
         SCOPED_TRACE(name.picked);
         Open(folder + QStringLiteral("/1.VRX"));
         const QString picked = other + u'/' + QString::fromUtf8(name.picked);
         WritePicture(picked, kPickedSeed);
-        const auto before = Snapshot(folder);
+        const auto before = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
 
         const ImgContent image = Pick(picked);
         const QString stored = QString::fromUtf8(name.stored);
@@ -182,14 +160,14 @@ TEST_F(PickedPicture, TheCopyTakesNoFilesPlaceAndReadsBackAsItselfAfterSaveAndRe
         EXPECT_EQ(DotsOf(image), DotsOfSeed(kPickedSeed));
         // Nothing in the folder changed; the copy came beside it.
         auto expected = before;
-        expected[name.stored] = Fingerprint(picked);
-        EXPECT_EQ(Snapshot(folder), expected);
+        expected[name.stored] = Fingerprint((picked).toStdString());
+        EXPECT_EQ(Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint), expected);
 
         Command(ID_FILE_SAVE);
-        const auto saved = Snapshot(folder);
+        const auto saved = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
         EXPECT_EQ(saved.at("logo.bmp"), before.at("logo.bmp"));
         EXPECT_EQ(saved.at("photo.bmp"), before.at("photo.bmp"));
-        EXPECT_EQ(saved.at(name.stored), Fingerprint(picked));
+        EXPECT_EQ(saved.at(name.stored), Fingerprint((picked).toStdString()));
         const std::string printed = saved.at("1.bin");
 
         Open(folder + QStringLiteral("/1.VRX"));
@@ -197,7 +175,7 @@ TEST_F(PickedPicture, TheCopyTakesNoFilesPlaceAndReadsBackAsItselfAfterSaveAndRe
             { name.stored, DotsOfSeed(kPickedSeed) } };
         EXPECT_EQ(PictureDots(), dots);
         Command(ID_FILE_SAVE);
-        EXPECT_EQ(Fingerprint(folder + QStringLiteral("/1.bin")), printed);
+        EXPECT_EQ(Fingerprint((folder + QStringLiteral("/1.bin")).toStdString()), printed);
 
         // The next case starts from the folder as it was.
         ASSERT_TRUE(QDir(folder).removeRecursively());
@@ -214,9 +192,9 @@ TEST_F(PickedPicture, TheCopyTakesNoFilesPlaceAndReadsBackAsItselfAfterSaveAndRe
 TEST_F(PickedPicture, TheSameFilePickedTwiceSharesOneCopy)
 {
     SaveStartingMessage();
-    const auto before = Snapshot(folder);
+    const auto before = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
     EXPECT_EQ(Pick(logo).fileName, QStringLiteral("logo.bmp"));
-    EXPECT_EQ(Snapshot(folder), before);
+    EXPECT_EQ(Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint), before);
     Command(ID_FILE_SAVE);
     Open(folder + QStringLiteral("/1.VRX"));
     int pictures = 0;
@@ -239,8 +217,8 @@ TEST_F(PickedPicture, TwoPicturesOfOneNameFromTwoFoldersStayTwo)
     EXPECT_EQ(Pick(second).fileName, QStringLiteral("logo-2.bmp"));
     SaveAs(work.filePath(QStringLiteral("two.VRX")));
     const QString saved = work.filePath(QStringLiteral("two"));
-    EXPECT_EQ(Fingerprint(saved + QStringLiteral("/logo.bmp")), Fingerprint(first));
-    EXPECT_EQ(Fingerprint(saved + QStringLiteral("/logo-2.bmp")), Fingerprint(second));
+    EXPECT_EQ(Fingerprint((saved + QStringLiteral("/logo.bmp")).toStdString()), Fingerprint((first).toStdString()));
+    EXPECT_EQ(Fingerprint((saved + QStringLiteral("/logo-2.bmp")).toStdString()), Fingerprint((second).toStdString()));
 
     Open(saved + QStringLiteral("/1.VRX"));
     const std::map<std::string, std::string> dots { { "logo.bmp", DotsOfSeed(kLogoSeed) },
@@ -266,7 +244,7 @@ TEST_F(PickedPicture, APictureThatCannotBeCopiedStillShowsAndPrints)
     const QString readOnly = volume + QStringLiteral("/msg");
     ASSERT_TRUE(QFileInfo::exists(readOnly + QStringLiteral("/1.bin")));
     ASSERT_EQ(mount("dravix-test", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
-    const auto before = Snapshot(readOnly);
+    const auto before = Snapshot(readOnly.toStdString(), {}, FileDetail::Fingerprint);
 
     WritePicture(logo, kLogoSeed);
     const ImgContent image = Pick(logo);
@@ -275,23 +253,23 @@ TEST_F(PickedPicture, APictureThatCannotBeCopiedStillShowsAndPrints)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("could not be copied into the message folder")))
         << prompts.messages[0].text.toStdString();
-    EXPECT_EQ(Snapshot(readOnly), before);
+    EXPECT_EQ(Snapshot(readOnly.toStdString(), {}, FileDetail::Fingerprint), before);
 
     // The folder refuses the save as a whole; Save As elsewhere prints and copies the picture.
     Command(ID_FILE_SAVE);
     EXPECT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(Snapshot(readOnly), before);
+    EXPECT_EQ(Snapshot(readOnly.toStdString(), {}, FileDetail::Fingerprint), before);
     SaveAs(work.filePath(QStringLiteral("elsewhere.VRX")));
     EXPECT_EQ(prompts.messages.size(), 2u);
     const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
-    EXPECT_EQ(Fingerprint(elsewhere + QStringLiteral("/logo.bmp")), Fingerprint(logo));
-    const std::string printed = Fingerprint(elsewhere + QStringLiteral("/1.bin"));
+    EXPECT_EQ(Fingerprint((elsewhere + QStringLiteral("/logo.bmp")).toStdString()), Fingerprint((logo).toStdString()));
+    const std::string printed = Fingerprint((elsewhere + QStringLiteral("/1.bin")).toStdString());
 
     // Reopened from its copy, the picture prints the same: the first "1.bin" had its ink.
     Open(elsewhere + QStringLiteral("/1.VRX"));
     EXPECT_EQ(PictureDots(), (std::map<std::string, std::string> { { "logo.bmp", DotsOfSeed(kLogoSeed) } }));
     Command(ID_FILE_SAVE);
-    EXPECT_EQ(Fingerprint(elsewhere + QStringLiteral("/1.bin")), printed);
+    EXPECT_EQ(Fingerprint((elsewhere + QStringLiteral("/1.bin")).toStdString()), printed);
     EXPECT_EQ(prompts.messages.size(), 2u);
 }
 

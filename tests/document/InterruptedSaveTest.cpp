@@ -2,10 +2,9 @@
 #include "CommitRecord.h"
 #include "FolderFiles.h"
 #include "FolderLock.h"
-#include "MessageFolder.h"
-#include "SaveStaging.h"
-#include "SaveTransaction.h"
+#include "RecoveredFolder.h"
 #include "ScriptedPrompts.h"
+#include "StagedSave.h"
 
 #include <QTemporaryDir>
 
@@ -75,23 +74,8 @@ void Lay(const fs::path& folder, const Files& files)
 // One save of the files with the clean-up, as the document's Save runs it.
 bool Save(const fs::path& folder, const Files& files)
 {
-    SaveTransaction save(Q(folder) + u'/');
-    if (save.Begin() != SettledFolder::State::Ready) return false;
-    for (const auto& [name, bytes] : files)
-        Put(fs::path(save.StagingFolder().toStdString()) / name, bytes);
-    save.RemoveAtCommit(SavedFilesIn(Q(folder)).value_or(QStringList()));
-    return save.Commit();
+    return StagedSave(folder, files) == FolderCommit::Result::Done;
 }
-
-// The commit steps go to the hook while this lives.
-class StepHook
-{
-public:
-    explicit StepHook(std::function<void(CommitStep)> hook) { CommitStepHook().Replace(std::move(hook)); }
-    ~StepHook() { CommitStepHook().Replace(nullptr); }
-    StepHook(const StepHook&) = delete;
-    StepHook& operator=(const StepHook&) = delete;
-};
 
 const char* StepName(CommitStep step)
 {
@@ -122,7 +106,7 @@ public:
     std::vector<CommitStep> SaveKeepingEachStep()
     {
         std::vector<CommitStep> steps;
-        const StepHook keep([&](CommitStep step) {
+        const CommitStepGuard keep([&](CommitStep step) {
             steps.push_back(step);
             fs::copy(folder, root / std::to_string(steps.size()), fs::copy_options::recursive);
         });
@@ -157,9 +141,9 @@ TEST_F(InterruptedSave, TheNextOpenOrSaveFindsTheOldMessageOrTheNewOneWhole)
             EXPECT_EQ(doc.GetMsgObject(0).text, recorded ? "demo" : "msg");
             EXPECT_EQ(Snapshot(left), expected);
         } else {
-            SaveTransaction next(Q(left) + u'/');
-            EXPECT_EQ(next.Begin(), SettledFolder::State::Ready);
-            EXPECT_EQ(Snapshot(left, left / SaveStaging::Name().toStdString()), expected);
+            const RecoveredFolder next(Q(left) + u'/');
+            EXPECT_EQ(next.GetState(), RecoveredFolder::State::Ready);
+            EXPECT_EQ(Snapshot(left), expected);
         }
     }
     EXPECT_GT(steps.size(), 10u);
@@ -171,7 +155,7 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
     std::vector<CommitStep> steps = SaveKeepingEachStep();
     const auto middle = std::find(steps.begin(), steps.end(), CommitStep::MovedAside) - steps.begin() + 2;
     const fs::path left = root / std::to_string(middle);
-    const fs::path record = left / SaveStaging::Name().toStdString() / "record";
+    const fs::path record = left / CommitStaging::Name().toStdString() / "record";
     const std::string written = Get(record);
     Put(root / "outside.txt", "outside");
     const struct
@@ -180,11 +164,11 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         std::function<void()> damage;
     } cases[] = {
         { "cut short", [&] { Put(record, written.substr(0, written.size() - 4)); } },
-        { "a path out of the folder", [&] { WriteCommitRecord(Q(record), { { "../outside.txt" }, {} }); } },
-        { "an absolute path", [&] { WriteCommitRecord(Q(record), { { Q(root / "outside.txt") }, {} }); } },
+        { "a path out of the folder", [&] { WriteCommitRecord(Q(record), { { "../outside.txt" }, {}, {} }); } },
+        { "an absolute path", [&] { WriteCommitRecord(Q(record), { { Q(root / "outside.txt") }, {}, {} }); } },
         { "a path into the staging folder",
-            [&] { WriteCommitRecord(Q(record), { { SaveStaging::Name() + "/record" }, {} }); } },
-        { "a staged file in a sub-folder", [&] { WriteCommitRecord(Q(record), { {}, { "sub/a.txt" } }); } },
+            [&] { WriteCommitRecord(Q(record), { { CommitStaging::Name() + "/record" }, {}, {} }); } },
+        { "a staged file in a sub-folder", [&] { WriteCommitRecord(Q(record), { {}, { "sub/a.txt" }, {} }); } },
         { "the staged files' folder a link out of the folder",
             [&] {
                 Put(record, written);
@@ -207,24 +191,25 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
     }
 }
 
-TEST_F(InterruptedSave, AStagedLinkNeverComesIn)
+TEST_F(InterruptedSave, AStagedLinkIsRefusedAndNothingMoves)
 {
     // A kill in the middle of the renames, a staged file then swapped for a link out of the folder.
     std::vector<CommitStep> steps = SaveKeepingEachStep();
     const auto middle = std::find(steps.begin(), steps.end(), CommitStep::MovedAside) - steps.begin() + 2;
     const fs::path left = root / std::to_string(middle);
-    const fs::path staged = left / SaveStaging::Name().toStdString() / "new" / "1.VRX";
+    const fs::path staged = left / CommitStaging::Name().toStdString() / "new" / "1.VRX";
     Put(root / "outside.VRX", Fixture("golden_message.VRX"));
     fs::remove(staged);
     fs::create_symlink(root / "outside.VRX", staged);
 
+    const auto before = Snapshot(root);
     ScriptedPrompts prompts;
     CDravixDoc doc;
     prompts.fileAnswers.push_back(Q(left / "1.VRX"));
     doc.OnFileOpen();
-    EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_EQ(doc.GetMsgObject(0).text, "msg");
-    EXPECT_EQ(Snapshot(left), OldMessage());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(Q(left))) << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(Snapshot(root), before);
 }
 
 TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
@@ -237,7 +222,7 @@ TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
     const auto mainThread = std::this_thread::get_id();
     std::promise<void> staged;
     std::atomic<bool> paused { false };
-    const StepHook pause([&](CommitStep step) {
+    const CommitStepGuard pause([&](CommitStep step) {
         if (step != CommitStep::StagedFilesFlushed || std::this_thread::get_id() == mainThread || paused.exchange(true))
             return;
         staged.set_value();
@@ -265,7 +250,7 @@ TEST_F(InterruptedSave, NoMessageShowsWhileTheFolderIsHeld)
     doc.OnFileOpen();
     ASSERT_TRUE(prompts.messages.empty());
     // A record that is no record of a commit fails the save and the next open.
-    Put(folder / SaveStaging::Name().toStdString() / "record", "damaged");
+    Put(folder / CommitStaging::Name().toStdString() / "record", "damaged");
     doc.OnFileSave();
     prompts.fileAnswers.push_back(Q(folder / "1.VRX"));
     doc.OnFileOpen();
@@ -280,8 +265,8 @@ TEST_F(InterruptedSave, AHundredKilledSavesDoNotBlockTheNext)
         fs::create_directory(folder / (".saving-" + std::to_string(i)));
     int killed = 0;
     for (int i = 0; i < 100; ++i) {
-        // Killed while staging (0), or after one of the first steps of the commit.
-        const int killAfter = i % 5;
+        // Killed after one of the first steps of the commit (the first: staged, nothing recorded).
+        const int killAfter = i % 5 + 1;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -289,13 +274,10 @@ TEST_F(InterruptedSave, AHundredKilledSavesDoNotBlockTheNext)
             CommitStepHook().Replace([&](CommitStep) {
                 if (++reached == killAfter) std::raise(SIGKILL);
             });
-            SaveTransaction save(Q(folder) + u'/');
-            if (save.Begin() != SettledFolder::State::Ready) _exit(1);
-            for (const auto& [name, bytes] : NewFiles())
-                Put(fs::path(save.StagingFolder().toStdString()) / name, bytes + std::to_string(i));
-            if (killAfter == 0) std::raise(SIGKILL);
-            save.RemoveAtCommit(SavedFilesIn(Q(folder)).value_or(QStringList()));
-            _exit(save.Commit() ? 0 : 1);
+            Files files = NewFiles();
+            for (auto& [name, bytes] : files)
+                bytes += std::to_string(i);
+            _exit(Save(folder, files) ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

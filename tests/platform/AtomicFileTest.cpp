@@ -1,4 +1,5 @@
 #include "AtomicFile.h"
+#include "FolderFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,12 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Get(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(AtomicFile, ReplacesThroughALinkAndKeepsThePermissions)
 {

@@ -175,7 +175,7 @@ TEST_F(FileTransferTest, DraggingAWorkEntryOntoASlotCopiesItAndShowsTheCopyBelow
 
     EXPECT_FALSE(dialog.IsDragging());
     EXPECT_EQ(Entries(drive + "/MSG1/103"), QStringList({ "1.VRX" }));
-    EXPECT_EQ(ReadWholeFile(drive + "/MSG1/103/1.VRX"), ReadWholeFile(work + "/beta/Beta.VRX"));
+    EXPECT_EQ(ReadBytes(drive + "/MSG1/103/1.VRX"), ReadBytes(work + "/beta/Beta.VRX"));
     EXPECT_EQ(Line(IDC_SLOT_PATH), drive + "/MSG1/103/1.VRX");
     EXPECT_EQ(Line(IDC_SLOT_INFO), "Beta");
     EXPECT_EQ(dialog.LowerPreview().MessageFilePath(), drive + "/MSG1/103/1.VRX");
@@ -236,13 +236,13 @@ TEST_F(FileTransferTest, FailedCopyTellsTheOperatorAndLeavesTheSlotAndTheLowerSi
     Open(0);
     ASSERT_TRUE(QFile::link(root.filePath("nowhere.bmp"), work + "/alpha/zz.bmp"));
     Click(dialog.SlotList(), Centre(dialog.SlotList(), "102"));
-    const QByteArray old = ReadWholeFile(drive + "/MSG1/101/1.VRX");
+    const QByteArray old = ReadBytes(drive + "/MSG1/101/1.VRX");
     StartDrag(dialog.WorkList(), "alpha");
     SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "101"));
     SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "101"));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.contains(drive + "/MSG1/101"));
-    EXPECT_EQ(ReadWholeFile(drive + "/MSG1/101/1.VRX"), old);
+    EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), old);
     EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
     EXPECT_EQ(Line(IDC_SLOT_INFO), "Other");
     EXPECT_EQ(dialog.LowerPreview().GetCounterInfo(1).cur, 9);
@@ -268,12 +268,12 @@ TEST_F(FileTransferTest, ACopyToOrFromASlotFollowsNoLinkOutOfMsg1)
 
     // "MSG1" made a link to a folder elsewhere, after the dialog opened.
     const QString elsewhere = root.filePath("elsewhere");
-    const QByteArray old = ReadWholeFile(drive + "/MSG1/102/1.VRX");
+    const QByteArray old = ReadBytes(drive + "/MSG1/102/1.VRX");
     ASSERT_TRUE(QDir().rename(drive + "/MSG1", elsewhere));
     ASSERT_TRUE(QFile::link(elsewhere, drive + "/MSG1"));
     drag(dialog.WorkList(), "beta", dialog.SlotList(), "102");
     drag(dialog.WorkList(), "beta", dialog.SlotList(), "103");
-    EXPECT_EQ(ReadWholeFile(elsewhere + "/102/1.VRX"), old);
+    EXPECT_EQ(ReadBytes(elsewhere + "/102/1.VRX"), old);
     EXPECT_EQ(Entries(elsewhere), QStringList({ "101", "102" }));
 
     ASSERT_EQ(prompts.messages.size(), 4u);
@@ -443,14 +443,14 @@ TEST_F(FileTransferTest, CopyOneFileCopiesOverAFileAndLeavesItWhenTheCopyCannotB
 {
     const QString copy = drive + "/copy.VRX";
     EXPECT_TRUE(CFileManageDlg::CopyOneFile(work + "/alpha/1.VRX", copy));
-    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/alpha/1.VRX"));
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(work + "/alpha/1.VRX"));
     EXPECT_TRUE(CFileManageDlg::CopyOneFile(work + "/beta/Beta.VRX", copy));
-    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/beta/Beta.VRX"));
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(work + "/beta/Beta.VRX"));
     // A missing source, and a file onto itself under another name.
     ASSERT_TRUE(QFile::link(copy, drive + "/same.VRX"));
     EXPECT_FALSE(CFileManageDlg::CopyOneFile(work + "/missing.VRX", copy));
     EXPECT_FALSE(CFileManageDlg::CopyOneFile(drive + "/same.VRX", copy));
-    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/beta/Beta.VRX"));
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(work + "/beta/Beta.VRX"));
 }
 
 TEST_F(FileTransferTest, Command1004IsTakenAndChangesNothing)

@@ -1,8 +1,7 @@
-#include "MessageFolder.h"
 #include "MessageFolderCopy.h"
 #include "MessageFolders.h"
 #include "Pipes.h"
-#include "SaveTransaction.h"
+#include "StagedSave.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +35,7 @@ Files Contents(const QString& folder)
 {
     Files files;
     for (const QString& name : Entries(folder))
-        files.emplace_back(QFileInfo(folder + u'/' + name).isDir() ? name + u'/' : name, ReadWholeFile(folder + u'/' + name));
+        files.emplace_back(QFileInfo(folder + u'/' + name).isDir() ? name + u'/' : name, ReadBytes(folder + u'/' + name));
     return files;
 }
 
@@ -144,7 +143,7 @@ TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
     const auto copyThread = std::this_thread::get_id();
     std::promise<void> staged;
     std::atomic<bool> kept { false };
-    CommitStepHook().Replace([&](CommitStep step) {
+    const CommitStepGuard hook([&](CommitStep step) {
         if (std::this_thread::get_id() == copyThread) return;
         if (step == CommitStep::StagedFilesFlushed) {
             staged.set_value();
@@ -154,17 +153,14 @@ TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
         }
     });
     auto save = std::async(std::launch::async, [&] {
-        SaveTransaction transaction(source + u'/');
-        if (transaction.Begin() != SettledFolder::State::Ready) return false;
+        std::map<std::string, std::string> files;
         for (const auto& [name, content] : saved)
-            WriteTextFile(transaction.StagingFolder() + name, content);
-        transaction.RemoveAtCommit(SavedFilesIn(source).value_or(QStringList()));
-        return transaction.Commit();
+            files[name.toStdString()] = content.toStdString();
+        return StagedSave(source.toStdString(), files) == FolderCommit::Result::Done;
     });
     staged.get_future().wait();
     EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100"), CopyDestination::Slot), CopyResult::Copied);
     EXPECT_TRUE(save.get());
-    CommitStepHook().Replace(nullptr);
     EXPECT_EQ(Contents(root.filePath("MSG1/100")), Sorted(saved));
 
     EXPECT_EQ(CopyMessageFolder(died, root.filePath("MSG1/101"), CopyDestination::Slot), CopyResult::Copied);
