@@ -374,12 +374,14 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     const RecoveredFolder::State state = held->GetState();
     WriteResult result = WriteResult::Failed;
     FolderCommit::Result committed = FolderCommit::Result::Unchanged;
+    QString obstacle;
     if (state == RecoveredFolder::State::Ready) {
         FolderCommit commit(*held, MessageFileName());
         if (commit.Begin()) {
             result = WriteMessage(commit.StagingFolder(), commit.StagingFolder() + MessageFileName());
             if (result == WriteResult::Written && (!clean || RemoveSavedFiles(folder, commit)))
                 committed = commit.Commit();
+            obstacle = commit.Obstacle();
         }
     }
     // The folder is let go before any message shows: the operator may leave one up for long.
@@ -390,6 +392,12 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
         AfxMessageBox(QStringLiteral("The message has more than %1 lines, more than a message file can hold. It was "
                                      "not saved.")
                           .arg(kMaxMessageLines),
+            MB_OK | MB_ICONERROR);
+    } else if (!obstacle.isEmpty()) {
+        AfxMessageBox(QStringLiteral("\"%1\" holds \"%2\", which is no file, where the save must write its file \"%2\". "
+                                     "Nothing was changed and the message was not saved. Move or rename \"%2\", then "
+                                     "save again.")
+                          .arg(folder, obstacle),
             MB_OK | MB_ICONERROR);
     } else if (result == WriteResult::Failed || committed == FolderCommit::Result::Unchanged) {
         AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\"%2. The files already there were left "

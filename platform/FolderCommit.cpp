@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <cerrno>
+
 FolderCommit::FolderCommit(const RecoveredFolder& held, QString lastFile)
     : m_folder(held.Path()), m_lastFile(std::move(lastFile)), m_staging(m_folder)
 {
@@ -59,6 +61,8 @@ FolderCommit::Result FolderCommit::Commit()
             if (!FileSystem::SetMode(stagedFile, *mode)) return Result::Unchanged;
         } else if (!FileSystem::IsFileOrLink(target) && FileSystem::KindOf(target) != FileSystem::EntryKind::Missing) {
             // A folder or anything else standing where a new file must go.
+            m_obstacle = name;
+            FileSystem::SetLastError(FileSystem::IsRealFolder(target) ? EISDIR : EEXIST);
             return Result::Unchanged;
         }
         // The last file replaces its old self in one rename, so it never leaves first.

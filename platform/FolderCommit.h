@@ -46,12 +46,16 @@ public:
     // A file that replaces another keeps its permissions; a new file gets the usual ones.
     // Temporary files that a write killed midway left at the top of the folder go too.
     Result Commit();
+    // The entry (a folder, a pipe...) that stood where a new file must go, when Commit left the
+    // folder unchanged for that; empty otherwise.
+    const QString& Obstacle() const { return m_obstacle; }
 
 private:
     QString m_folder;
     QString m_lastFile;
     CommitStaging m_staging;
     QString m_newFiles;
+    QString m_obstacle;
     // Paths relative to the folder.
     QStringList m_removals;
 };

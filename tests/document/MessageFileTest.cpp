@@ -139,7 +139,11 @@ TEST_F(MessageFileTest, FolderWhereAStripMustGoFailsTheSaveAndKeepsTheOldFiles)
     doc.SetMsgObject(text);
 
     doc.OnFileSave();
-    EXPECT_EQ(prompts.messages.size(), 1u);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    // The operator hears what stands in the way, where, and what to do.
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("\"v4.bin\", which is no file")));
+    EXPECT_TRUE(prompts.messages[0].text.contains(folder.path()));
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("Move or rename")));
     EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("1.VRX"))), oldMessage);
     EXPECT_FALSE(folder.exists(QStringLiteral("v6.bin")));
     EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("v4.bin/kept.bmp"))).exists());

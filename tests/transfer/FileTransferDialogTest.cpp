@@ -316,8 +316,8 @@ TEST_F(FileTransferTest, ACopyAsksBeforeItTouchesWhatIsNoPartOfAMessage)
         drop(dialog.SlotList(), "102", dialog.WorkList(), "plain folder");
         EXPECT_EQ(prompts.messages.size(), 1u);
         EXPECT_EQ(Entries(work + "/plain folder"), QStringList({ "1.VRX", "budget.ods", "thesis.txt" }));
-        EXPECT_EQ(ReadWholeFile(work + "/plain folder/thesis.txt"), "thesis");
-        EXPECT_EQ(ReadWholeFile(work + "/plain folder/1.VRX"), ReadWholeFile(drive + "/MSG1/102/1.VRX"));
+        EXPECT_EQ(ReadBytes(work + "/plain folder/thesis.txt"), "thesis");
+        EXPECT_EQ(ReadBytes(work + "/plain folder/1.VRX"), ReadBytes(drive + "/MSG1/102/1.VRX"));
     }
     {
         SCOPED_TRACE("a slot with a file beside its message: kept by default");
@@ -327,7 +327,7 @@ TEST_F(FileTransferTest, ACopyAsksBeforeItTouchesWhatIsNoPartOfAMessage)
         EXPECT_TRUE(prompts.messages[0].text.contains("notes.txt"));
         EXPECT_FALSE(prompts.messages[0].text.contains("v3.bin"));
         EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX", "notes.txt" }));
-        EXPECT_EQ(ReadWholeFile(drive + "/MSG1/101/1.VRX"), ReadWholeFile(work + "/alpha/1.VRX"));
+        EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), ReadBytes(work + "/alpha/1.VRX"));
     }
     {
         SCOPED_TRACE("a slot with a file beside its message: removed when the operator says so");
@@ -336,7 +336,7 @@ TEST_F(FileTransferTest, ACopyAsksBeforeItTouchesWhatIsNoPartOfAMessage)
         drop(dialog.WorkList(), "beta", dialog.SlotList(), "101");
         EXPECT_EQ(prompts.messages.size(), 1u);
         EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
-        EXPECT_EQ(ReadWholeFile(drive + "/MSG1/101/1.VRX"), ReadWholeFile(work + "/beta/Beta.VRX"));
+        EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), ReadBytes(work + "/beta/Beta.VRX"));
     }
 }
 
@@ -353,7 +353,7 @@ TEST_F(FileTransferTest, AKeptFileInTheWayStopsTheCopyAndIsNamed)
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_TRUE(prompts.messages[1].text.contains("zz.txt"));
     EXPECT_EQ(Entries(drive + "/MSG1/102"), QStringList({ "1.VRX", "zz.txt" }));
-    EXPECT_EQ(ReadWholeFile(drive + "/MSG1/102/zz.txt"), "other");
+    EXPECT_EQ(ReadBytes(drive + "/MSG1/102/zz.txt"), "other");
 }
 
 // The message file is found in any case, the same way everywhere; a folder that holds none says so.
@@ -371,7 +371,7 @@ TEST_F(FileTransferTest, ASlotWhoseMessageFileIsLowerCaseIsShownAndCopied)
     SimulateMouse(&dialog.WorkList(), WM_LBUTTONUP, Centre(dialog.WorkList(), "alpha"));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(Entries(work + "/alpha"), QStringList({ "1.VRX" }));
-    EXPECT_EQ(ReadWholeFile(work + "/alpha/1.VRX"), ReadWholeFile(drive + "/MSG1/101/1.vrx"));
+    EXPECT_EQ(ReadBytes(work + "/alpha/1.VRX"), ReadBytes(drive + "/MSG1/101/1.vrx"));
 
     StartDrag(dialog.SlotList(), "103");
     SimulateMouse(&dialog.WorkList(), WM_MOUSEMOVE, Centre(dialog.WorkList(), "beta"));
