@@ -1,5 +1,7 @@
 #include "MessageFolderCopy.h"
 #include "MessageFolders.h"
+#include "FileSystem.h"
+#include "FolderFiles.h"
 #include "Pipes.h"
 #include "StagedSave.h"
 
@@ -10,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <string>
 #include <thread>
 
 #include <QDir>
@@ -91,6 +95,83 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
             { { "1.VRX", "old" }, { "1.bin", "ob" }, { "v9.bin", "strip" }, { "keep/", "" } },
             { { "1.VRX", "new" }, { "1.bin", "nb" }, { "keep/", "" } } }),
     [](const auto& info) { return std::to_string(info.index); });
+
+// A copy brings every file of the message byte for byte, names that are no UTF-8 included, and
+// replaces only what belongs to a message in its destination: other files stay unless the
+// operator lets them go, sub-folders always stay.
+TEST(CopyMessageFolder, ReplacesOnlyAMessageAndKeepsEveryNamesBytes)
+{
+    using Files = std::map<std::string, std::string>;
+    const Files message { { "1.VRX", "001^031^00000^00000^00000^00000^0^000^000^000^000^000^000^00000000^00000000"
+                                      "^00000000^00000000^0000^0000^0000^000^new\r\n" },
+        { "1.bin", "new picture" }, { "\xb1\xea\xd6\xbe.bmp", "gbk picture" }, { "LOGO.BMP", "one" },
+        { "logo.bmp", "two" } };
+    const std::string oldWithPhoto
+        = (RootLine(1, "old") + "\r\n" + ImageLine(2, CRect(0, 0, 10, 10), "photo.dib") + "\r\n").toStdString();
+    const struct
+    {
+        const char* what;
+        CopyDestination kind;
+        Files before;
+        std::vector<std::string> removable;
+        std::vector<std::string> kept; // of before, besides sub-folders
+        CopyResult result = CopyResult::Copied;
+    } cases[] = {
+        { "a slot holding only a message's files is replaced whole", CopyDestination::Slot,
+            { { "1.VRX", oldWithPhoto }, { "1.bin", "ob" }, { "v3.bin", "strip" }, { "Old.vrx", "o" },
+                { "old.bmp", "p" }, { "photo.dib", "named by the old message" } },
+            {}, {} },
+        { "other files in a slot stay", CopyDestination::Slot,
+            { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" }, { "sub/1.VRX", "nested" },
+                { "sub/1.bin", "nb" } },
+            {}, { "notes.txt", "old\xff.bin" } },
+        { "other files in a slot go when the operator lets them", CopyDestination::Slot,
+            { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" } }, { "notes.txt", "old\xff.bin" }, {} },
+        { "a message folder of the work folder", CopyDestination::WorkFolder,
+            { { "Label7.VRX", "old" }, { "Label7.bin", "ob" }, { "thesis.txt", "t" } }, {}, { "thesis.txt" } },
+        { "a folder holding no message keeps all it holds", CopyDestination::WorkFolder,
+            { { "thesis.txt", "t" }, { "budget.ods", "b" }, { "v3.bin", "not a strip of ours" },
+                { "photos/trip.jpg", "j" } },
+            {}, { "thesis.txt", "budget.ods", "v3.bin" } },
+        { "a kept file in the way stops the copy", CopyDestination::WorkFolder,
+            { { "thesis.txt", "t" }, { "1.bin", "someone's" } }, {}, { "thesis.txt", "1.bin" },
+            CopyResult::KeptFileInTheWay },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const std::filesystem::path root(dir.path().toStdString());
+        for (const auto& [name, bytes] : message)
+            Put(root / "source" / name, bytes);
+        Put(root / "source" / "keep" / "left behind", "x");
+        std::filesystem::create_directories(root / "destination");
+        for (const auto& [name, bytes] : c.before)
+            Put(root / "destination" / name, bytes);
+        const auto source = Snapshot(root / "source");
+        const auto before = Snapshot(root / "destination");
+        Files expected = before;
+        if (c.result == CopyResult::Copied) {
+            // What stays: sub-folders with all they hold, and the files kept.
+            std::erase_if(expected, [&](const auto& entry) {
+                return entry.first.find('/') == std::string::npos && entry.second != "<folder>"
+                    && std::find(c.kept.begin(), c.kept.end(), entry.first) == c.kept.end();
+            });
+            expected.insert(message.begin(), message.end());
+        }
+
+        QStringList removable;
+        for (const std::string& name : c.removable)
+            removable.append(FileSystem::NameFromNative(name));
+        QStringList inTheWay;
+        EXPECT_EQ(CopyMessageFolder(Q(root / "source"), Q(root / "destination"), c.kind, removable, &inTheWay),
+            c.result);
+        EXPECT_EQ(Snapshot(root / "destination"), expected);
+        EXPECT_EQ(Snapshot(root / "source"), source);
+        if (c.result == CopyResult::KeptFileInTheWay) {
+            EXPECT_EQ(inTheWay, QStringList { "1.bin" });
+        }
+    }
+}
 
 TEST(CopyMessageFolder, NothingIsTouchedWithoutAMessageOrOntoItself)
 {
