@@ -39,7 +39,7 @@ std::vector<ShapeCase> Cases()
         int width;
         int height;
     };
-    // A shallow and a steep line (each dot row or each pixel column holds one stroke pixel).
+    // A shallow line inks one pixel in each pixel column, a steep one one in each dot row.
     const Shape shapes[]
         = { { OBJ_LINE, 602, 260 }, { OBJ_LINE, 150, 260 }, { OBJ_RECTANGLE, 602, 260 }, { OBJ_ELLIPSE, 602, 260 } };
     std::vector<ShapeCase> cases;
