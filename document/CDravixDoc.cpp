@@ -470,18 +470,24 @@ void CDravixDoc::OnFileOpen()
         WarnUnready(state, FolderOf(*chosen), QStringLiteral("opened"));
         return;
     }
-    const auto bytes = FileSystem::ReadFile(*chosen, kMaxMessageFileBytes);
+    // A save that died there and was just completed replaced a message file spelt in another case
+    // by the one it writes.
+    QString path = *chosen;
+    if (FileSystem::KindOf(path) == FileSystem::EntryKind::Missing
+        && path.mid(FolderOf(path).size()).compare(MessageFileName(), Qt::CaseInsensitive) == 0)
+        path = FolderOf(path) + MessageFileName();
+    const auto bytes = FileSystem::ReadFile(path, kMaxMessageFileBytes);
     MessageFileContent content;
     if (bytes) content = ReadMessageText(*bytes);
     if (content.objects.empty()) {
         folder.reset();
         AfxMessageBox(QStringLiteral("\"%1\" could not be read as a message file. The message was left as it was.")
-                          .arg(*chosen),
+                          .arg(path),
             MB_OK | MB_ICONERROR);
         return;
     }
-    const QString title = chosen->mid(FolderOf(*chosen).size());
-    SetFileTitleAndPath(title, *chosen);
+    const QString title = path.mid(FolderOf(path).size());
+    SetFileTitleAndPath(title, path);
     SetTitle(title);
     TakeMessageContent(std::move(content));
 }

@@ -32,4 +32,15 @@ TEST(AtomicFile, ReplacesThroughALinkAndKeepsThePermissions)
     EXPECT_FALSE(WriteFileAtomically(QString::fromStdString((folder / "missing" / "x").string()), "x"));
 }
 
+TEST(AtomicFile, ANameAsLongAsTheSystemTakesIsWrittenAndCopied)
+{
+    QTemporaryDir dir;
+    const fs::path folder(dir.path().toStdString());
+    const std::string longest = std::string(251, 'p') + ".bmp";
+    ASSERT_TRUE(WriteFileAtomically(Q(folder / longest), "picture"));
+    ASSERT_TRUE(CopyFileAtomically(Q(folder / longest), Q(folder / (std::string(251, 'q') + ".bmp"))));
+    EXPECT_EQ(Snapshot(folder), (std::map<std::string, std::string> { { longest, "picture" },
+                                    { std::string(251, 'q') + ".bmp", "picture" } }));
+}
+
 } // namespace

@@ -5,16 +5,6 @@
 #include "RecoveredFolder.h"
 #include "SaveCleanUp.h"
 
-CommitStepGuard::CommitStepGuard(std::function<void(CommitStep)> hook)
-{
-    CommitStepHook().Replace(std::move(hook));
-}
-
-CommitStepGuard::~CommitStepGuard()
-{
-    CommitStepHook().Replace(nullptr);
-}
-
 FolderCommit::Result StagedSave(const std::filesystem::path& folder, const std::map<std::string, std::string>& files)
 {
     const RecoveredFolder held(Q(folder) + u'/');

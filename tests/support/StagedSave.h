@@ -2,21 +2,12 @@
 
 #include "CommitStaging.h"
 #include "FolderCommit.h"
+#include "HookGuard.h"
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
-
-// The commit steps go to the hook while this lives; the default comes back however the test ends.
-class CommitStepGuard
-{
-public:
-    explicit CommitStepGuard(std::function<void(CommitStep)> hook);
-    ~CommitStepGuard();
-    CommitStepGuard(const CommitStepGuard&) = delete;
-    CommitStepGuard& operator=(const CommitStepGuard&) = delete;
-};
 
 // One save of the files (name to bytes) into the folder as the document's Save runs it: the folder
 // held and put right, the files staged, the clean-up, the commit. Unchanged when the folder cannot

@@ -1,3 +1,4 @@
+#include "CommitRecord.h"
 #include "MessageFolderCopy.h"
 #include "MessageFolders.h"
 #include "FileSystem.h"
@@ -224,7 +225,7 @@ TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
     const auto copyThread = std::this_thread::get_id();
     std::promise<void> staged;
     std::atomic<bool> kept { false };
-    const CommitStepGuard hook([&](CommitStep step) {
+    const HookGuard hook(CommitStepHook(), [&](CommitStep step) {
         if (std::this_thread::get_id() == copyThread) return;
         if (step == CommitStep::StagedFilesFlushed) {
             staged.set_value();
@@ -275,6 +276,34 @@ TEST(CopyMessageFolder, AFileThatCannotArriveFailsTheCopy)
         EXPECT_EQ(result, CopyResult::Failed);
         EXPECT_EQ(Contents(slot), Sorted(old));
     }
+}
+
+TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir root;
+    const fs::path top(root.path().toStdString());
+    Put(top / "outside" / "secret.txt", "secret");
+    // A record that would bring outside/secret.txt in through a link aside, and a completion that fails.
+    const auto leaveThroughALink = [&](const fs::path& folder) {
+        const fs::path staging = folder / CommitStaging::Name().toStdString();
+        fs::create_directories(staging / "new" / "zzz");
+        fs::create_directories(staging / "aside");
+        fs::create_directory_symlink(top / "outside", staging / "aside" / "sub");
+        ASSERT_TRUE(WriteCommitRecord(Q(staging / "record"), { { "sub/secret.txt" }, { "zzz" }, {} }));
+    };
+    Fill(root.filePath("work/alpha"), { { "1.VRX", "m" }, { "1.bin", "b" } });
+    Fill(root.filePath("MSG1/100"), { { "1.VRX", "old" }, { "1.bin", "ob" } });
+    leaveThroughALink(top / "work" / "alpha");
+    const auto before = Snapshot(top);
+    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100")), CopyResult::Blocked);
+    EXPECT_EQ(Snapshot(top), before);
+
+    fs::remove_all(top / "work" / "alpha" / CommitStaging::Name().toStdString());
+    leaveThroughALink(top / "MSG1" / "100");
+    const auto beforeDestination = Snapshot(top);
+    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100")), CopyResult::Blocked);
+    EXPECT_EQ(Snapshot(top), beforeDestination);
 }
 
 TEST(LinkLeavingSlots, NamesTheFirstLinkOfMsg1TheSlotOrItsEntries)
