@@ -388,7 +388,7 @@ void CFileManageDlg::Drop()
         return;
     }
     if (FindMessageFile(m_sourceFolder).isEmpty()) {
-        MessageBox(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \".VRX\"), so "
+        MessageBox(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \".VRX\" in any case), so "
                                   "there is nothing to copy.")
                        .arg(m_sourceFolder, MessageFileName()),
             GetWindowText(), MB_OK | MB_ICONWARNING);

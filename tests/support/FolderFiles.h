@@ -27,4 +27,5 @@ enum class FileDetail { Bytes, Fingerprint };
 // target, folders as "<folder>".
 std::map<std::string, std::string> Snapshot(
     const std::filesystem::path& root, const std::filesystem::path& skip = {}, FileDetail detail = FileDetail::Bytes);
+// The path as the file layer names it, so a name that is no UTF-8 reaches the same file.
 QString Q(const std::filesystem::path& path);

@@ -296,13 +296,13 @@ TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
     Fill(root.filePath("MSG1/100"), { { "1.VRX", "old" }, { "1.bin", "ob" } });
     leaveThroughALink(top / "work" / "alpha");
     const auto before = Snapshot(top);
-    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100")), CopyResult::Blocked);
+    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot), CopyResult::Blocked);
     EXPECT_EQ(Snapshot(top), before);
 
     fs::remove_all(top / "work" / "alpha" / CommitStaging::Name().toStdString());
     leaveThroughALink(top / "MSG1" / "100");
     const auto beforeDestination = Snapshot(top);
-    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100")), CopyResult::Blocked);
+    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot), CopyResult::Blocked);
     EXPECT_EQ(Snapshot(top), beforeDestination);
 }
 
