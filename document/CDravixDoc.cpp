@@ -394,10 +394,11 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
                           .arg(kMaxMessageLines),
             MB_OK | MB_ICONERROR);
     } else if (!obstacle.isEmpty()) {
-        AfxMessageBox(QStringLiteral("\"%1\" holds \"%2\", which is no file, where the save must write its file \"%2\". "
-                                     "Nothing was changed and the message was not saved. Move or rename \"%2\", then "
-                                     "save again.")
-                          .arg(folder, obstacle),
+        AfxMessageBox(
+            QStringLiteral("\"%1\" holds \"%2\", which is no file, where the save must write its file \"%2\". "
+                           "Nothing was changed and the message was not saved. Move or rename \"%2\", then "
+                           "save again.")
+                .arg(folder, obstacle),
             MB_OK | MB_ICONERROR);
     } else if (result == WriteResult::Failed || committed == FolderCommit::Result::Unchanged) {
         AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\"%2. The files already there were left "

@@ -59,7 +59,8 @@ QString MessageFileIn(const QString& folder)
     names.sort();
     QString found;
     for (const QString& name : names) {
-        if (!IsMessageFileName(name) || FileSystem::KindOf(FileSystem::PathInFolder(folder, name)) != FileSystem::EntryKind::File)
+        if (!IsMessageFileName(name)
+            || FileSystem::KindOf(FileSystem::PathInFolder(folder, name)) != FileSystem::EntryKind::File)
             continue;
         if (name == MessageFileName()) return name;
         const bool saved = name.compare(MessageFileName(), Qt::CaseInsensitive) == 0;
@@ -111,7 +112,8 @@ bool IsSavedFileName(const QString& name)
 
 bool BelongsToMessage(const QString& name, const QString& messageFile, const QStringList& pictures)
 {
-    const QString printerFile = messageFile.chopped(std::min(messageFile.size(), kExtension.size())) + QStringLiteral(".bin");
+    const QString printerFile
+        = messageFile.chopped(std::min(messageFile.size(), kExtension.size())) + QStringLiteral(".bin");
     return IsSavedFileName(name) || (IsMessageFileName(messageFile) && name == printerFile)
         || name.contains(u".bmp", Qt::CaseInsensitive) || pictures.contains(name);
 }

@@ -69,7 +69,8 @@ std::optional<CommitRecord> ReadCommitRecord(const QString& path, const QString&
         const auto kind = std::find_if(
             std::begin(kinds), std::end(kinds), [&](const auto& k) { return line.startsWith(k.keyword); });
         if (kind == std::end(kinds)) return std::nullopt;
-        const QString name = FileSystem::NameFromNative(QByteArray::fromPercentEncoding(line.mid(kind->keyword.size())).toStdString());
+        const QString name
+            = FileSystem::NameFromNative(QByteArray::fromPercentEncoding(line.mid(kind->keyword.size())).toStdString());
         if (!StaysInFolder(name, staging) || (!kind->nested && name.contains(u'/'))) return std::nullopt;
         kind->list.append(name);
     }

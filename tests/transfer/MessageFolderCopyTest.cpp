@@ -1,8 +1,8 @@
-#include "CommitRecord.h"
 #include "MessageFolderCopy.h"
-#include "MessageFolders.h"
+#include "CommitRecord.h"
 #include "FileSystem.h"
 #include "FolderFiles.h"
+#include "MessageFolders.h"
 #include "Pipes.h"
 #include "StagedSave.h"
 
@@ -40,7 +40,8 @@ Files Contents(const QString& folder)
 {
     Files files;
     for (const QString& name : Entries(folder))
-        files.emplace_back(QFileInfo(folder + u'/' + name).isDir() ? name + u'/' : name, ReadBytes(folder + u'/' + name));
+        files.emplace_back(
+            QFileInfo(folder + u'/' + name).isDir() ? name + u'/' : name, ReadBytes(folder + u'/' + name));
     return files;
 }
 
@@ -78,10 +79,9 @@ TEST_P(CopyMessageFolderTest, DestinationHoldsTheMessageUnderThePrintersNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
-    ::testing::Values(
-        CopyCase { "saved message into a missing slot; sub-folders stay behind",
-            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" }, { "old/", "" } }, {},
-            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" } } },
+    ::testing::Values(CopyCase { "saved message into a missing slot; sub-folders stay behind",
+                          { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" }, { "old/", "" } },
+                          {}, { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" } } },
         CopyCase { "named message arrives as 1.VRX and 1.bin; other cases keep their names",
             { { "Label7.VRX", "m" }, { "Label7.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } }, {},
             { { "1.VRX", "m" }, { "1.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } } },
@@ -91,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
         CopyCase { "else the first name ending in .VRX with its printer file; a name only holding .VRX is kept",
             { { "C.VRX", "c" }, { "B.VRX", "b" }, { "B.bin", "bb" }, { "A.VRX.bmp", "i" } }, {},
             { { "1.VRX", "b" }, { "1.bin", "bb" }, { "C.VRX", "c" }, { "A.VRX.bmp", "i" } } },
-        CopyCase { "every file of a filled slot goes, its sub-folders stay",
-            { { "1.VRX", "new" }, { "1.bin", "nb" } },
+        CopyCase { "every file of a filled slot goes, its sub-folders stay", { { "1.VRX", "new" }, { "1.bin", "nb" } },
             { { "1.VRX", "old" }, { "1.bin", "ob" }, { "v9.bin", "strip" }, { "keep/", "" } },
             { { "1.VRX", "new" }, { "1.bin", "nb" }, { "keep/", "" } } }),
     [](const auto& info) { return std::to_string(info.index); });
@@ -103,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
 TEST(CopyMessageFolder, ReplacesOnlyAMessageAndKeepsEveryNamesBytes)
 {
     using Files = std::map<std::string, std::string>;
-    const Files message { { "1.VRX", "001^031^00000^00000^00000^00000^0^000^000^000^000^000^000^00000000^00000000"
-                                      "^00000000^00000000^0000^0000^0000^000^new\r\n" },
+    const Files message { { "1.VRX",
+                              "001^031^00000^00000^00000^00000^0^000^000^000^000^000^000^00000000^00000000"
+                              "^00000000^00000000^0000^0000^0000^000^new\r\n" },
         { "1.bin", "new picture" }, { "\xb1\xea\xd6\xbe.bmp", "gbk picture" }, { "LOGO.BMP", "one" },
         { "logo.bmp", "two" } };
     const std::string oldWithPhoto
@@ -164,8 +164,8 @@ TEST(CopyMessageFolder, ReplacesOnlyAMessageAndKeepsEveryNamesBytes)
         for (const std::string& name : c.removable)
             removable.append(FileSystem::NameFromNative(name));
         QStringList inTheWay;
-        EXPECT_EQ(CopyMessageFolder(Q(root / "source"), Q(root / "destination"), c.kind, removable, &inTheWay),
-            c.result);
+        EXPECT_EQ(
+            CopyMessageFolder(Q(root / "source"), Q(root / "destination"), c.kind, removable, &inTheWay), c.result);
         EXPECT_EQ(Snapshot(root / "destination"), expected);
         EXPECT_EQ(Snapshot(root / "source"), source);
         if (c.result == CopyResult::KeptFileInTheWay) {
@@ -189,7 +189,8 @@ TEST(CopyMessageFolder, NothingIsTouchedWithoutAMessageOrOntoItself)
     Fill(slot, message);
     EXPECT_EQ(CopyMessageFolder(slot, QString(), CopyDestination::Slot), CopyResult::NoMessage);
     EXPECT_EQ(CopyMessageFolder(slot, slot, CopyDestination::Slot), CopyResult::SameFolder);
-    EXPECT_EQ(CopyMessageFolder(slot, root.filePath("MSG1/../MSG1/101"), CopyDestination::Slot), CopyResult::SameFolder);
+    EXPECT_EQ(
+        CopyMessageFolder(slot, root.filePath("MSG1/../MSG1/101"), CopyDestination::Slot), CopyResult::SameFolder);
     EXPECT_EQ(Contents(slot), Sorted(message));
 }
 
@@ -269,8 +270,10 @@ TEST(CopyMessageFolder, AFileThatCannotArriveFailsTheCopy)
     for (const bool linked : { false, true }) {
         SCOPED_TRACE(linked);
         QFile::remove(piped + "/zz.bmp");
-        if (linked) ASSERT_TRUE(QFile::link(root.filePath("pipe"), piped + "/zz.bmp"));
-        else ASSERT_TRUE(MakePipe(piped + "/zz.bmp"));
+        if (linked)
+            ASSERT_TRUE(QFile::link(root.filePath("pipe"), piped + "/zz.bmp"));
+        else
+            ASSERT_TRUE(MakePipe(piped + "/zz.bmp"));
         CopyResult result = CopyResult::Copied;
         ASSERT_TRUE(ReturnsInTime([&] { result = CopyMessageFolder(piped, slot, CopyDestination::Slot); }));
         EXPECT_EQ(result, CopyResult::Failed);
@@ -296,13 +299,15 @@ TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
     Fill(root.filePath("MSG1/100"), { { "1.VRX", "old" }, { "1.bin", "ob" } });
     leaveThroughALink(top / "work" / "alpha");
     const auto before = Snapshot(top);
-    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot), CopyResult::Blocked);
+    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot),
+        CopyResult::Blocked);
     EXPECT_EQ(Snapshot(top), before);
 
     fs::remove_all(top / "work" / "alpha" / CommitStaging::Name().toStdString());
     leaveThroughALink(top / "MSG1" / "100");
     const auto beforeDestination = Snapshot(top);
-    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot), CopyResult::Blocked);
+    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot),
+        CopyResult::Blocked);
     EXPECT_EQ(Snapshot(top), beforeDestination);
 }
 
