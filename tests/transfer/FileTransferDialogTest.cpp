@@ -356,6 +356,25 @@ TEST_F(FileTransferTest, AKeptFileInTheWayStopsTheCopyAndIsNamed)
     EXPECT_EQ(ReadBytes(drive + "/MSG1/102/zz.txt"), "other");
 }
 
+// A folder and a picture named in GBK bytes (as archives made on Windows unpack) are listed and
+// copied under the very bytes they have.
+TEST_F(FileTransferTest, NamesThatAreNoUtf8AreListedAndCopiedAsTheyAre)
+{
+    const QString folderName = FileSystem::NameFromNative("\xb1\xea\xd6\xbe");
+    const QString pictureName = FileSystem::NameFromNative("\xc2\xbc.bmp");
+    // Made through the file layer: Qt's own file classes cannot reach such names.
+    ASSERT_TRUE(FileSystem::CreateFolder(work + u'/' + folderName));
+    const std::string message = (RootLine(1, "Gbk") + "\r\n").toStdString();
+    ASSERT_TRUE(FileSystem::WriteFile(work + u'/' + folderName + "/1.VRX", message));
+    ASSERT_TRUE(FileSystem::WriteFile(work + u'/' + folderName + u'/' + pictureName, "picture"));
+    Open(0);
+    StartDrag(dialog.WorkList(), folderName);
+    SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "103"));
+    SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "103"));
+    EXPECT_EQ(FileSystem::ReadFile(drive + "/MSG1/103/" + pictureName, 100), std::optional<std::string>("picture"));
+    EXPECT_EQ(Line(IDC_SLOT_INFO), "Gbk");
+}
+
 // The message file is found in any case, the same way everywhere; a folder that holds none says so.
 TEST_F(FileTransferTest, ASlotWhoseMessageFileIsLowerCaseIsShownAndCopied)
 {
