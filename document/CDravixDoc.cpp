@@ -56,6 +56,14 @@ void WarnUnready(RecoveredFolder::State state, const QString& folder, const QStr
                           .arg(folder, CommitStaging::Name(), what),
             MB_OK | MB_ICONERROR);
         break;
+    case RecoveredFolder::State::Unfinished:
+        AfxMessageBox(QStringLiteral("\"%1\" holds what an earlier save left in its folder \"%2\", and it could not "
+                                     "be finished%3. The message was not %4. Make sure the folder can be written (a "
+                                     "read-only drive, or a folder \"%2\" of another user, keeps it from that), then "
+                                     "try again.")
+                          .arg(folder, CommitStaging::Name(), FileSystem::LastErrorClause(), what),
+            MB_OK | MB_ICONERROR);
+        break;
     case RecoveredFolder::State::Failed:
         AfxMessageBox(QStringLiteral("\"%1\" could not be prepared%2. The message was not %3.")
                           .arg(folder, FileSystem::LastErrorClause(), what),

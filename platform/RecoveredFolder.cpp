@@ -20,6 +20,7 @@ RecoveredFolder::RecoveredFolder(QString folder) : m_folder(std::move(folder)), 
             m_state = State::Blocked;
             break;
         case CommitStaging::Recovery::Failed:
+            m_state = State::Unfinished;
             break;
         }
         break;

@@ -15,8 +15,12 @@ public:
         Ready,
         // Another holder kept the folder past the wait.
         Busy,
-        // The folder cannot be opened, or a dead commit could not be completed nor undone.
+        // The folder cannot be opened or held.
         Failed,
+        // A dead commit could not be completed nor undone, or what it left could not be cleared away
+        // (a rename, flush or removal failed, as on a read-only drive or in another user's
+        // leftovers): it stays for a later holder.
+        Unfinished,
         // What a dead commit left is not as a commit of ours leaves it (a link, a damaged record):
         // nothing was changed, and no commit can run until that is cleared away.
         Blocked,

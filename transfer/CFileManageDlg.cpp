@@ -444,6 +444,14 @@ void CFileManageDlg::Drop()
                        .arg(m_sourceFolder, m_destinationFolder, CommitStaging::Name()),
             GetWindowText(), MB_OK | MB_ICONERROR);
         break;
+    case CopyResult::Unfinished:
+        MessageBox(QStringLiteral("\"%1\" or \"%2\" holds what an earlier save or copy left in its folder \"%3\", "
+                                  "and it could not be finished%4. Nothing was copied. Make sure both folders can be "
+                                  "written (a read-only drive, or a folder \"%3\" of another user, keeps it from "
+                                  "that), then copy again.")
+                       .arg(m_sourceFolder, m_destinationFolder, CommitStaging::Name(), FileSystem::LastErrorClause()),
+            GetWindowText(), MB_OK | MB_ICONERROR);
+        break;
     case CopyResult::Interrupted:
         MessageBox(QStringLiteral("The copy into \"%1\" was interrupted%2. Some files were already replaced; the "
                                   "next copy into that folder completes the copy.")

@@ -89,6 +89,8 @@ CopyResult Unready(RecoveredFolder::State state)
         return CopyResult::Busy;
     case RecoveredFolder::State::Blocked:
         return CopyResult::Blocked;
+    case RecoveredFolder::State::Unfinished:
+        return CopyResult::Unfinished;
     default:
         return CopyResult::Failed;
     }

@@ -48,6 +48,9 @@ enum class CopyResult
     // What an earlier save or copy left in the source or the destination is not as one leaves it
     // (a link, a damaged record): nothing was touched.
     Blocked,
+    // What an earlier save or copy left in the source or the destination could not be finished
+    // (a rename, flush or removal failed): nothing more was touched.
+    Unfinished,
     // Some files of the destination were replaced and the rest could not be, or the drive could not
     // be made sure of them: the next copy into it or open of it completes the copy.
     Interrupted,

@@ -386,6 +386,41 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
     }
 }
 
+// A save cut off half way on a drive that then refuses every rename: the next open cannot finish
+// it, changes nothing more and says what is left where and what to do; once the drive takes
+// renames again, the open completes the save.
+TEST_F(InterruptedSave, AnOpenThatCannotFinishALeftSaveSaysWhatAndWhere)
+{
+    const fs::path into = root / "stuck";
+    Lay(into, OldMessage());
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+    doc.OnFileOpen();
+    int calls = 0;
+    const HookGuard failing(FileSystem::FailureHook(),
+        [&](FileSystem::Step step, const QString&) { return step == FileSystem::Step::Rename && ++calls >= 3 ? EROFS : 0; });
+    doc.OnFileSave();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    const auto halfDone = Snapshot(into);
+
+    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+    doc.OnFileOpen();
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    const QString& told = prompts.messages[1].text;
+    EXPECT_TRUE(told.contains(Q(into))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\".dravix-save\", and it could not be finished: Read-only file system")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Make sure the folder can be written"))) << told.toStdString();
+    EXPECT_EQ(Snapshot(into), halfDone);
+
+    FileSystem::FailureHook().Replace(nullptr);
+    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+    doc.OnFileOpen();
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(Snapshot(into).count(".dravix-save"), 0u);
+}
+
 TEST_F(InterruptedSave, ReplacedFilesKeepTheirPermissionsAndKilledWritesLeaveNothing)
 {
     const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
