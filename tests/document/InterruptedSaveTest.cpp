@@ -398,8 +398,9 @@ TEST_F(InterruptedSave, AnOpenThatCannotFinishALeftSaveSaysWhatAndWhere)
     prompts.fileAnswers.push_back(Q(into / "1.VRX"));
     doc.OnFileOpen();
     int calls = 0;
-    const HookGuard failing(FileSystem::FailureHook(),
-        [&](FileSystem::Step step, const QString&) { return step == FileSystem::Step::Rename && ++calls >= 3 ? EROFS : 0; });
+    const HookGuard failing(FileSystem::FailureHook(), [&](FileSystem::Step step, const QString&) {
+        return step == FileSystem::Step::Rename && ++calls >= 3 ? EROFS : 0;
+    });
     doc.OnFileSave();
     ASSERT_EQ(prompts.messages.size(), 1u);
     const auto halfDone = Snapshot(into);
