@@ -1,5 +1,6 @@
 #include "MessageFolderCopy.h"
 
+#include "AtomicFile.h"
 #include "FileSystem.h"
 #include "FolderCommit.h"
 #include "MessageFolder.h"
@@ -31,8 +32,9 @@ std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, cons
     const QString printerFile = messageFile.chopped(kMessageMark.size()) + QStringLiteral(".bin");
     std::vector<std::pair<QString, QString>> plan { { messageFile, MessageFileName() } };
     if (files.contains(printerFile)) plan.emplace_back(printerFile, kPrinterFileName);
+    // A temporary file that a killed write left is no file of the message.
     for (const QString& name : files)
-        if (name != messageFile && name != printerFile) plan.emplace_back(name, name);
+        if (name != messageFile && name != printerFile && !IsTemporaryFileName(name)) plan.emplace_back(name, name);
     return plan;
 }
 

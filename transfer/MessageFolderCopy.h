@@ -39,7 +39,8 @@ enum class CopyResult
 
 // Copies a message into a folder, made when missing: the message file arrives as "1.VRX",
 // the printer image named after it (Label7.bin beside Label7.VRX) as "1.bin", every other file
-// (digit strips, images, further message files) under its own name; sub-folders stay behind.
+// (digit strips, images, further message files) under its own name; sub-folders and temporary
+// files that a killed write left stay behind.
 // The files are staged first and replace every file of the destination only once all are
 // copied; the destination's sub-folders stay. Both folders are held while the copy runs, so no
 // save changes them meanwhile; a destination made for the copy goes again while it is held when

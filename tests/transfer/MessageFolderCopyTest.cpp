@@ -75,8 +75,10 @@ TEST_P(CopyMessageFolderTest, DestinationHoldsTheMessageUnderThePrintersNames)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
     ::testing::Values(
-        CopyCase { "saved message into a missing slot; sub-folders stay behind",
-            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" }, { "old/", "" } }, {},
+        CopyCase { "saved message into a missing slot; sub-folders and a killed write's leftover stay behind",
+            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" }, { "old/", "" },
+                { ".dravix-tmp-1000-0", "partial" } },
+            {},
             { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" } } },
         CopyCase { "named message arrives as 1.VRX and 1.bin; other cases keep their names",
             { { "Label7.VRX", "m" }, { "Label7.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } }, {},
