@@ -22,6 +22,8 @@
 #include "SaveCleanUp.h"
 #include "WToI.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <optional>
 
@@ -331,10 +333,14 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
     m_messageLength = message->length;
     for (const DigitStrip& strip : message->strips)
         if (!ExportVarBin(folder, strip.object, strip.line)) return WriteResult::Failed;
+    // Records that share a picture share its one copy, under one name.
+    QSet<QString> staged;
     for (const ImgContent& image : m_images) {
         // An image whose bitmap is gone keeps the copy the folder already has.
-        if (FileSystem::KindOf(image.sourcePath) == FileSystem::EntryKind::File && !CopyImageToFolder(folder, image))
-            return WriteResult::Failed;
+        if (FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File || staged.contains(image.fileName))
+            continue;
+        if (!StageImageInFolder(folder, image)) return WriteResult::Failed;
+        staged.insert(image.fileName);
     }
     if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) return WriteResult::Failed;
     return WriteResult::Written;

@@ -80,7 +80,8 @@ public:
 
     // Message files. Folder paths end with '/'.
     enum class WriteResult { Written, TooManyLines, Failed };
-    // Writes "1.VRX" at path, the digit strips and image copies into folder and "1.bin" beside
+    // Writes "1.VRX" at path, the digit strips and image copies into folder (a save's staging
+    // folder, empty before) and "1.bin" beside
     // "1.VRX"; puts the images last in the list.
     WriteResult WriteMessage(const QString& folder, const QString& path);
     void OnFileSave();

@@ -20,3 +20,9 @@ bool CopyImageToFolder(const QString& folder, const ImgContent& image)
     if (folder.isEmpty() || !IsPictureName(image.fileName)) return false;
     return CopyFileAtomically(image.sourcePath, FileSystem::PathInFolder(folder, image.fileName));
 }
+
+bool StageImageInFolder(const QString& folder, const ImgContent& image)
+{
+    if (folder.isEmpty() || !IsPictureName(image.fileName)) return false;
+    return FileSystem::CopyToNewFile(image.sourcePath, FileSystem::PathInFolder(folder, image.fileName));
+}

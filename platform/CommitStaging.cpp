@@ -51,6 +51,32 @@ bool IsMissing(const QString& path)
     return FileSystem::KindOf(path) == EntryKind::Missing;
 }
 
+// The names at the top of a folder, listed once, so that a commit of many files asks of each
+// whether it is there without a look-up of its own; paths below the top are looked up.
+class ListedFolder
+{
+public:
+    explicit ListedFolder(QString folder) : m_folder(std::move(folder))
+    {
+        const auto names = FileSystem::ListFolder(m_folder);
+        m_listed = names.has_value();
+        if (m_listed) m_names = QSet<QString>(names->begin(), names->end());
+    }
+
+    bool Holds(const QString& path) const
+    {
+        if (!m_listed || path.contains(u'/')) return !IsMissing(m_folder + path);
+        return m_names.contains(path);
+    }
+    void Added(const QString& path) { m_names.insert(path); }
+    void Removed(const QString& path) { m_names.remove(path); }
+
+private:
+    QString m_folder;
+    QSet<QString> m_names;
+    bool m_listed = false;
+};
+
 } // namespace
 
 ReplaceableHook<std::function<void(CommitStep)>>& CommitStepHook()
@@ -117,9 +143,11 @@ bool CommitStaging::RenamesStayInside(const CommitRecord& record) const
         const EntryKind kind = FileSystem::KindOf(path);
         return kind == EntryKind::File || kind == EntryKind::Missing;
     };
+    const ListedFolder aside(Aside());
     for (const QStringList* leaving : { &record.leaving, &record.leavingLast })
         for (const QString& path : *leaving)
-            if (!WayIsReal(m_folder, path) || !WayIsReal(Aside(), path) || !plainOrMissing(Aside() + path))
+            if (!WayIsReal(m_folder, path) || !WayIsReal(Aside(), path)
+                || (aside.Holds(path) && !plainOrMissing(Aside() + path)))
                 return false;
     for (const QString& name : record.arriving)
         if (!plainOrMissing(NewFiles() + name)) return false;
@@ -148,18 +176,21 @@ bool CommitStaging::Record(const CommitRecord& record)
 bool CommitStaging::CarryOut(const CommitRecord& record)
 {
     const QSet<QString> arriving(record.arriving.begin(), record.arriving.end());
+    ListedFolder aside(Aside());
+    ListedFolder staged(NewFiles());
     // Moves a file aside unless it went before or is gone; a folder or anything else at its place,
     // or a link on the way, is no file of the commit's.
     const auto moveAside = [&](const QString& path) {
-        const QString aside = Aside() + path;
-        if (!IsMissing(aside)) return true;
+        if (aside.Holds(path)) return true;
         // Its replacement already came in: the old file went aside before.
-        if (arriving.contains(path) && IsMissing(NewFiles() + path)) return true;
+        if (arriving.contains(path) && !staged.Holds(path)) return true;
         const QString here = m_folder + path;
-        if (IsMissing(here)) return true;
-        if (!FileSystem::IsFileOrLink(here) || !WayIsReal(m_folder, path) || !MakeFoldersOnTheWay(Aside(), path)
-            || !FileSystem::Rename(here, aside))
+        const EntryKind kind = FileSystem::KindOf(here);
+        if (kind == EntryKind::Missing) return true;
+        if ((kind != EntryKind::File && kind != EntryKind::Link) || !WayIsReal(m_folder, path)
+            || !MakeFoldersOnTheWay(Aside(), path) || !FileSystem::Rename(here, Aside() + path))
             return false;
+        aside.Added(path);
         ReachedStep(CommitStep::MovedAside);
         return true;
     };
@@ -168,11 +199,12 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
     for (const QString& path : record.leaving)
         if (!moveAside(path)) return false;
     for (const QString& name : record.arriving) {
-        const QString staged = NewFiles() + name;
-        const EntryKind kind = FileSystem::KindOf(staged);
+        const QString stagedFile = NewFiles() + name;
+        const EntryKind kind = FileSystem::KindOf(stagedFile);
         if (kind == EntryKind::Missing) continue;
         // A commit stages only files; a link left there would bring in what lies outside the folder.
-        if (kind != EntryKind::File || !FileSystem::Rename(staged, m_folder + name)) return false;
+        if (kind != EntryKind::File || !FileSystem::Rename(stagedFile, m_folder + name)) return false;
+        staged.Removed(name);
         ReachedStep(CommitStep::MovedIn);
     }
     // On a drive that ignores case, another spelling of the last file names the file just come in.
@@ -202,10 +234,11 @@ bool CommitStaging::Undo(const CommitRecord& record)
 
 bool CommitStaging::Finish()
 {
-    // Until the renames are durable the record stays: after a power cut it completes them.
+    // Until the renames are durable the record stays: after a power cut it completes them. Its
+    // removal needs no flush: completing a commit that is complete changes nothing.
     if (!FileSystem::FlushFileSystem(m_folder)) return false;
     ReachedStep(CommitStep::RenamesFlushed);
-    if (!FileSystem::RemoveFile(RecordPath()) || !FileSystem::FlushFolder(m_root)) return false;
+    if (!FileSystem::RemoveFile(RecordPath())) return false;
     ReachedStep(CommitStep::RecordRemoved);
     return FileSystem::RemoveTree(m_root);
 }

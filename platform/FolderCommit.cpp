@@ -55,11 +55,14 @@ FolderCommit::Result FolderCommit::Commit()
     bool lastStaged = false;
     for (const QString& name : *staged) {
         const QString stagedFile = m_newFiles + name;
-        if (FileSystem::KindOf(stagedFile) != FileSystem::EntryKind::File) return Result::Unchanged;
+        const auto stagedMode = FileSystem::ModeOf(stagedFile);
+        if (!stagedMode) return Result::Unchanged;
         const QString target = m_folder + name;
-        if (const auto mode = FileSystem::ModeOf(target)) {
-            if (!FileSystem::SetMode(stagedFile, *mode)) return Result::Unchanged;
-        } else if (!FileSystem::IsFileOrLink(target) && FileSystem::KindOf(target) != FileSystem::EntryKind::Missing) {
+        const auto mode = FileSystem::ModeOf(target);
+        const FileSystem::EntryKind kind = mode ? FileSystem::EntryKind::File : FileSystem::KindOf(target);
+        if (mode) {
+            if (*mode != *stagedMode && !FileSystem::SetMode(stagedFile, *mode)) return Result::Unchanged;
+        } else if (kind != FileSystem::EntryKind::Link && kind != FileSystem::EntryKind::Missing) {
             // A folder or anything else standing where a new file must go.
             m_obstacle = name;
             FileSystem::SetLastError(FileSystem::IsRealFolder(target) ? EISDIR : EEXIST);
@@ -70,7 +73,7 @@ FolderCommit::Result FolderCommit::Commit()
             lastStaged = true;
             continue;
         }
-        if (FileSystem::IsFileOrLink(target)) leave(name);
+        if (kind != FileSystem::EntryKind::Missing) leave(name);
         record.arriving.append(name);
     }
     if (lastStaged) {

@@ -1,5 +1,6 @@
 #include "MessageFolderCopy.h"
 
+#include "AtomicFile.h"
 #include "FileSystem.h"
 #include "FolderCommit.h"
 #include "MessageFileReader.h"
@@ -19,8 +20,9 @@ std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, cons
     const QString printerFile = messageFile.chopped(QStringView(u".VRX").size()) + QStringLiteral(".bin");
     std::vector<std::pair<QString, QString>> plan { { messageFile, MessageFileName() } };
     if (files.contains(printerFile)) plan.emplace_back(printerFile, PrinterFileName());
+    // A temporary file that a killed write left is no file of the message.
     for (const QString& name : files)
-        if (name != messageFile && name != printerFile) plan.emplace_back(name, name);
+        if (name != messageFile && name != printerFile && !IsTemporaryFileName(name)) plan.emplace_back(name, name);
     return plan;
 }
 
@@ -56,6 +58,8 @@ std::optional<DestinationPlan> PlanDestination(
     plan.holdsMessage = plan.holdsMessage || !messageFile.isEmpty();
     const QStringList pictures = PicturesOf(destination, messageFile);
     for (const QString& name : *files) {
+        // What a killed write of ours left goes with any commit; the operator need not hear of it.
+        if (IsTemporaryFileName(name)) continue;
         const bool ofTheMessage = plan.holdsMessage && BelongsToMessage(name, messageFile, pictures);
         (ofTheMessage || removable.contains(name) ? plan.removals : plan.kept).append(name);
     }

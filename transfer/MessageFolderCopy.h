@@ -58,7 +58,8 @@ enum class CopyResult
 
 // Copies a message into a folder, made when missing: the message file arrives as "1.VRX",
 // the printer image named after it (Label7.bin beside Label7.VRX) as "1.bin", every other file
-// (digit strips, images, further message files) under its own name; sub-folders stay behind.
+// (digit strips, images, further message files) under its own name; sub-folders and temporary
+// files that a killed write left stay behind.
 // The files are staged first and come in only once all are copied. What the destination held
 // goes with them: the files of its message (when it holds one, as SurveyDestination says) and
 // those of its other files named in removable; every other file, and every sub-folder, stays.

@@ -79,9 +79,12 @@ TEST_P(CopyMessageFolderTest, DestinationHoldsTheMessageUnderThePrintersNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
-    ::testing::Values(CopyCase { "saved message into a missing slot; sub-folders stay behind",
-                          { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" }, { "old/", "" } },
-                          {}, { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" } } },
+    ::testing::Values(
+        CopyCase { "saved message into a missing slot; sub-folders and a killed write's leftover stay behind",
+            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" }, { "old/", "" },
+                { ".dravix-tmp-1000-0", "partial" } },
+            {},
+            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" } } },
         CopyCase { "named message arrives as 1.VRX and 1.bin; other cases keep their names",
             { { "Label7.VRX", "m" }, { "Label7.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } }, {},
             { { "1.VRX", "m" }, { "1.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } } },
@@ -120,7 +123,8 @@ TEST(CopyMessageFolder, ReplacesOnlyAMessageAndKeepsEveryNamesBytes)
     } cases[] = {
         { "a slot holding only a message's files is replaced whole", CopyDestination::Slot,
             { { "1.VRX", oldWithPhoto }, { "1.bin", "ob" }, { "v3.bin", "strip" }, { "Old.vrx", "o" },
-                { "old.bmp", "p" }, { "photo.dib", "named by the old message" } },
+                { "old.bmp", "p" }, { "photo.dib", "named by the old message" },
+                { ".dravix-tmp-1000-0", "a killed write's leftover" } },
             {}, {} },
         { "other files in a slot stay", CopyDestination::Slot,
             { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" }, { "sub/1.VRX", "nested" },
