@@ -495,23 +495,24 @@ void CDravixDoc::OnFileOpen()
     const auto bytes = folder->GetState() == SettledFolder::State::Ready
         ? FileSystem::ReadFile(*chosen, kMaxMessageFileBytes)
         : std::nullopt;
+    // A save could not write it back, and the views would take long to show it.
+    const int lines = bytes ? CountMessageLines(*bytes) : 0;
+    if (lines > kMaxMessageLines) {
+        folder.reset();
+        AfxMessageBox(QStringLiteral("\"%1\" has %2 lines, more than the %3 a message file can hold. It was not "
+                                     "opened; the message was left as it was.")
+                          .arg(*chosen)
+                          .arg(lines)
+                          .arg(kMaxMessageLines),
+            MB_OK | MB_ICONERROR);
+        return;
+    }
     MessageFileContent content;
     if (bytes) content = ReadMessageText(*bytes);
     if (content.objects.empty()) {
         folder.reset();
         AfxMessageBox(QStringLiteral("\"%1\" could not be read as a message file. The message was left as it was.")
                           .arg(*chosen),
-            MB_OK | MB_ICONERROR);
-        return;
-    }
-    // A save could not write it back, and the views would take long to show it.
-    if (content.lineCount > kMaxMessageLines) {
-        folder.reset();
-        AfxMessageBox(QStringLiteral("\"%1\" has %2 lines, more than the %3 a message file can hold. It was not "
-                                     "opened; the message was left as it was.")
-                          .arg(*chosen)
-                          .arg(content.lineCount)
-                          .arg(kMaxMessageLines),
             MB_OK | MB_ICONERROR);
         return;
     }
