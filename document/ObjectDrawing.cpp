@@ -145,6 +145,21 @@ void ObjectDrawing::DrawShapeObject(CDC* dc, MsgObject object) const
     dc->SelectObject(previous);
 }
 
+CRect ObjectDrawing::ShapeReach(const MsgObject& object) const
+{
+    CRect rect = object.tracker.m_rect;
+    UnitsToScreen(rect);
+    rect.NormalizeRect();
+    // A hand-edited file may put the edges and the pen anywhere; the sums must not overflow.
+    const std::int64_t pen = std::max(m_records.GetDrawInfo(object.id).penWidth, 1);
+    const auto widened = [pen](int edge, std::int64_t by) {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(edge + by, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    return CRect(
+        widened(rect.left, -pen), widened(rect.top, -pen), widened(rect.right, pen), widened(rect.bottom, pen));
+}
+
 QString ObjectDrawing::MessageFolder() const
 {
     const QString messageFile = m_records.MessageFilePath();

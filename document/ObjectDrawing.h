@@ -43,6 +43,9 @@ public:
     // outline, in black with the pen of the object's shape record; rectangles and ellipses are
     // filled with the target's current brush.
     void DrawShapeObject(CDC* dc, MsgObject object) const;
+    // The pixels that DrawShapeObject may ink: the shape's rectangle put in order and widened on
+    // every side by its pen width.
+    CRect ShapeReach(const MsgObject& object) const;
 
     // The folder of the message file, which holds the copies of its pictures; empty while the
     // message has no file.
