@@ -6,6 +6,7 @@
 #include "DocumentViews.h"
 #include "FileSystem.h"
 #include "FolderCommit.h"
+#include "ImageFileName.h"
 #include "MessageComposition.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
@@ -346,6 +347,39 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
     return WriteResult::Written;
 }
 
+std::optional<ImgContent> CDravixDoc::LostPicture(const QString& folder) const
+{
+    for (const ImgContent& image : m_images) {
+        const QString copy = FileSystem::PathInFolder(folder, image.fileName);
+        if (image.sourcePath.isEmpty() || image.sourcePath == copy) continue;
+        if (FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File
+            && FileSystem::KindOf(copy) != FileSystem::EntryKind::File)
+            return image;
+    }
+    return std::nullopt;
+}
+
+void CDravixDoc::NamePicturesIn(const QString& folder)
+{
+    for (ImgContent& image : m_images) {
+        // A picture whose file is gone keeps the copy the folder already has, under its name.
+        if (image.sourcePath == FileSystem::PathInFolder(folder, image.fileName)
+            || FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File)
+            continue;
+        const QString name = ImageFileNameIn(image, folder, m_images);
+        if (name == image.fileName) continue;
+        image.fileName = name;
+        for (MsgObject& object : m_objects)
+            if (object.id == image.id) object.charCount = static_cast<std::uint32_t>(name.size());
+    }
+}
+
+void CDravixDoc::TakeFolderPictures(const QString& folder)
+{
+    for (ImgContent& image : m_images)
+        if (!image.fileName.isEmpty()) image.sourcePath = FileSystem::PathInFolder(folder, image.fileName);
+}
+
 bool CDravixDoc::MakeFolder(const QString& folder)
 {
     return FileSystem::CreateFolder(folder);
@@ -389,9 +423,12 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     WriteResult result = WriteResult::Failed;
     FolderCommit::Result committed = FolderCommit::Result::Unchanged;
     QString obstacle;
+    std::optional<ImgContent> lost;
     if (state == RecoveredFolder::State::Ready) {
+        lost = LostPicture(folder);
+        if (!lost) NamePicturesIn(folder);
         FolderCommit commit(*held, MessageFileName());
-        if (commit.Begin()) {
+        if (!lost && commit.Begin()) {
             result = WriteMessage(commit.StagingFolder(), commit.StagingFolder() + MessageFileName());
             if (result == WriteResult::Written && (!clean || RemoveSavedFiles(folder, commit)))
                 committed = commit.Commit();
@@ -402,6 +439,11 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     held.reset();
     if (state != RecoveredFolder::State::Ready) {
         WarnUnready(state, folder, QStringLiteral("saved"));
+    } else if (lost) {
+        AfxMessageBox(QStringLiteral("The picture \"%1\" was picked from \"%2\", which can no longer be read. The "
+                                     "message was not saved; pick the picture again or delete it.")
+                          .arg(lost->fileName, lost->sourcePath),
+            MB_OK | MB_ICONERROR);
     } else if (result == WriteResult::TooManyLines) {
         AfxMessageBox(QStringLiteral("The message has more than %1 lines, more than a message file can hold. It was "
                                      "not saved.")
@@ -442,7 +484,10 @@ void CDravixDoc::OnFileSave()
     if (!m_filePath.isEmpty()) {
         std::optional<RecoveredFolder> held(std::in_place, FolderOf(m_filePath));
         if (held->GetState() != RecoveredFolder::State::Ready || IsMessageFolderFile(m_filePath)) {
-            if (SaveMessageFolder(held, true)) m_filePath = FolderOf(m_filePath) + MessageFileName();
+            const QString folder = FolderOf(m_filePath);
+            if (!SaveMessageFolder(held, true)) return;
+            m_filePath = folder + MessageFileName();
+            TakeFolderPictures(folder);
             return;
         }
     }
@@ -456,6 +501,7 @@ void CDravixDoc::OnFileSave()
     }
     SetFileTitleAndPath(MessageFileName(), *folder + MessageFileName());
     SetTitle(MessageFileName());
+    TakeFolderPictures(*folder);
 }
 
 void CDravixDoc::OnFileSaveAs()
@@ -492,6 +538,18 @@ void CDravixDoc::OnFileOpen()
         && path.mid(FolderOf(path).size()).compare(MessageFileName(), Qt::CaseInsensitive) == 0)
         path = FolderOf(path) + MessageFileName();
     const auto bytes = FileSystem::ReadFile(path, kMaxMessageFileBytes);
+    // A save could not write it back, and the views would take long to show it.
+    const int lines = bytes ? CountMessageLines(*bytes) : 0;
+    if (lines > kMaxMessageLines) {
+        folder.reset();
+        AfxMessageBox(QStringLiteral("\"%1\" has %2 lines, more than the %3 a message file can hold. It was not "
+                                     "opened; the message was left as it was.")
+                          .arg(path)
+                          .arg(lines)
+                          .arg(kMaxMessageLines),
+            MB_OK | MB_ICONERROR);
+        return;
+    }
     MessageFileContent content;
     if (bytes) content = ReadMessageText(*bytes);
     if (content.objects.empty()) {

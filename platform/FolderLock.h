@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ReplaceableHook.h"
-
 #include <QString>
 
 #include <chrono>
@@ -27,6 +25,12 @@ public:
     // on a folder), so holders there do not exclude each other.
     bool IsExclusive() const { return m_exclusive; }
 
+    // Told about waits of this thread: called with true at each retry while another holder has the
+    // folder, and once with false when that wait ends (held or given up), so the program can show
+    // that it waits and keep its windows painted. Answers the one it replaces; empty is none.
+    using Waiting = std::function<void(const QString& folder, bool waiting)>;
+    static Waiting SetWaiting(Waiting waiting);
+
 private:
     State TryOnce(const QString& folder);
 
@@ -34,8 +38,3 @@ private:
     State m_state = State::Failed;
     bool m_exclusive = true;
 };
-
-// Told while a FolderLock waits for another holder, so that a window can show why it waits and
-// stay painted: Started once, Pausing before each short pause, Ended once when the wait is over.
-enum class LockWait { Started, Pausing, Ended };
-ReplaceableHook<std::function<void(const QString& folder, LockWait)>>& LockWaitHook();
