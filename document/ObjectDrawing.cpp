@@ -1,6 +1,6 @@
 #include "ObjectDrawing.h"
 
-#include "CopyImageToFolder.h"
+#include "FileSystem.h"
 #include "MsgObjectType.h"
 
 #include <algorithm>

@@ -390,8 +390,8 @@ void CFileManageDlg::Drop()
 {
     const bool toSlot = m_pDropWnd == &m_listDisk;
     m_destinationFolder = toSlot ? SlotFolder(m_nDropIndex) : WorkEntryFolder(m_nDropIndex);
-    const QString link
-        = LinkLeavingSlots(FileSystem::PathInFolder(m_strDrive, kSlotsFolder), toSlot ? m_destinationFolder : m_sourceFolder);
+    const QString link = LinkLeavingSlots(
+        FileSystem::PathInFolder(m_strDrive, kSlotsFolder), toSlot ? m_destinationFolder : m_sourceFolder);
     if (!link.isEmpty()) {
         MessageBox(QStringLiteral("\"%1\" is a link. A copy stays inside the drive's \"%2\" folder, so nothing was "
                                   "copied.")
@@ -400,8 +400,8 @@ void CFileManageDlg::Drop()
         return;
     }
     if (FindMessageFile(m_sourceFolder).isEmpty()) {
-        MessageBox(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \".VRX\" in any case), so "
-                                  "there is nothing to copy.")
+        MessageBox(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \".VRX\" in any "
+                                  "case), so there is nothing to copy.")
                        .arg(m_sourceFolder, MessageFileName()),
             GetWindowText(), MB_OK | MB_ICONWARNING);
         return;
@@ -436,9 +436,9 @@ void CFileManageDlg::Drop()
             GetWindowText(), MB_OK | MB_ICONERROR);
         break;
     case CopyResult::KeptFileInTheWay:
-        MessageBox(QStringLiteral("These files of \"%1\" are no part of a message and stay, but the copy brings files of "
-                                  "the same names:\n%2\nNothing was copied. Move them elsewhere, or let the copy remove "
-                                  "them, and copy again.")
+        MessageBox(QStringLiteral("These files of \"%1\" are no part of a message and stay, but the copy brings "
+                                  "files of the same names:\n%2\nNothing was copied. Move them elsewhere, or let the "
+                                  "copy remove them, and copy again.")
                        .arg(m_destinationFolder, NameList(inTheWay)),
             GetWindowText(), MB_OK | MB_ICONWARNING);
         break;
