@@ -54,6 +54,10 @@ public:
     void FillGroupProperties();
     void ShowPosition();
 
+    // Without a focus cell, the first value cell becomes it, its row selected, as an arrow key
+    // leaves them: arrows then move it and typing edits it.
+    void ShowFocusCell();
+
     // Writes the edited row back into the current object and answers 0, so the grid keeps the
     // text; an edit begun on another object is rejected (-1), so the cell shows its value again.
     LRESULT OnEndLabelEdit(const GridNotify& notify);
@@ -66,6 +70,7 @@ public:
 protected:
     bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy) override;
+    void OnSetFocus(CWnd* oldWnd) override;
 
 private:
     using Fill = void (CPropertyView::*)();

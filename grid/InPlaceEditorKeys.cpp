@@ -4,6 +4,18 @@
 #include "Cursors.h"
 #include "GridNotify.h"
 
+bool IsEditingKey(const MSG& msg)
+{
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    const UINT key = static_cast<UINT>(msg.wParam);
+    if (msg.message == WM_SYSKEYDOWN) return alt && !shift && !control && key == VK_BACK;
+    if (msg.message != WM_KEYDOWN || alt) return false;
+    if (control && !shift) return key == 'Z' || key == 'X' || key == 'C' || key == 'V' || key == VK_INSERT;
+    return shift && !control && (key == VK_DELETE || key == VK_INSERT);
+}
+
 void LeaveEditWithKey(CWnd* editor, UINT nChar, UINT& nLastChar)
 {
     nLastChar = nChar;

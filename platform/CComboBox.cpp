@@ -314,5 +314,12 @@ LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
     if (HandleControlFontMessage(this, m_font, message, wParam, &result)) return result;
+    if (message == WM_UNDO) {
+        const QComboBox* combo = Combo(this);
+        QLineEdit* edit = combo ? combo->lineEdit() : nullptr;
+        const bool undone = edit && edit->isUndoAvailable();
+        if (undone) edit->undo();
+        return undone ? 1 : 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -67,5 +67,11 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (QLineEdit* edit = LineEdit(this)) edit->paste();
         return 0;
     }
+    if (message == WM_UNDO) {
+        QLineEdit* edit = LineEdit(this);
+        const bool undone = edit && edit->isUndoAvailable();
+        if (undone) edit->undo();
+        return undone ? 1 : 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
