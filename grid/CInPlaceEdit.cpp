@@ -51,14 +51,7 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
 bool CInPlaceEdit::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_SYSCHAR) return true;
-    if (pMsg->hwnd == this && IsEditingKey(*pMsg)) {
-        // Alt+Backspace undoes, as in any edit control.
-        if (pMsg->message == WM_SYSKEYDOWN)
-            SendMessage(WM_UNDO);
-        else
-            SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-        return true;
-    }
+    if (KeepEditingKey(this, *pMsg)) return true;
     return CEdit::PreTranslateMessage(pMsg);
 }
 

@@ -71,13 +71,7 @@ bool CInPlaceList::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_SYSCHAR && (GetStyle() & 0x3) == CBS_DROPDOWN) return true;
     // The editing keys stay in the list too when it has no edit field, where they do nothing.
-    if (pMsg->hwnd == this && IsEditingKey(*pMsg)) {
-        if (pMsg->message == WM_SYSKEYDOWN)
-            SendMessage(WM_UNDO);
-        else
-            SendMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-        return true;
-    }
+    if (KeepEditingKey(this, *pMsg)) return true;
     // Keys typed into the edit field are the field's own: no accelerator sees them.
     if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP) && pMsg->hwnd == this
         && (GetStyle() & 0x3) == CBS_DROPDOWN) {

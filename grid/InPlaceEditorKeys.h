@@ -20,9 +20,10 @@ constexpr bool IsMovedByKey(UINT nFirstChar)
 }
 
 // Undo (Ctrl+Z, Alt+Backspace), cut (Ctrl+X, Shift+Delete), copy (Ctrl+C, Ctrl+Insert) and paste
-// (Ctrl+V, Shift+Insert) going down in an editor: they belong to the text being edited, not to the
-// main window's accelerators of the same keys.
-bool IsEditingKey(const MSG& msg);
+// (Ctrl+V, Shift+Insert) going down in the editor belong to the text being edited, not to the main
+// window's accelerators of the same keys: such a key is carried out in the editor (Alt+Backspace
+// as WM_UNDO, as an edit control takes it) and the answer is true, so nothing else sees it.
+bool KeepEditingKey(CWnd* editor, const MSG& msg);
 
 // The key ends the edit: it is kept as the last key and the focus goes back to the grid.
 void LeaveEditWithKey(CWnd* editor, UINT nChar, UINT& nLastChar);

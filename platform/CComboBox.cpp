@@ -316,10 +316,7 @@ LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (HandleControlFontMessage(this, m_font, message, wParam, &result)) return result;
     if (message == WM_UNDO) {
         const QComboBox* combo = Combo(this);
-        QLineEdit* edit = combo ? combo->lineEdit() : nullptr;
-        const bool undone = edit && edit->isUndoAvailable();
-        if (undone) edit->undo();
-        return undone ? 1 : 0;
+        return UndoEditField(combo ? combo->lineEdit() : nullptr);
     }
     return CWnd::WindowProc(message, wParam, lParam);
 }
