@@ -212,30 +212,32 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
     // Barcode data is judged as typed: data its symbology cannot print is refused whole, not
     // stored with characters replaced.
     QString added;
-    std::optional<QString> text;
-    if (object.type == OBJ_BARCODE && row == 9)
-        text = PrintableData(doc->GetBarcodeInfo(object.id).symbology, typed, added);
-    else
+    QString text;
+    if (object.type == OBJ_BARCODE && row == 9) {
+        const std::optional<QString> data = PrintableData(doc->GetBarcodeInfo(object.id).symbology, typed, added);
+        if (!data) return -1;
+        text = *data;
+    } else {
         text = StorableText(typed);
-    if (!text) return -1;
+    }
 
-    if (row <= 4) return EditEdgeRow(object, row, typed, *text) ? 0 : -1;
+    if (row <= 4) return EditEdgeRow(object, row, typed, text) ? 0 : -1;
 
     SideRecords records { doc->GetCounterInfo(object.id), doc->GetBarcodeInfo(object.id),
         doc->GetImgContent(object.id), doc->GetDrawInfo(object.id) };
     // The print-line mode or a counter's digit count changed: the object takes its mode's size.
     bool sized = false;
     if (row == 5) {
-        sized = EditCursorRow(object, *text);
+        sized = EditCursorRow(object, text);
     } else if (row == 6) {
-        object.drag = *text == m_movableChoices.value(0) ? 0 : 1;
+        object.drag = text == m_movableChoices.value(0) ? 0 : 1;
     } else {
         switch (object.type) {
         case OBJ_TEXT:
-            EditTextRow(object, row, *text);
+            EditTextRow(object, row, text);
             break;
         case OBJ_COUNTER:
-            EditCounterRow(object, records.counter, row, *text);
+            EditCounterRow(object, records.counter, row, text);
             if (row <= 10 && !CounterInRange(records.counter)) {
                 TellRefusedEdit(typed, CounterValueName(row), ObjectNoun(object), CounterRule(records.counter, row));
                 return -1;
@@ -245,22 +247,22 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
         case OBJ_EXPIRY_YEAR:
         case OBJ_EXPIRY_MONTH:
         case OBJ_EXPIRY_DAY:
-            EditExpiryRow(object, row, *text);
+            EditExpiryRow(object, row, text);
             if (row == 7) object.tracker.m_rect.right = EdgeAt(object.tracker.m_rect.left, WidthInMode(*doc, object));
             break;
         case OBJ_IMAGE:
-            if (row == 8) records.image.threshold = Threshold(WToI(*text));
+            if (row == 8) records.image.threshold = Threshold(WToI(text));
             break;
         case OBJ_BARCODE:
-            if (!EditBarcodeRow(object, records.barcode, row, *text, added)) return -1;
+            if (!EditBarcodeRow(object, records.barcode, row, text, added)) return -1;
             break;
         case OBJ_LINE:
         case OBJ_RECTANGLE:
         case OBJ_ELLIPSE:
-            EditShapeRow(records.shape, row, *text, FindLineStyle(*text));
+            EditShapeRow(records.shape, row, text, FindLineStyle(text));
             break;
         case OBJ_DATETIME_GROUP:
-            EditGroupRow(object, row, *text);
+            EditGroupRow(object, row, text);
             break;
         default:
             break;
@@ -284,12 +286,12 @@ bool CPropertyView::EditEdgeRow(MsgObject& object, int row, const QString& typed
     // A typed edge resizes a barcode as a drag of that edge does: to a whole size.
     if (HoldsBox(object) && object.type == OBJ_BARCODE && (row == 1 || row == 3)) {
         const _VRX_BARCODE_INFO barcode = doc->GetBarcodeInfo(object.id);
-        const CRect typedBox = object.tracker.m_rect;
         if (!BarcodeBox::Snap(object.tracker.m_rect, barcode, row == 1)) {
             TellRefusedEdit(typed, EdgeName(row), ObjectNoun(object),
-                QStringLiteral("The barcode is at least %1 units wide, more than its right edge, %2, leaves it.")
+                QStringLiteral("At its narrowest the barcode is %1 units wide, so with its right edge at %2 "
+                               "it would start before the strip.")
                     .arg(BarcodeBoxWidth(barcode, 1))
-                    .arg(typedBox.right));
+                    .arg(object.tracker.m_rect.right));
             return false;
         }
     }

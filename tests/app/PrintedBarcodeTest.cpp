@@ -266,6 +266,15 @@ TEST_F(BarcodeBoxEditing, ATypedLeftOrRightSnapsToAWholeSize)
     SetBox(CRect(0, 0, 452, 150));
     Edit(1, QStringLiteral("100"));
     EXPECT_EQ(Barcode().tracker.m_rect, CRect(0, 0, 452, 150));
+    // A box narrower than the smallest size, its right edge too near the origin for it.
+    SetBox(CRect(0, 0, 300, 150));
+    ScriptedPrompts prompts;
+    Edit(1, QStringLiteral("10"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(0, 0, 300, 150));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text,
+        "\"10\" cannot be the left edge, so the barcode was not changed. At its narrowest the barcode is 452 units "
+        "wide, so with its right edge at 300 it would start before the strip.");
 }
 
 TEST_F(BarcodeBoxEditing, AStoredBoxIsKeptUntilTheOperatorResizesIt)
