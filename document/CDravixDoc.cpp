@@ -2,10 +2,11 @@
 
 #include "AnsiCodePage.h"
 #include "CommandIds.h"
-#include "CopyImageToFolder.h"
+#include "StageImageInFolder.h"
 #include "DocumentViews.h"
 #include "FileSystem.h"
 #include "FolderCommit.h"
+#include "ImageFileName.h"
 #include "MessageComposition.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
@@ -282,10 +283,7 @@ void CDravixDoc::OnSetFont() { }
 QString CDravixDoc::TextToCodes(const QString& text)
 {
     QString codes;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const std::string bytes = ToAnsi(text.mid(i, length));
-        i += length - 1;
+    ForEachAnsiCharacter(text, [&codes](QStringView, const std::string& bytes) {
         int code = static_cast<unsigned char>(bytes.at(0));
         if (bytes.size() == 2) {
             const int area = static_cast<unsigned char>(bytes[0]) - 160;
@@ -294,7 +292,7 @@ QString CDravixDoc::TextToCodes(const QString& text)
             code = area > 0 && position > 0 ? area * 100 + position : '?';
         }
         codes += QStringLiteral("%1").arg(code, 4, 10, QChar(u'0'));
-    }
+    });
     return codes;
 }
 
@@ -314,17 +312,24 @@ QString CDravixDoc::CodesToText(const QString& codes)
     return FromAnsi(bytes);
 }
 
-CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QString& path)
+CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QString& path, QString* unprinted)
 {
     auto message = ComposeMessage(m_objects, m_counters, m_shapes, m_barcodes, m_images);
     if (!message) return WriteResult::TooManyLines;
     if (!FileSystem::WriteFile(path, message->text)) return WriteResult::Failed;
 
+    // A printer file that was not written for want of its picture, with the file layer giving no
+    // reason, was too large to draw.
+    const auto pictureFailed = [unprinted](const MsgObject& object) {
+        if (!FileSystem::LastErrorText().isEmpty()) return WriteResult::Failed;
+        if (unprinted) *unprinted = object.name;
+        return WriteResult::PictureTooLarge;
+    };
     // Images are written last; the document keeps that order.
     m_objects = std::move(message->objects);
     m_messageLength = message->length;
     for (const DigitStrip& strip : message->strips)
-        if (!ExportVarBin(folder, strip.object, strip.line)) return WriteResult::Failed;
+        if (!ExportVarBin(folder, strip.object, strip.line)) return pictureFailed(strip.object);
     // Records that share a picture share its one copy, under one name.
     QSet<QString> staged;
     for (const ImgContent& image : m_images) {
@@ -334,8 +339,46 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
         if (!StageImageInFolder(folder, image)) return WriteResult::Failed;
         staged.insert(image.fileName);
     }
-    if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) return WriteResult::Failed;
+    if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) {
+        // The picture of "1.bin" is as long as the object that reaches furthest right.
+        const auto furthest = std::max_element(m_objects.begin(), m_objects.end(),
+            [](const MsgObject& a, const MsgObject& b) { return a.tracker.m_rect.right < b.tracker.m_rect.right; });
+        return furthest == m_objects.end() ? WriteResult::Failed : pictureFailed(*furthest);
+    }
     return WriteResult::Written;
+}
+
+std::optional<ImgContent> CDravixDoc::LostPicture(const QString& folder) const
+{
+    for (const ImgContent& image : m_images) {
+        const QString copy = FileSystem::PathInFolder(folder, image.fileName);
+        if (image.sourcePath.isEmpty() || image.sourcePath == copy) continue;
+        if (FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File
+            && FileSystem::KindOf(copy) != FileSystem::EntryKind::File)
+            return image;
+    }
+    return std::nullopt;
+}
+
+void CDravixDoc::NamePicturesIn(const QString& folder)
+{
+    for (ImgContent& image : m_images) {
+        // A picture whose file is gone keeps the copy the folder already has, under its name.
+        if (image.sourcePath == FileSystem::PathInFolder(folder, image.fileName)
+            || FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File)
+            continue;
+        const QString name = ImageFileNameIn(image, folder, m_images);
+        if (name == image.fileName) continue;
+        image.fileName = name;
+        for (MsgObject& object : m_objects)
+            if (object.id == image.id) object.charCount = static_cast<std::uint32_t>(name.size());
+    }
+}
+
+void CDravixDoc::TakeFolderPictures(const QString& folder)
+{
+    for (ImgContent& image : m_images)
+        if (!image.fileName.isEmpty()) image.sourcePath = FileSystem::PathInFolder(folder, image.fileName);
 }
 
 bool CDravixDoc::MakeFolder(const QString& folder)
@@ -380,13 +423,17 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     const RecoveredFolder::State state = held->GetState();
     WriteResult result = WriteResult::Failed;
     FolderCommit::Result committed = FolderCommit::Result::Unchanged;
+    QString unprinted;
+    std::optional<ImgContent> lost;
     if (state == RecoveredFolder::State::Ready) {
         FolderCommit commit(*held, MessageFileName());
-        if (commit.Begin()) {
+        lost = LostPicture(folder);
+        if (!lost) NamePicturesIn(folder);
+        if (!lost && commit.Begin()) {
             QStringList images;
             for (const ImgContent& image : m_images)
                 images.append(image.fileName);
-            result = WriteMessage(commit.StagingFolder(), commit.StagingFolder() + MessageFileName());
+            result = WriteMessage(commit.StagingFolder(), commit.StagingFolder() + MessageFileName(), &unprinted);
             if (result == WriteResult::Written && (!clean || RemoveNonBitmapFiles(folder, images, commit)))
                 committed = commit.Commit();
         }
@@ -395,10 +442,21 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     held.reset();
     if (state != RecoveredFolder::State::Ready) {
         WarnUnready(state, folder, QStringLiteral("saved"));
+    } else if (lost) {
+        AfxMessageBox(QStringLiteral("The picture \"%1\" was picked from \"%2\", which can no longer be read. The "
+                                     "message was not saved; pick the picture again or delete it.")
+                          .arg(lost->fileName, lost->sourcePath),
+            MB_OK | MB_ICONERROR);
     } else if (result == WriteResult::TooManyLines) {
         AfxMessageBox(QStringLiteral("The message has more than %1 lines, more than a message file can hold. It was "
                                      "not saved.")
                           .arg(kMaxMessageLines),
+            MB_OK | MB_ICONERROR);
+    } else if (result == WriteResult::PictureTooLarge) {
+        AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\": the printer picture of \"%2\" would be "
+                                     "too large to make. Make it narrower and save again. The files already there "
+                                     "were left as they were.")
+                          .arg(folder, unprinted),
             MB_OK | MB_ICONERROR);
     } else if (result == WriteResult::Failed || committed == FolderCommit::Result::Unchanged) {
         AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\"%2. The files already there were left "
@@ -426,9 +484,12 @@ void CDravixDoc::OnFileSave()
     // The folder is held once, for putting right a save that died there (so the folder shows what
     // it holds) and for the save itself.
     if (!m_filePath.isEmpty()) {
-        std::optional<RecoveredFolder> held(std::in_place, FolderOf(m_filePath));
+        const QString folder = FolderOf(m_filePath);
+        std::optional<RecoveredFolder> held(std::in_place, folder);
         if (held->GetState() != RecoveredFolder::State::Ready || IsMessageFolderFile(m_filePath)) {
-            if (SaveMessageFolder(held, true)) m_filePath = FolderOf(m_filePath) + MessageFileName();
+            if (!SaveMessageFolder(held, true)) return;
+            m_filePath = folder + MessageFileName();
+            TakeFolderPictures(folder);
             return;
         }
     }
@@ -442,6 +503,7 @@ void CDravixDoc::OnFileSave()
     }
     SetFileTitleAndPath(MessageFileName(), *folder + MessageFileName());
     SetTitle(MessageFileName());
+    TakeFolderPictures(*folder);
 }
 
 void CDravixDoc::OnFileSaveAs()
@@ -478,6 +540,18 @@ void CDravixDoc::OnFileOpen()
         && path.mid(FolderOf(path).size()).compare(MessageFileName(), Qt::CaseInsensitive) == 0)
         path = FolderOf(path) + MessageFileName();
     const auto bytes = FileSystem::ReadFile(path, kMaxMessageFileBytes);
+    // A save could not write it back, and the views would take long to show it.
+    const int lines = bytes ? CountMessageLines(*bytes) : 0;
+    if (lines > kMaxMessageLines) {
+        folder.reset();
+        AfxMessageBox(QStringLiteral("\"%1\" has %2 lines, more than the %3 a message file can hold. It was not "
+                                     "opened; the message was left as it was.")
+                          .arg(path)
+                          .arg(lines)
+                          .arg(kMaxMessageLines),
+            MB_OK | MB_ICONERROR);
+        return;
+    }
     MessageFileContent content;
     if (bytes) content = ReadMessageText(*bytes);
     if (content.objects.empty()) {

@@ -26,7 +26,6 @@ class RecoveredFolder;
 
 // The one document: the message being edited, its side records, the object-type names,
 // the message file's name and path, and the texts of "Language.ini".
-
 class CDravixDoc : public CDocument, public ObjectRecords
 {
 public:
@@ -79,11 +78,12 @@ public:
     void RegisterCanvasForwarders();
 
     // Message files. Folder paths end with '/'.
-    enum class WriteResult { Written, TooManyLines, Failed };
+    // PictureTooLarge: a printer picture could not be made, though nothing failed to be written;
+    // `unprinted` then names the object whose picture it was.
+    enum class WriteResult { Written, TooManyLines, PictureTooLarge, Failed };
     // Writes "1.VRX" at path, the digit strips and image copies into folder (a save's staging
-    // folder, empty before) and "1.bin" beside
-    // "1.VRX"; puts the images last in the list.
-    WriteResult WriteMessage(const QString& folder, const QString& path);
+    // folder, empty before) and "1.bin" beside "1.VRX"; puts the images last in the list.
+    WriteResult WriteMessage(const QString& folder, const QString& path, QString* unprinted = nullptr);
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileOpen();
@@ -136,6 +136,15 @@ private:
     // Saves into the held message folder all at once, cleaning it first when asked; lets the
     // folder go, then tells the operator when it failed.
     bool SaveMessageFolder(std::optional<RecoveredFolder>& held, bool clean);
+    // A picture picked from elsewhere whose file is gone while the folder holds no copy of it: the
+    // save would lose it.
+    std::optional<ImgContent> LostPicture(const QString& folder) const;
+    // Gives each picture that the folder does not hold yet a name there that takes no other file's
+    // place (a first save, a Save As, a folder changed since the pick).
+    void NamePicturesIn(const QString& folder);
+    // Once saved, the pictures are read from the folder's copies, so a later change to a picked
+    // file changes nothing of the message.
+    void TakeFolderPictures(const QString& folder);
     // Puts the content of a message file in place of the message.
     void TakeMessageContent(MessageFileContent content);
 

@@ -3,36 +3,36 @@
 #include "AnsiCodePage.h"
 #include "FileSystem.h"
 #include "MessageFolder.h"
+#include "MessageLineFormat.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 // Larger than any bitmap the reader takes; a bigger file counts as another picture.
 constexpr std::size_t kMaxComparedBytes = std::size_t { 128 } << 20;
 
-// Bytes a stored name may hold: the reader splits words at blanks and paths at '\', the line at
-// '^', and the printer's drive takes none of the others.
+// Bytes a stored name may hold beyond what a line carries of any text: the reader splits words
+// at blanks and paths at '\', and the printer's drive takes none of the others.
 bool FitsInName(char byte)
 {
     const auto code = static_cast<unsigned char>(byte);
-    return code > 0x20 && code != 0x7F && !std::strchr("^\\/:*?\"<>|", byte);
+    return code > 0x20 && code != 0x7F && !std::strchr("\\/:*?\"<>|", byte);
 }
 
 QString StorableName(const QString& name)
 {
     QString storable;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const qsizetype length = CharacterLengthAt(name, i);
-        const QString character = name.mid(i, length);
-        i += length - 1;
-        const std::string bytes = ToAnsi(character);
-        const bool fits = FromAnsi(bytes) == character && std::all_of(bytes.begin(), bytes.end(), FitsInName);
-        storable += fits ? character : QStringLiteral("_");
-    }
+    ForEachAnsiCharacter(name, [&storable](QStringView character, const std::string& bytes) {
+        if (LineCarries(character, bytes) && std::all_of(bytes.begin(), bytes.end(), FitsInName))
+            storable += character;
+        else
+            storable += u'_';
+    });
     for (qsizetype at = storable.indexOf(u".VRX", 0, Qt::CaseInsensitive); at >= 0;
          at = storable.indexOf(u".VRX", at, Qt::CaseInsensitive))
         storable[at] = u'_';
@@ -62,19 +62,25 @@ public:
         if (!folder.isEmpty()) m_entries = FileSystem::ListFolder(folder).value_or(QStringList());
     }
 
-    bool IsFree(const QString& name) const
+    // The name to store for the candidate: nothing when it is taken; the spelling of a picture
+    // or file there with the picked file's bytes, which is shared; else the candidate itself.
+    std::optional<QString> Take(const QString& candidate) const
     {
-        if (IsSavedFileName(name)) return false;
+        if (IsSavedFileName(candidate)) return std::nullopt;
+        std::optional<QString> shared;
         for (const ImgContent& image : m_images) {
-            if (image.fileName.compare(name, Qt::CaseInsensitive) != 0) continue;
-            if (!SameBytes(PictureOf(image), m_picked)) return false;
+            if (image.fileName.compare(candidate, Qt::CaseInsensitive) != 0) continue;
+            if (!SameBytes(PictureOf(image), m_picked)) return std::nullopt;
+            shared = shared.value_or(image.fileName);
         }
         for (const QString& entry : m_entries) {
-            if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
+            if (entry.compare(candidate, Qt::CaseInsensitive) != 0) continue;
             const QString path = FileSystem::PathInFolder(m_folder, entry);
-            if (FileSystem::KindOf(path) != FileSystem::EntryKind::File || !SameBytes(path, m_picked)) return false;
+            if (FileSystem::KindOf(path) != FileSystem::EntryKind::File || !SameBytes(path, m_picked))
+                return std::nullopt;
+            shared = shared.value_or(entry);
         }
-        return true;
+        return shared.value_or(candidate);
     }
 
 private:
@@ -91,17 +97,29 @@ private:
     QStringList m_entries;
 };
 
-} // namespace
-
-QString ChooseImageFileName(const QString& pickedPath, const QString& folder, const std::vector<ImgContent>& images)
+// The name itself where it is free, else the first free of name-2, name-3, ...
+QString FreeName(
+    const QString& name, const QString& pickedPath, const QString& folder, const std::vector<ImgContent>& images)
 {
-    const QString name = StorableName(pickedPath.mid(pickedPath.lastIndexOf(u'/') + 1));
     const NameChoice choice(pickedPath, folder, images);
     const qsizetype dot = name.lastIndexOf(u'.');
     const QString stem = dot < 0 ? name : name.left(dot);
     const QString extension = dot < 0 ? QString() : name.mid(dot);
     QString candidate = name;
-    for (int variant = 2; !choice.IsFree(candidate); ++variant)
+    for (int variant = 2;; ++variant) {
+        if (const auto taken = choice.Take(candidate)) return *taken;
         candidate = stem + u'-' + QString::number(variant) + extension;
-    return candidate;
+    }
+}
+
+} // namespace
+
+QString ChooseImageFileName(const QString& pickedPath, const QString& folder, const std::vector<ImgContent>& images)
+{
+    return FreeName(StorableName(pickedPath.mid(pickedPath.lastIndexOf(u'/') + 1)), pickedPath, folder, images);
+}
+
+QString ImageFileNameIn(const ImgContent& image, const QString& folder, const std::vector<ImgContent>& images)
+{
+    return FreeName(image.fileName, image.sourcePath, folder, images);
 }

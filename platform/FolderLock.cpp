@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,6 +12,36 @@
 namespace {
 
 constexpr std::chrono::milliseconds kRetryInterval { 10 };
+
+// Per thread, so a wait on a worker thread never reaches the windows.
+thread_local FolderLock::Waiting t_waiting;
+
+// Ends a wait that was announced, however the constructor leaves.
+class WaitAnnouncement
+{
+public:
+    explicit WaitAnnouncement(const QString& folder)
+        : m_folder(folder)
+    {
+    }
+    ~WaitAnnouncement()
+    {
+        if (m_announced && t_waiting) t_waiting(m_folder, false);
+    }
+    WaitAnnouncement(const WaitAnnouncement&) = delete;
+    WaitAnnouncement& operator=(const WaitAnnouncement&) = delete;
+
+    void Retrying()
+    {
+        if (!t_waiting) return;
+        m_announced = true;
+        t_waiting(m_folder, true);
+    }
+
+private:
+    const QString& m_folder;
+    bool m_announced = false;
+};
 
 // Errors of a file system that takes no lock on a folder opened for reading.
 bool LocksUnsupported(int error)
@@ -30,23 +61,19 @@ bool StillNamesFolder(const std::string& path, int fd)
 
 } // namespace
 
-ReplaceableHook<std::function<void(const QString&, LockWait)>>& LockWaitHook()
+FolderLock::Waiting FolderLock::SetWaiting(Waiting waiting)
 {
-    static ReplaceableHook<std::function<void(const QString&, LockWait)>> hook([](const QString&, LockWait) { });
-    return hook;
+    return std::exchange(t_waiting, std::move(waiting));
 }
 
 FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds patience)
 {
     const auto giveUp = std::chrono::steady_clock::now() + patience;
-    bool waited = false;
-    // Busy here means: try again.
+    WaitAnnouncement announcement(folder);
     while ((m_state = TryOnce(folder)) == State::Busy && std::chrono::steady_clock::now() < giveUp) {
-        LockWaitHook().Active()(folder, waited ? LockWait::Pausing : LockWait::Started);
-        waited = true;
+        announcement.Retrying();
         std::this_thread::sleep_for(kRetryInterval);
     }
-    if (waited) LockWaitHook().Active()(folder, LockWait::Ended);
     if (m_state != State::Held && m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -65,10 +92,7 @@ FolderLock::State FolderLock::TryOnce(const QString& folder)
     do
         error = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
     while (error == EINTR);
-    if (LocksUnsupported(error)) {
-        m_exclusive = false;
-        return State::Held;
-    }
+    if (LocksUnsupported(error)) return State::Held;
     if (error == EWOULDBLOCK) return State::Busy;
     if (error != 0) return State::Failed;
     return StillNamesFolder(path, m_fd) ? State::Held : State::Busy;

@@ -1,19 +1,16 @@
 #include "FolderLock.h"
 
-#include "HookGuard.h"
-
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <future>
 #include <optional>
+#include <string>
 #include <thread>
-#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,24 +79,40 @@ TEST(FolderLock, AWaiterNeverHoldsAFolderRenamedAwayBesideTheHolderOfTheNewOne)
     EXPECT_EQ(second.get(), FolderLock::State::Held);
 }
 
-TEST(FolderLock, AWaitIsToldFromItsStartToItsEnd)
+// Only a wait of the thread that asked is told: each retry with true, its end once with false,
+// whether the folder comes free or the patience runs out; a lock taken at once tells nothing.
+TEST(FolderLock, TellsTheWaitsOfItsThread)
 {
     QTemporaryDir dir;
-    std::vector<LockWait> told;
+    std::string told;
+    QString folderTold;
+    const auto replaced = FolderLock::SetWaiting([&](const QString& folder, bool waiting) {
+        folderTold = folder;
+        if (told.empty() || told.back() != (waiting ? 'w' : '.')) told += waiting ? 'w' : '.';
+    });
+    const struct Restore
     {
-        const HookGuard hook(LockWaitHook(), [&](const QString& folder, LockWait wait) {
-            EXPECT_EQ(folder, dir.path());
-            told.push_back(wait);
-        });
-        const FolderLock first(dir.path(), 0ms);
-        EXPECT_EQ(FolderLock(dir.path(), 50ms).GetState(), FolderLock::State::Busy);
-    }
-    // A folder free at once is no wait.
-    EXPECT_EQ(FolderLock(dir.path(), 50ms).GetState(), FolderLock::State::Held);
-    ASSERT_GE(told.size(), 3u);
-    EXPECT_EQ(told.front(), LockWait::Started);
-    EXPECT_EQ(told.back(), LockWait::Ended);
-    EXPECT_EQ(std::count(told.begin(), told.end(), LockWait::Pausing), static_cast<long>(told.size()) - 2);
+        FolderLock::Waiting previous;
+        ~Restore() { FolderLock::SetWaiting(std::move(previous)); }
+    } restore { replaced };
+
+    std::optional<FolderLock> first(std::in_place, dir.path(), 0ms);
+    EXPECT_EQ(told, "");
+    EXPECT_EQ(FolderLock(dir.path(), 30ms).GetState(), FolderLock::State::Busy);
+    EXPECT_EQ(told, "w.");
+    EXPECT_EQ(folderTold, dir.path());
+
+    std::thread other([&] { EXPECT_EQ(FolderLock(dir.path(), 30ms).GetState(), FolderLock::State::Busy); });
+    other.join();
+    EXPECT_EQ(told, "w.");
+
+    std::thread release([&] {
+        std::this_thread::sleep_for(50ms);
+        first.reset();
+    });
+    EXPECT_EQ(FolderLock(dir.path(), 5s).GetState(), FolderLock::State::Held);
+    release.join();
+    EXPECT_EQ(told, "w.w.");
 }
 
 } // namespace
