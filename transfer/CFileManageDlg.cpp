@@ -377,8 +377,8 @@ void CFileManageDlg::Drop()
 {
     const bool toSlot = m_pDropWnd == &m_listDisk;
     m_destinationFolder = toSlot ? SlotFolder(m_nDropIndex) : WorkEntryFolder(m_nDropIndex);
-    const QString link
-        = LinkLeavingSlots(FileSystem::PathInFolder(m_strDrive, kSlotsFolder), toSlot ? m_destinationFolder : m_sourceFolder);
+    const QString link = LinkLeavingSlots(
+        FileSystem::PathInFolder(m_strDrive, kSlotsFolder), toSlot ? m_destinationFolder : m_sourceFolder);
     if (!link.isEmpty()) {
         MessageBox(QStringLiteral("\"%1\" is a link. A copy stays inside the drive's \"%2\" folder, so nothing was "
                                   "copied.")

@@ -39,7 +39,8 @@ Files Contents(const QString& folder)
 {
     Files files;
     for (const QString& name : Entries(folder))
-        files.emplace_back(QFileInfo(folder + u'/' + name).isDir() ? name + u'/' : name, ReadBytes(folder + u'/' + name));
+        files.emplace_back(
+            QFileInfo(folder + u'/' + name).isDir() ? name + u'/' : name, ReadBytes(folder + u'/' + name));
     return files;
 }
 
