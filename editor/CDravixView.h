@@ -42,7 +42,8 @@ public:
     void OnDraw(CDC* dc) override;
 
     double Scale() const { return m_scale; }
-    // The scroll ranges follow the scale, so the whole strip can always be reached.
+    // Zooms: the unit at the middle of the window stays there, as far as the scroll ranges let
+    // it, and the ranges follow the scale, so the whole message can always be reached.
     void SetScale(double scale);
     std::uint64_t ToolMask() const { return m_toolMask; }
     int DayOfYear() const { return m_dayOfYear; }
@@ -124,6 +125,21 @@ private:
     // tree item; the tool returns to select.
     void AddNewObject(const MsgObject& object);
 
+    // How far right the message reaches, in units.
+    int MessageRight() const;
+    // The scroll ranges cover the whole strip: the message, with room for a new object.
+    void UpdateScrollSizes();
+    // The part of the canvas that the window shows beside the rulers, in canvas pixels.
+    CRect VisibleCanvas() const;
+    // A selection made anywhere but on the canvas (the tree, a tool, a deletion, File Open)
+    // scrolls its object into view.
+    void ShowChangedSelection();
+    // Scrolls by as little as it takes for a rectangle of canvas pixels to show whole; one larger
+    // than the window shows from its left or top.
+    void ScrollIntoView(const CRect& pixels);
+    // A selection the operator made on the canvas, where the object already shows.
+    void SelectHere(int id);
+
     // Where an object shows on the canvas window: its units at the scale, beside the rulers,
     // moved by the horizontal scroll position.
     CRect ObjectPixelRect(const MsgObject& object) const;
@@ -161,6 +177,8 @@ private:
     QDateTime m_now;
     int m_initialised = 0;
     int m_firstSelectionDone = 0;
+    // The selected object that the canvas last brought into view or that was chosen on it.
+    int m_selectionShown = -1;
     CRulerWnd m_vRuler;
     CRulerWnd m_hRuler;
 };

@@ -98,7 +98,7 @@ void CDravixView::StartShape(CPoint pixel)
     m_pDoc->AddMsgObject(shape);
     m_pDoc->AddDrawInfo({ shape.id, 1, 0 });
     m_pDoc->SetCurrentObject(shape);
-    m_pDoc->SetSelectedId(shape.id);
+    SelectHere(shape.id);
     if (m_pObjectView) m_pObjectView->AddObjectItem();
     m_shapeDrag = 1;
 }
@@ -116,7 +116,7 @@ void CDravixView::SelectAndTrack(CPoint pixel)
             SetStatusPane(kSizePane, QString());
             return;
         }
-        m_pDoc->SetSelectedId(hit->id);
+        SelectHere(hit->id);
         m_pDoc->SetCurrentObject(*hit);
     }
     CRect size = ObjectPixelRect(m_pDoc->CurrentObject());
