@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 
 class CDravixDoc;
@@ -42,8 +43,9 @@ public:
     void OnDraw(CDC* dc) override;
 
     double Scale() const { return m_scale; }
-    // Zooms: the unit at the middle of the window stays there, as far as the scroll ranges let
-    // it, and the ranges follow the scale, so the whole message can always be reached.
+    // Zooms: what the operator looks at (the selected object where the window shows it, else the
+    // middle of the window) stays where it is, as far as the scroll ranges let it; the ranges
+    // follow the scale, so the whole message can always be reached.
     void SetScale(double scale);
     std::uint64_t ToolMask() const { return m_toolMask; }
     int DayOfYear() const { return m_dayOfYear; }
@@ -131,6 +133,14 @@ private:
     void UpdateScrollSizes();
     // The part of the canvas that the window shows beside the rulers, in canvas pixels.
     CRect VisibleCanvas() const;
+    // Where the selected object shows on the canvas, in canvas pixels; none without one.
+    std::optional<CRect> SelectedPixels() const;
+    // The middle of what the window shows of the selected object, else of the strip (where the
+    // strip is lower than the window, of the strip's shown part), else of the window.
+    CPoint LookedAt(const CRect& shown, const std::optional<CRect>& selected) const;
+    // An object's pixels with room for the selection frame's handles.
+    CRect Framed(const CRect& pixels) const;
+    bool ShowsWhole(const CRect& pixels) const;
     // A selection made anywhere but on the canvas (the tree, a tool, a deletion, File Open)
     // scrolls its object into view.
     void ShowChangedSelection();

@@ -22,21 +22,56 @@ int StartToShow(int from, int to, int start, int size)
 
 void CDravixView::SetScale(double scale)
 {
-    // The unit at the middle of what the window shows of the strip (where the strip is lower
-    // than the window, at its own middle) goes to the middle of the window again.
+    // The point the operator looks at keeps its place in the window, as far as the scroll
+    // ranges let it; a selected object that showed whole shows whole again where it fits.
     const CRect shown = VisibleCanvas();
-    CRect looked;
-    if (!looked.IntersectRect(shown, CanvasGeometry::StripPixels(m_scale, MessageRight()))) looked = shown;
-    const double middleX = (looked.left + looked.Width() / 2) * m_scale;
-    const double middleY = (looked.top + looked.Height() / 2) * m_scale;
+    const std::optional<CRect> selected = SelectedPixels();
+    const bool selectedWhole = selected && ShowsWhole(*selected);
+    const CPoint looked = LookedAt(shown, selected);
+    const CPoint inWindow = looked - shown.TopLeft();
+    const double unitsX = looked.x * m_scale;
+    const double unitsY = looked.y * m_scale;
     m_scale = scale;
     UpdateScrollSizes();
     if (!GetSafeHwnd()) return;
-    // The new ranges may have shown or hidden a bar, which moves the window's middle.
-    const CSize size = VisibleCanvas().Size();
-    // Positions past the ranges are held at their ends by the bars.
-    ScrollToPosition(CPoint(static_cast<int>(std::lround(middleX / m_scale)) - size.cx / 2,
-        static_cast<int>(std::lround(middleY / m_scale)) - size.cy / 2));
+    ScrollToPosition(CPoint(static_cast<int>(std::lround(unitsX / m_scale)) - inWindow.x,
+        static_cast<int>(std::lround(unitsY / m_scale)) - inWindow.y));
+    if (!selectedWhole) return;
+    const CRect now = *SelectedPixels();
+    const CSize room = VisibleCanvas().Size();
+    if (Framed(now).Width() <= room.cx && Framed(now).Height() <= room.cy) ScrollIntoView(now);
+}
+
+std::optional<CRect> CDravixView::SelectedPixels() const
+{
+    if (!m_pDoc) return std::nullopt;
+    const std::vector<MsgObject>& objects = m_pDoc->Objects();
+    const auto selected = FindById(objects, m_pDoc->SelectedId());
+    if (selected == objects.end()) return std::nullopt;
+    return CanvasGeometry::ObjectPixels(*selected, m_scale);
+}
+
+CPoint CDravixView::LookedAt(const CRect& shown, const std::optional<CRect>& selected) const
+{
+    CRect part;
+    if (selected && part.IntersectRect(*selected, shown)) return part.CenterPoint();
+    if (part.IntersectRect(shown, CanvasGeometry::StripPixels(m_scale, MessageRight()))) return part.CenterPoint();
+    return shown.CenterPoint();
+}
+
+CRect CDravixView::Framed(const CRect& pixels) const
+{
+    CRect framed = pixels;
+    framed.InflateRect(m_handleSize, m_handleSize);
+    return framed;
+}
+
+bool CDravixView::ShowsWhole(const CRect& pixels) const
+{
+    const CRect framed = Framed(pixels);
+    const CRect shown = VisibleCanvas();
+    return framed.left >= shown.left && framed.top >= shown.top && framed.right <= shown.right
+        && framed.bottom <= shown.bottom;
 }
 
 int CDravixView::MessageRight() const
@@ -70,18 +105,14 @@ void CDravixView::ShowChangedSelection()
     const int id = m_pDoc->SelectedId();
     if (id == m_selectionShown) return;
     m_selectionShown = id;
-    const std::vector<MsgObject>& objects = m_pDoc->Objects();
-    const auto found = FindById(objects, id);
-    if (found != objects.end()) ScrollIntoView(CanvasGeometry::ObjectPixels(*found, m_scale));
+    if (const std::optional<CRect> selected = SelectedPixels()) ScrollIntoView(*selected);
 }
 
 void CDravixView::ScrollIntoView(const CRect& pixels)
 {
     const CRect shown = VisibleCanvas();
     if (shown.IsRectEmpty()) return;
-    // The selection frame's handles show too.
-    CRect wanted = pixels;
-    wanted.InflateRect(m_handleSize, m_handleSize);
+    const CRect wanted = Framed(pixels);
     ScrollToPosition(CPoint(StartToShow(wanted.left, wanted.right, shown.left, shown.Width()),
         StartToShow(wanted.top, wanted.bottom, shown.top, shown.Height())));
 }

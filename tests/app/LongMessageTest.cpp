@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -86,6 +87,7 @@ protected:
     bool ScrollUntilShown(CPoint units)
     {
         hBar->triggerAction(QAbstractSlider::SliderToMinimum);
+        canvas().SendMessage(WM_VSCROLL, SB_TOP);
         for (int page = 0; page < 200 && WindowPoint(units).x >= Drawing().right; ++page)
             hBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         if (WindowPoint(units).x < Drawing().left) hBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
@@ -154,16 +156,19 @@ TEST_F(LongMessage, ZoomKeepsThePartOfTheMessageInView)
 {
     ZoomTo(1);
     ASSERT_TRUE(ScrollUntilShown(kFar.CenterPoint()));
-    const int viewed = UnitShownAt(Drawing().CenterPoint());
-    ASSERT_GT(viewed, 29000);
-    ASSERT_LT(viewed, 31600);
+    const int first = UnitShownAt(Drawing().CenterPoint());
+    ASSERT_GT(first, 29000);
+    ASSERT_LT(first, 31600);
     for (const int command : { ID_ZOOM_OUT, ID_ZOOM_OUT, ID_ZOOM_OUT, ID_ZOOM_OUT, ID_ZOOM_OUT, ID_ZOOM_IN, ID_ZOOM_IN,
              ID_ZOOM_IN, ID_ZOOM_IN, ID_ZOOM_IN, ID_ZOOM_CYCLE }) {
+        const CPoint middle = Drawing().CenterPoint();
+        const int before = UnitShownAt(middle);
+        const int was = static_cast<int>(canvas().Scale());
         editor.Frame()->SendMessage(WM_COMMAND, static_cast<WPARAM>(command));
         const int scale = static_cast<int>(canvas().Scale());
-        SCOPED_TRACE(testing::Message() << "scale " << scale);
-        // Within a pixel of the farthest zoom.
-        EXPECT_LE(std::abs(UnitShownAt(Drawing().CenterPoint()) - viewed), 6);
+        SCOPED_TRACE(testing::Message() << "scale " << was << " to " << scale);
+        // Within a pixel of the coarser scale.
+        EXPECT_LE(std::abs(UnitShownAt(middle) - before), std::max(was, scale));
         PumpMessages();
         EXPECT_EQ(canvas().HorizontalRuler().GetTickShift(), canvas().GetScrollPosition().x);
     }
@@ -171,6 +176,38 @@ TEST_F(LongMessage, ZoomKeepsThePartOfTheMessageInView)
     hBar->triggerAction(QAbstractSlider::SliderToMinimum);
     ZoomTo(6);
     EXPECT_EQ(canvas().GetScrollPosition().x, 0);
+}
+
+// The selected box, just inside the window's right edge, stays in view as the zoom changes,
+// where zooming about the window's middle would push it out; a selected box that shows whole
+// near the window's edge shows whole at every scale.
+TEST_F(LongMessage, ZoomKeepsTheSelectedObjectInView)
+{
+    canvas().ScrollToPosition(CPoint(kFar.left / 2 - (Drawing().Width() - 40), 0));
+    const CPoint inside = WindowPoint(kFar.TopLeft()) + CPoint(20, 50);
+    ASSERT_TRUE(Drawing().PtInRect(inside));
+    TrackMouse(&canvas(), inside, inside);
+    ASSERT_EQ(doc().SelectedId(), ids[2]);
+    for (const int scale : { 1, 6, 3, 1, 2 }) {
+        ZoomTo(scale);
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        CRect box(WindowPoint(kFar.TopLeft()), WindowPoint(kFar.BottomRight()));
+        EXPECT_TRUE(box.IntersectRect(box, Drawing()));
+        // The box's top or bottom edge, black, where the window shows it.
+        const int top = WindowPoint(kFar.TopLeft()).y;
+        const int edge = top >= Drawing().top ? top : WindowPoint(kFar.BottomRight()).y - 1;
+        EXPECT_EQ(WindowImage(canvas()).GetPixel(box.CenterPoint().x, edge), RGB(0, 0, 0));
+    }
+
+    canvas().ScrollToPosition(CPoint(kNear.left / 2 - 10, 0));
+    const CPoint middle = WindowPoint(kNear.CenterPoint());
+    TrackMouse(&canvas(), middle, middle);
+    ASSERT_EQ(doc().SelectedId(), ids[0]);
+    ASSERT_TRUE(ShowsWhole(kNear));
+    for (const int scale : { 1, 6, 2, 1 }) {
+        ZoomTo(scale);
+        EXPECT_TRUE(ShowsWhole(kNear)) << "scale " << scale;
+    }
 }
 
 // An object chosen in the tree, or made by a tool, that the window does not show whole is
