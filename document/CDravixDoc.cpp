@@ -5,6 +5,7 @@
 #include "CopyImageToFolder.h"
 #include "DocumentViews.h"
 #include "FileSystem.h"
+#include "ImageFileName.h"
 #include "MessageComposition.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
@@ -321,6 +322,39 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
     return WriteResult::Written;
 }
 
+std::optional<ImgContent> CDravixDoc::LostPicture(const QString& folder) const
+{
+    for (const ImgContent& image : m_images) {
+        const QString copy = PathInFolder(folder, image.fileName);
+        if (image.sourcePath.isEmpty() || image.sourcePath == copy) continue;
+        if (FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File
+            && FileSystem::KindOf(copy) != FileSystem::EntryKind::File)
+            return image;
+    }
+    return std::nullopt;
+}
+
+void CDravixDoc::NamePicturesIn(const QString& folder)
+{
+    for (ImgContent& image : m_images) {
+        // A picture whose file is gone keeps the copy the folder already has, under its name.
+        if (image.sourcePath == PathInFolder(folder, image.fileName)
+            || FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File)
+            continue;
+        const QString name = ImageFileNameIn(image, folder, m_images);
+        if (name == image.fileName) continue;
+        image.fileName = name;
+        for (MsgObject& object : m_objects)
+            if (object.id == image.id) object.charCount = static_cast<std::uint32_t>(name.size());
+    }
+}
+
+void CDravixDoc::TakeFolderPictures(const QString& folder)
+{
+    for (ImgContent& image : m_images)
+        if (!image.fileName.isEmpty()) image.sourcePath = PathInFolder(folder, image.fileName);
+}
+
 bool CDravixDoc::MakeFolder(const QString& folder)
 {
     return FileSystem::CreateFolder(folder);
@@ -361,21 +395,30 @@ bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
     FileSystem::SetLastError(0);
     SettledFolder::State state = SettledFolder::State::Failed;
     WriteResult result = WriteResult::Failed;
+    std::optional<ImgContent> lost;
     {
         // The folder is let go before any message shows: the operator may leave one up for long.
         SaveTransaction save(folder);
         state = save.Begin();
         if (state == SettledFolder::State::Ready) {
+            lost = LostPicture(folder);
+            if (!lost) NamePicturesIn(folder);
             QStringList images;
             for (const ImgContent& image : m_images)
                 images.append(image.fileName);
-            result = WriteMessage(save.StagingFolder(), save.StagingFolder() + kMessageFileName);
+            result = lost ? WriteResult::Failed
+                          : WriteMessage(save.StagingFolder(), save.StagingFolder() + kMessageFileName);
             if (result == WriteResult::Written && ((clean && !save.DeleteNonBitmapFiles(images)) || !save.Commit()))
                 result = WriteResult::Failed;
         }
     }
     if (state == SettledFolder::State::Busy) {
         WarnSaveElsewhere(folder);
+    } else if (lost) {
+        AfxMessageBox(QStringLiteral("The picture \"%1\" was picked from \"%2\", which can no longer be read. The "
+                                     "message was not saved; pick the picture again or delete it.")
+                          .arg(lost->fileName, lost->sourcePath),
+            MB_OK | MB_ICONERROR);
     } else if (result == WriteResult::TooManyLines) {
         AfxMessageBox(QStringLiteral("The message has more than %1 lines, more than a message file can hold. It was "
                                      "not saved.")
@@ -403,7 +446,9 @@ void CDravixDoc::OnFileSave()
             return;
         }
         if (IsMessageFolderFile(m_filePath)) {
-            if (SaveMessageFolder(folder, true)) m_filePath = folder + kMessageFileName;
+            if (!SaveMessageFolder(folder, true)) return;
+            m_filePath = folder + kMessageFileName;
+            TakeFolderPictures(folder);
             return;
         }
     }
@@ -416,6 +461,7 @@ void CDravixDoc::OnFileSave()
     }
     SetFileTitleAndPath(kMessageFileName, *folder + kMessageFileName);
     SetTitle(kMessageFileName);
+    TakeFolderPictures(*folder);
 }
 
 void CDravixDoc::OnFileSaveAs()
@@ -449,6 +495,18 @@ void CDravixDoc::OnFileOpen()
     const auto bytes = folder->GetState() == SettledFolder::State::Ready
         ? FileSystem::ReadFile(*chosen, kMaxMessageFileBytes)
         : std::nullopt;
+    // A save could not write it back, and the views would take long to show it.
+    const int lines = bytes ? CountMessageLines(*bytes) : 0;
+    if (lines > kMaxMessageLines) {
+        folder.reset();
+        AfxMessageBox(QStringLiteral("\"%1\" has %2 lines, more than the %3 a message file can hold. It was not "
+                                     "opened; the message was left as it was.")
+                          .arg(*chosen)
+                          .arg(lines)
+                          .arg(kMaxMessageLines),
+            MB_OK | MB_ICONERROR);
+        return;
+    }
     MessageFileContent content;
     if (bytes) content = ReadMessageText(*bytes);
     if (content.objects.empty()) {

@@ -132,6 +132,15 @@ private:
     // Saves into a message folder all at once, cleaning it first when asked; tells the operator
     // when it fails.
     bool SaveMessageFolder(const QString& folder, bool clean);
+    // A picture picked from elsewhere whose file is gone while the folder holds no copy of it: the
+    // save would lose it.
+    std::optional<ImgContent> LostPicture(const QString& folder) const;
+    // Gives each picture that the folder does not hold yet a name there that takes no other file's
+    // place (a first save, a Save As, a folder changed since the pick).
+    void NamePicturesIn(const QString& folder);
+    // Once saved, the pictures are read from the folder's copies, so a later change to a picked
+    // file changes nothing of the message.
+    void TakeFolderPictures(const QString& folder);
     // Puts the content of a message file in place of the message.
     void TakeMessageContent(MessageFileContent content);
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -63,19 +64,25 @@ public:
         if (!folder.isEmpty()) m_entries = FileSystem::ListFolder(folder).value_or(QStringList());
     }
 
-    bool IsFree(const QString& name) const
+    // The name to store for the candidate: nothing when it is taken; the spelling of a picture
+    // or file there with the picked file's bytes, which is shared; else the candidate itself.
+    std::optional<QString> Take(const QString& candidate) const
     {
-        if (IsSavedFileName(name)) return false;
+        if (IsSavedFileName(candidate)) return std::nullopt;
+        std::optional<QString> shared;
         for (const ImgContent& image : m_images) {
-            if (image.fileName.compare(name, Qt::CaseInsensitive) != 0) continue;
-            if (!SameBytes(PictureOf(image), m_picked)) return false;
+            if (image.fileName.compare(candidate, Qt::CaseInsensitive) != 0) continue;
+            if (!SameBytes(PictureOf(image), m_picked)) return std::nullopt;
+            shared = shared.value_or(image.fileName);
         }
         for (const QString& entry : m_entries) {
-            if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
+            if (entry.compare(candidate, Qt::CaseInsensitive) != 0) continue;
             const QString path = PathInFolder(m_folder, entry);
-            if (FileSystem::KindOf(path) != FileSystem::EntryKind::File || !SameBytes(path, m_picked)) return false;
+            if (FileSystem::KindOf(path) != FileSystem::EntryKind::File || !SameBytes(path, m_picked))
+                return std::nullopt;
+            shared = shared.value_or(entry);
         }
-        return true;
+        return shared.value_or(candidate);
     }
 
 private:
@@ -92,17 +99,29 @@ private:
     QStringList m_entries;
 };
 
-} // namespace
-
-QString ChooseImageFileName(const QString& pickedPath, const QString& folder, const std::vector<ImgContent>& images)
+// The name itself where it is free, else the first free of name-2, name-3, ...
+QString FreeName(
+    const QString& name, const QString& pickedPath, const QString& folder, const std::vector<ImgContent>& images)
 {
-    const QString name = StorableName(pickedPath.mid(pickedPath.lastIndexOf(u'/') + 1));
     const NameChoice choice(pickedPath, folder, images);
     const qsizetype dot = name.lastIndexOf(u'.');
     const QString stem = dot < 0 ? name : name.left(dot);
     const QString extension = dot < 0 ? QString() : name.mid(dot);
     QString candidate = name;
-    for (int variant = 2; !choice.IsFree(candidate); ++variant)
+    for (int variant = 2;; ++variant) {
+        if (const auto taken = choice.Take(candidate)) return *taken;
         candidate = stem + u'-' + QString::number(variant) + extension;
-    return candidate;
+    }
+}
+
+} // namespace
+
+QString ChooseImageFileName(const QString& pickedPath, const QString& folder, const std::vector<ImgContent>& images)
+{
+    return FreeName(StorableName(pickedPath.mid(pickedPath.lastIndexOf(u'/') + 1)), pickedPath, folder, images);
+}
+
+QString ImageFileNameIn(const ImgContent& image, const QString& folder, const std::vector<ImgContent>& images)
+{
+    return FreeName(image.fileName, image.sourcePath, folder, images);
 }

@@ -286,6 +286,14 @@ MessageFileContent ReadMessageText(std::string_view bytes)
     return content;
 }
 
+int CountMessageLines(std::string_view bytes)
+{
+    int lines = 0;
+    for (; !bytes.empty(); ++lines)
+        NextLine(bytes);
+    return lines;
+}
+
 void PeekMessageFileText(const QString& path, QString& output)
 {
     const auto bytes = FileSystem::ReadFile(path, kMaxMessageFileBytes);

@@ -34,6 +34,9 @@ struct MessageFileContent
 // a bare CR each end a line; the last line needs no line end.
 MessageFileContent ReadMessageText(std::string_view bytes);
 
+// The number of lines ReadMessageText reads in the bytes, without reading them.
+int CountMessageLines(std::string_view bytes);
+
 // The message name from the first line of a message file: "Null" for an empty file or one that
 // does not start with a message root; output unchanged when the file cannot be read.
 void PeekMessageFileText(const QString& path, QString& output);

@@ -1,7 +1,6 @@
 #include "ObjectDrawing.h"
 
 #include "CopyImageToFolder.h"
-#include "FileSystem.h"
 #include "MsgObjectType.h"
 
 #include <algorithm>
@@ -146,6 +145,21 @@ void ObjectDrawing::DrawShapeObject(CDC* dc, MsgObject object) const
     dc->SelectObject(previous);
 }
 
+CRect ObjectDrawing::ShapeReach(const MsgObject& object) const
+{
+    CRect rect = object.tracker.m_rect;
+    UnitsToScreen(rect);
+    rect.NormalizeRect();
+    // A hand-edited file may put the edges and the pen anywhere; the sums must not overflow.
+    const std::int64_t pen = std::max(m_records.GetDrawInfo(object.id).penWidth, 1);
+    const auto widened = [pen](int edge, std::int64_t by) {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(edge + by, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    return CRect(
+        widened(rect.left, -pen), widened(rect.top, -pen), widened(rect.right, pen), widened(rect.bottom, pen));
+}
+
 QString ObjectDrawing::MessageFolder() const
 {
     const QString messageFile = m_records.MessageFilePath();
@@ -154,23 +168,19 @@ QString ObjectDrawing::MessageFolder() const
     return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : messageFile.left(slash);
 }
 
-ObjectDrawing::PictureSource ObjectDrawing::LoadImageDots(ImgContent* image) const
+bool ObjectDrawing::LoadImageDots(ImgContent* image) const
 {
-    if (!image) return PictureSource::PickedFile;
-    const QString folder = MessageFolder();
+    if (!image) return false;
+    // A picked picture is read where it was picked until a save has copied it into the folder.
     QString path = image->sourcePath;
-    PictureSource source = PictureSource::PickedFile;
-    if (!folder.isEmpty()) {
-        const QString copy = PathInFolder(folder, image->fileName);
-        // An opened message has no file but the copy, and a copy is not copied onto itself.
-        const bool elsewhere
-            = FileSystem::StampOf(image->sourcePath) && !FileSystem::IsSameEntry(image->sourcePath, copy);
-        source = !elsewhere || CopyImageToFolder(folder, *image) ? PictureSource::FolderCopy : PictureSource::NotCopied;
-        if (source == PictureSource::FolderCopy) path = copy;
+    if (path.isEmpty()) {
+        const QString folder = MessageFolder();
+        if (folder.isEmpty()) return false;
+        path = PathInFolder(folder, image->fileName);
     }
 
     CBitmap bitmap;
-    if (!bitmap.LoadFromFile(path)) return source;
+    if (!bitmap.LoadFromFile(path)) return false;
     const CSize size = bitmap.GetSize();
     std::vector<DWORD> pixels(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
     bitmap.GetBitmapBits(static_cast<DWORD>(pixels.size() * sizeof(DWORD)), pixels.data());
@@ -186,5 +196,5 @@ ObjectDrawing::PictureSource ObjectDrawing::LoadImageDots(ImgContent* image) con
     image->width = size.cx;
     image->height = size.cy;
     image->rows = std::move(rows);
-    return source;
+    return true;
 }

@@ -43,19 +43,21 @@ public:
     // outline, in black with the pen of the object's shape record; rectangles and ellipses are
     // filled with the target's current brush.
     void DrawShapeObject(CDC* dc, MsgObject object) const;
+    // The pixels that DrawShapeObject may ink: the shape's rectangle put in order and widened on
+    // every side by its pen width.
+    CRect ShapeReach(const MsgObject& object) const;
 
     // The folder of the message file, which holds the copies of its pictures; empty while the
     // message has no file.
     QString MessageFolder() const;
 
-    // Where LoadImageDots read the picture from.
-    enum class PictureSource { PickedFile, FolderCopy, NotCopied };
     // Reads the image's bitmap file into its dots: a pixel is a dot when its colour value
-    // 0x00BBGGRR is at most threshold x 0xFFFFFF / 100. Once the message has a file, the bitmap
-    // is first copied into the message folder and read from there, so a saved message keeps its
-    // images beside it; when the copy cannot be made, the picked file is read (NotCopied), so
-    // the picture still shows and prints. A file that cannot be read leaves the record as it was.
-    PictureSource LoadImageDots(ImgContent* image) const;
+    // 0x00BBGGRR is at most threshold x 0xFFFFFF / 100. The file is the record's sourcePath (a
+    // picked file not yet saved with the message, or the folder's copy); a record without one, as
+    // a message file gives it, reads its fileName in the message folder and then keeps that path.
+    // Nothing is copied or written. False when the file cannot be read as a bitmap: the record is
+    // then left as it was.
+    bool LoadImageDots(ImgContent* image) const;
 
 private:
     void DrawDots(CDC* dc, const CRect& rect, int width, int height, const DotRows* rows) const;

@@ -23,8 +23,8 @@ constexpr double kPrinterScale = 2.0;
 static_assert(kPrinterScale * 2 == kUnitsPerPrinterColumn);
 constexpr int kDigitCells = 10;
 
-// Draws what an object contributes to "1.bin". Variable objects print from their digit strips
-// and the message root carries no picture, so they add nothing.
+// Draws what an object other than a shape contributes to "1.bin". Variable objects print from
+// their digit strips and the message root carries no picture, so they add nothing.
 void DrawFixedContent(const ObjectDrawing& drawing, CDC& picture, const MsgObject& object)
 {
     switch (object.type) {
@@ -41,14 +41,57 @@ void DrawFixedContent(const ObjectDrawing& drawing, CDC& picture, const MsgObjec
     case OBJ_BARCODE:
         drawing.DrawBarcodeObject(&picture, object);
         break;
-    case OBJ_LINE:
-    case OBJ_RECTANGLE:
-    case OBJ_ELLIPSE:
-        drawing.DrawShapeObject(&picture, object);
-        break;
     default:
         break;
     }
+}
+
+// The rightmost pixel column of a picture that holds anything but white, -1 when it is all white.
+int RightmostInk(const CBitmap& picture)
+{
+    const CSize size = picture.GetSize();
+    const auto width = static_cast<std::size_t>(size.cx);
+    std::vector<DWORD> pixels(width * static_cast<std::size_t>(size.cy));
+    picture.GetBitmapBits(static_cast<DWORD>(pixels.size() * sizeof(DWORD)), pixels.data());
+    int rightmost = -1;
+    for (std::size_t row = 0; row < static_cast<std::size_t>(size.cy); ++row)
+        for (int x = size.cx - 1; x > rightmost; --x)
+            if (pixels[row * width + static_cast<std::size_t>(x)] != kWhitePixel) {
+                rightmost = x;
+                break;
+            }
+    return rightmost;
+}
+
+// A line, rectangle or ellipse drawn so that the printer keeps all of it. "1.bin" keeps only the
+// first of the two pixel columns of each printer column, so a one-pixel stroke on the second is
+// lost: a rectangle's side, every other step of an arc or of a slanted line. The stroke is drawn
+// once more on its own and laid over the picture one pixel further left, so that every printer
+// column it crosses gets its ink; what this darkens in second columns is dropped anyway.
+// Widens `rightmostStroke` to the rightmost pixel column the stroke inks; false when the
+// stroke's own picture cannot be made.
+bool DrawPrintedShape(
+    const ObjectDrawing& drawing, CDC& picture, int pictureWidth, const MsgObject& object, int& rightmostStroke)
+{
+    drawing.DrawShapeObject(&picture, object);
+    CRect area;
+    if (!area.IntersectRect(drawing.ShapeReach(object), CRect(0, 0, pictureWidth, kPrinterDots))) return true;
+    CDC stroke;
+    CBitmap strokePicture;
+    if (!stroke.CreateCompatibleDC(&picture)
+        || !strokePicture.CreateCompatibleBitmap(&stroke, area.Width(), area.Height()))
+        return false;
+    stroke.SelectObject(strokePicture);
+    stroke.SetWindowOrg(area.left, area.top);
+    stroke.FillSolidRect(area, kWhite);
+    CBrush hollow;
+    hollow.CreateStockObject(NULL_BRUSH);
+    stroke.SelectObject(hollow);
+    drawing.DrawShapeObject(&stroke, object);
+    picture.BitBlt(area.left - 1, area.top, area.Width(), area.Height(), &stroke, area.left, area.top, SRCAND);
+    const int rightmost = RightmostInk(strokePicture);
+    if (rightmost >= 0) rightmostStroke = std::max(rightmostStroke, area.left + rightmost);
+    return true;
 }
 
 // A white picture of `columns` x 152 pixels selected into `dc` to render into; false when it
@@ -168,16 +211,30 @@ int ShrinkVarBinFile(const QString& path)
 bool ExportMessageBin(
     const QString& path, const std::vector<MsgObject>& objects, int messageLength, const ObjectRecords& records)
 {
+    const ObjectDrawing drawing(records, kPrinterScale);
     const int rendered = std::max(messageLength, 0) / 2;
+    // The message's length counts right edges, but a stroke may reach past it: a wide pen, or a
+    // shape dragged leftwards, whose right edge holds its left end. The picture takes them all.
+    int width = rendered;
+    for (const MsgObject& object : objects)
+        if (IsShape(object.type))
+            width = std::max(width, std::min(drawing.ShapeReach(object).right, CBitmap::kMaxSide));
     PrinterColumns columns;
-    if (rendered > 0) {
+    if (width > 0) {
         CDC dc;
         CBitmap picture;
-        if (!MakePicture(dc, picture, rendered)) return false;
-        const ObjectDrawing drawing(records, kPrinterScale);
-        for (const MsgObject& object : objects)
-            DrawFixedContent(drawing, dc, object);
-        columns = ColumnsFromPicture(picture, rendered);
+        if (!MakePicture(dc, picture, width)) return false;
+        int rightmostStroke = -1;
+        for (const MsgObject& object : objects) {
+            if (!IsShape(object.type))
+                DrawFixedContent(drawing, dc, object);
+            else if (!DrawPrintedShape(drawing, dc, width, object, rightmostStroke))
+                return false;
+        }
+        // As many columns as the length gives, or enough to keep the printer column of the
+        // rightmost stroke once every second column goes.
+        const int strokeColumns = rightmostStroke < 0 ? 0 : (rightmostStroke / 2 + 1) * 2;
+        columns = ColumnsFromPicture(picture, std::max(rendered, strokeColumns));
     }
     return WriteStagedPrinterBitmap(path, HalveColumns(columns));
 }

@@ -211,29 +211,25 @@ void CDravixView::CreateImage()
     if (!path || path->isEmpty()) return;
     if (m_pMainFrame) WorkFolder::Enter(m_pMainFrame->WorkFolder());
 
-    const ObjectDrawing drawing(*m_pDoc);
-    const QString folder = drawing.MessageFolder();
-    // The copy in the message folder takes no other file's place and keeps a name "1.VRX" can hold.
-    const QString fileName = ChooseImageFileName(*path, folder, m_pDoc->ImageRecords());
-    MsgObject object = NewObject(OBJ_IMAGE, QString(), static_cast<int>(fileName.size()));
     ImgContent image;
-    image.id = object.id;
     image.sourcePath = *path;
-    image.fileName = fileName;
     image.threshold = kImageThreshold;
-    // A bitmap that cannot be read leaves the record without dots: the object is then empty.
-    const ObjectDrawing::PictureSource source = drawing.LoadImageDots(&image);
+    // The picked file stays where it is until a save copies it into the message folder.
+    const ObjectDrawing drawing(*m_pDoc);
+    if (!drawing.LoadImageDots(&image)) {
+        AfxMessageBox(QStringLiteral("\"%1\" could not be read as a bitmap. No picture was made.").arg(*path),
+            MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // The name it will have in the message folder takes no other file's place and is one "1.VRX" can hold.
+    image.fileName = ChooseImageFileName(*path, drawing.MessageFolder(), m_pDoc->ImageRecords());
+    MsgObject object = NewObject(OBJ_IMAGE, QString(), static_cast<int>(image.fileName.size()));
+    image.id = object.id;
     CRect& rect = object.tracker.m_rect;
     rect.right = rect.left + image.width;
     rect.bottom = rect.top + image.height;
     m_pDoc->AddImgContent(image);
     AddNewObject(object);
-    if (source == ObjectDrawing::PictureSource::NotCopied)
-        AfxMessageBox(QStringLiteral("The picture \"%1\" could not be copied into the message folder \"%2\". It is "
-                                     "shown and printed from the picked file; Save As into a folder that can be "
-                                     "written keeps it with the message.")
-                          .arg(*path, folder),
-            MB_OK | MB_ICONWARNING);
 }
 
 void CDravixView::CreateBarcode()

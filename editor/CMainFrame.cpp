@@ -46,6 +46,7 @@ void CMainFrame::OnDestroy()
 {
     if (m_pDoc) m_pDoc->SetDocumentViews(nullptr);
     m_pDoc = nullptr;
+    m_folderWait.reset();
     CFrameWnd::OnDestroy();
 }
 
@@ -53,6 +54,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs)
 {
     if (CFrameWnd::OnCreate(cs) == -1) return -1;
     if (!CreateToolBars() || !CreateStatusBar()) return -1;
+    m_folderWait.emplace(m_wndStatusBar);
 
     m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     m_wndObjectBar.EnableDocking(CBRS_ALIGN_ANY);

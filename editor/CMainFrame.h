@@ -7,12 +7,14 @@
 #include "CStatusBar.h"
 #include "CToolBar.h"
 #include "DocumentViews.h"
+#include "FolderWaitDisplay.h"
 
 class CIni;
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class CDravixDoc;
 class CDravixView;
@@ -85,6 +87,8 @@ private:
     QString m_workFolder;
     int m_splittersReady = 0;
     CStatusBar m_wndStatusBar;
+    // Lives while the status bar does.
+    std::optional<FolderWaitDisplay> m_folderWait;
     CToolBar m_wndToolBar;
     CToolBar m_wndObjectBar;
     CToolBar m_wndSpareBar1;

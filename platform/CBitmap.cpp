@@ -10,9 +10,7 @@
 
 namespace {
 
-// Larger than any strip, canvas or picture the system makes; a hostile size must not
-// allocate gigabytes.
-constexpr std::int64_t kMaxSide = 1 << 17;
+// Beside the longest side, a bound on the area for the same reason.
 constexpr std::int64_t kMaxPixels = 1LL << 26;
 
 } // namespace

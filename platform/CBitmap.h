@@ -20,6 +20,10 @@ public:
     CBitmap(const CBitmap&);
     CBitmap& operator=(const CBitmap&);
 
+    // The longest side a bitmap may have: longer than any strip, canvas or picture the system
+    // makes, so that a hostile size cannot allocate gigabytes.
+    static constexpr int kMaxSide = 1 << 17;
+
     // A blank (black) bitmap of the given size; false for an empty or absurd size.
     bool CreateCompatibleBitmap(CDC* dc, int width, int height);
     // Loads a .bmp file after checking it (see BmpFile.h); false leaves the bitmap as it was.

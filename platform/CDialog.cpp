@@ -180,8 +180,10 @@ bool CDialog::Create(UINT templateId, CWnd* parent)
 {
     m_templateId = templateId;
     m_parentWnd = parent;
+    m_ended = false;
     if (!CreateFromTemplate(templateId, parent)) return false;
-    if (!OnInitDialog()) return true;
+    // A dialog that ended in its initialisation stays hidden, as a modal one does.
+    if (!OnInitDialog() || m_ended) return true;
     ShowWindow(SW_SHOW);
     return true;
 }

@@ -87,7 +87,7 @@ public:
     // Shows the dialog and runs a message loop until EndDialog; answers EndDialog's result,
     // or -1 when the dialog cannot be made.
     virtual int DoModal();
-    // Makes the dialog without waiting for it.
+    // Makes the dialog without waiting for it; one that ends in OnInitDialog is not shown.
     bool Create(UINT templateId, CWnd* parent = nullptr);
     void EndDialog(int result);
 

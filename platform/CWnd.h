@@ -338,6 +338,9 @@ private:
     void OnWidgetScroll(int bar, UINT code, int trackPos);
     void SyncScrollBars();
     void NotifySize();
+    // A top-level window that ShowWindow maximised, restored for the first time since: it goes
+    // to the size it had before, centred on the work area with its whole frame.
+    void PlaceRestoredWindow();
     void DetachWidgets();
     QWidget* Outer() const;
     ScrollBarState& Bar(int bar) { return bar == SB_HORZ ? m_hBar : m_vBar; }
@@ -363,6 +366,8 @@ private:
     QPainter* m_windowPainter = nullptr;
     CRect m_paintRect;
     std::optional<CRect> m_trackingFrame;
+    // Set by ShowWindow(SW_SHOWMAXIMIZED) until the window is restored (see PlaceRestoredWindow).
+    std::optional<CSize> m_restoredSize;
 };
 
 // A look at every message before it is translated or dispatched (a drag in progress takes the

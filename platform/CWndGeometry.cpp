@@ -125,8 +125,12 @@ bool CWnd::ShowWindow(int cmdShow)
         break;
     case SW_SHOWMAXIMIZED:
         // Without a window manager nothing maximises the window, so it is given the screen first.
-        if (!(m_style & WS_CHILD))
+        // A manager would restore it to that geometry, its frame off the screen: the size it had
+        // before is kept for its first restore.
+        if (!(m_style & WS_CHILD) && !outer->isMaximized()) {
+            m_restoredSize = CSize(outer->width(), outer->height());
             if (QScreen* screen = outer->screen()) outer->setGeometry(screen->availableGeometry());
+        }
         outer->showMaximized();
         m_style |= WS_VISIBLE;
         break;
@@ -137,6 +141,29 @@ bool CWnd::ShowWindow(int cmdShow)
     }
     NotifySize();
     return wasVisible;
+}
+
+void CWnd::PlaceRestoredWindow()
+{
+    if (!m_restoredSize) return;
+    const CSize before = *m_restoredSize;
+    m_restoredSize.reset();
+    QWidget* outer = Outer();
+    const QScreen* screen = outer->screen();
+    if (!screen) return;
+    const QRect work = screen->availableGeometry();
+    const QRect frame = outer->frameGeometry();
+    const QRect inside = outer->geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+        frame.bottom() - inside.bottom());
+    const QSize room = work.size().shrunkBy(margins);
+    QSize size(before.cx, before.cy);
+    // A window that filled the screen before goes back smaller than it, or it could not be moved.
+    if (size.width() >= room.width() || size.height() >= room.height() || size.isEmpty()) size = room * 3 / 4;
+    const QSize whole = size.grownBy(margins);
+    const QPoint corner(
+        work.left() + (work.width() - whole.width()) / 2, work.top() + (work.height() - whole.height()) / 2);
+    outer->setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), size));
 }
 
 bool CWnd::EnableWindow(bool enable)

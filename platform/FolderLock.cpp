@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,7 +12,42 @@ namespace {
 
 constexpr std::chrono::milliseconds kRetryInterval { 10 };
 
+// Per thread, so a wait on a worker thread never reaches the windows.
+thread_local FolderLock::Waiting t_waiting;
+
+// Ends a wait that was announced, however the constructor leaves.
+class WaitAnnouncement
+{
+public:
+    explicit WaitAnnouncement(const QString& folder)
+        : m_folder(folder)
+    {
+    }
+    ~WaitAnnouncement()
+    {
+        if (m_announced && t_waiting) t_waiting(m_folder, false);
+    }
+    WaitAnnouncement(const WaitAnnouncement&) = delete;
+    WaitAnnouncement& operator=(const WaitAnnouncement&) = delete;
+
+    void Retrying()
+    {
+        if (!t_waiting) return;
+        m_announced = true;
+        t_waiting(m_folder, true);
+    }
+
+private:
+    const QString& m_folder;
+    bool m_announced = false;
+};
+
 } // namespace
+
+FolderLock::Waiting FolderLock::SetWaiting(Waiting waiting)
+{
+    return std::exchange(t_waiting, std::move(waiting));
+}
 
 FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds patience)
 {
@@ -20,6 +56,7 @@ FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds patience
     // Each holder opens the folder anew, so two holders in one process exclude each other as two
     // programs do.
     const auto giveUp = std::chrono::steady_clock::now() + patience;
+    WaitAnnouncement announcement(folder);
     for (;;) {
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
             m_state = State::Held;
@@ -32,6 +69,7 @@ FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds patience
             m_state = State::Busy;
             return;
         }
+        announcement.Retrying();
         std::this_thread::sleep_for(kRetryInterval);
     }
 }

@@ -164,6 +164,13 @@ bool WndFrameWidget::event(QEvent* event)
     case QEvent::MouseMove:
         if (m_owner && m_owner->TranslateFrameMouse(static_cast<QMouseEvent*>(event))) return true;
         return QWidget::event(event);
+    case QEvent::WindowStateChange: {
+        const bool result = QWidget::event(event);
+        const bool wasMaximized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
+        const bool restored = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+        if (m_owner && wasMaximized && restored) m_owner->PlaceRestoredWindow();
+        return result;
+    }
     case QEvent::Close:
         // The close box asks the window; it closes when its handler lets it.
         event->ignore();

@@ -15,7 +15,6 @@
 namespace {
 
 const QString kSlotsFolder = QStringLiteral("MSG1");
-const QString kMessageFileName = QStringLiteral("1.VRX");
 // Where the drag image's hot spot lies: the image hangs below and right of the cursor.
 constexpr CPoint kDragHotSpot(-10, -14);
 
@@ -73,6 +72,12 @@ bool CFileManageDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_pMainWnd = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    // The operator who cancels the picker wants no transfer: the dialog closes before it shows.
+    if (m_pDiskDlg->DoModal() != IDOK) {
+        EndDialog(IDCANCEL);
+        return false;
+    }
+    m_pDiskDlg->GetPath(m_strDrive);
 
     m_smallImages.Create(16, 16, ILC_MASK, 1, 1);
     m_smallImages.Add(LoadIconResource(IDI_MESSAGE_SMALL));
@@ -82,9 +87,6 @@ bool CFileManageDlg::OnInitDialog()
     m_listLocal.SetImageList(&m_largeImages, LVSIL_NORMAL);
     m_listDisk.SetImageList(&m_largeImages, LVSIL_NORMAL);
 
-    // The drive selected last counts, however the picker was closed.
-    m_pDiskDlg->DoModal();
-    m_pDiskDlg->GetPath(m_strDrive);
     if (!m_strDrive.isEmpty()) {
         const QString slotsFolder = PathInFolder(m_strDrive, kSlotsFolder);
         if (!FolderExists(slotsFolder)) FileSystem::CreateFolder(slotsFolder);
@@ -192,22 +194,25 @@ void CFileManageDlg::ShowClickedEntry(CListCtrl& list, int item, bool workSide)
     list.RedrawItems(0, list.GetItemCount() - 1);
     list.UpdateWindow();
     if (item != -1) {
-        const QString folder = workSide ? WorkEntryFolder(item) : SlotFolder(item);
         if (m_listHidden.GetItemCount() > 0) m_listHidden.DeleteAllItems();
-        const QString messageFile = FindMessageFile(folder);
-        if (!messageFile.isEmpty()) {
-            if (workSide) {
-                SetLocalDirText(messageFile);
-                ShowLocalInfo(messageFile);
-                LoadLocalPreview(messageFile);
-            } else {
-                SetDiskDirText(messageFile);
-                ShowDiskInfo(messageFile);
-                LoadDiskPreview(messageFile);
-            }
-        }
+        ShowFolder(workSide ? WorkEntryFolder(item) : SlotFolder(item), workSide);
     }
     RepaintPreview(workSide ? IDC_WORK_PREVIEW : IDC_SLOT_PREVIEW);
+}
+
+void CFileManageDlg::ShowFolder(const QString& folder, bool workSide)
+{
+    const QString messageFile = FindMessageFile(folder);
+    if (messageFile.isEmpty()) return;
+    if (workSide) {
+        SetLocalDirText(messageFile);
+        ShowLocalInfo(messageFile);
+        LoadLocalPreview(messageFile);
+    } else {
+        SetDiskDirText(messageFile);
+        ShowDiskInfo(messageFile);
+        LoadDiskPreview(messageFile);
+    }
 }
 
 void CFileManageDlg::SetLocalDirText(const QString& text)
@@ -309,30 +314,34 @@ void CFileManageDlg::OnMouseMove(UINT flags, CPoint point)
         ClientToScreen(&screen);
         CImageList::DragMove(screen);
         CImageList::DragShowNolock(false);
-        CWnd* under = WindowFromPoint(screen);
-        if (under != m_pDropWnd && m_nDropIndex != -1) {
-            ClearDropHighlight();
-            m_nDropIndex = -1;
-        }
-        if (under == &m_listLocal || under == &m_listDisk || under == &m_listHidden) {
-            SetCursor(LoadStandardCursor(IDC_ARROW));
-            if (under == m_pDropWnd) {
-                ClearDropHighlight();
-                CPoint local = screen;
-                m_pDropList->ScreenToClient(&local);
-                m_nDropIndex = m_pDropList->HitTest(local);
-                if (m_nDropIndex != -1) {
-                    m_pDropList->SetItemState(m_nDropIndex, LVIS_DROPHILITED, LVIS_DROPHILITED);
-                    m_pDropList->RedrawItems(m_nDropIndex, m_nDropIndex);
-                    m_pDropList->UpdateWindow();
-                }
-            }
-        } else {
-            SetCursor(LoadStandardCursor(IDC_NO));
-        }
+        TrackDropItem(screen);
         CImageList::DragShowNolock(true);
     }
     CDialog::OnMouseMove(flags, point);
+}
+
+void CFileManageDlg::TrackDropItem(CPoint screen)
+{
+    CWnd* under = WindowFromPoint(screen);
+    if (under != m_pDropWnd && m_nDropIndex != -1) {
+        ClearDropHighlight();
+        m_nDropIndex = -1;
+    }
+    if (under != &m_listLocal && under != &m_listDisk && under != &m_listHidden) {
+        SetCursor(LoadStandardCursor(IDC_NO));
+        return;
+    }
+    SetCursor(LoadStandardCursor(IDC_ARROW));
+    if (under != m_pDropWnd) return;
+    ClearDropHighlight();
+    CPoint local = screen;
+    m_pDropList->ScreenToClient(&local);
+    m_nDropIndex = m_pDropList->HitTest(local);
+    if (m_nDropIndex != -1) {
+        m_pDropList->SetItemState(m_nDropIndex, LVIS_DROPHILITED, LVIS_DROPHILITED);
+        m_pDropList->RedrawItems(m_nDropIndex, m_nDropIndex);
+        m_pDropList->UpdateWindow();
+    }
 }
 
 void CFileManageDlg::EndDragging()
@@ -353,10 +362,12 @@ void CFileManageDlg::OnCaptureChanged(CWnd* wnd)
 void CFileManageDlg::OnLButtonUp(UINT flags, CPoint point)
 {
     if (m_bDragging) {
-        EndDragging();
-        ReleaseCapture();
         CPoint screen = point;
         ClientToScreen(&screen);
+        // A release that follows the start of the drag with no move between still finds its entry.
+        TrackDropItem(screen);
+        EndDragging();
+        ReleaseCapture();
         if (WindowFromPoint(screen) == m_pDropWnd && m_nDropIndex != -1) Drop();
     }
     CDialog::OnLButtonUp(flags, point);
@@ -376,15 +387,13 @@ void CFileManageDlg::Drop()
         return;
     }
     switch (CopyMessageFolder(m_sourceFolder, m_destinationFolder)) {
-    case CopyResult::Copied: {
-        // The lower side shows what the destination now holds.
-        const QString messageFile = PathInFolder(m_destinationFolder, kMessageFileName);
-        SetDiskDirText(messageFile);
-        ShowDiskInfo(messageFile);
-        LoadDiskPreview(messageFile);
+    case CopyResult::Copied:
+        // Both sides show the message just copied: the work entry and the slot of the copy.
+        ShowFolder(toSlot ? m_sourceFolder : m_destinationFolder, true);
+        ShowFolder(toSlot ? m_destinationFolder : m_sourceFolder, false);
+        RepaintPreview(IDC_WORK_PREVIEW);
         RepaintPreview(IDC_SLOT_PREVIEW);
         break;
-    }
     case CopyResult::NoMessage:
         break;
     case CopyResult::SameFolder:

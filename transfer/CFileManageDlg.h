@@ -40,7 +40,8 @@ constexpr UINT IDC_SLOT_INFO_LABEL = 1017;
 // "File Transfer": the message folders of the work folder above, the 400 slots "100" to "499"
 // of the "MSG1" folder of a drive picked when the dialog opens below. Clicking an entry shows
 // its message file's path, its message name and a preview; dragging an entry onto an entry of
-// the other list copies the message folder there, and the lower side then shows the copy.
+// the other list copies the message folder there, and both sides then show the message copied.
+// Cancelling the drive picker closes the dialog before it shows.
 class CFileManageDlg : public CDialog
 {
 public:
@@ -117,8 +118,14 @@ private:
     static const CDravixDoc* LanguageDocument(const CMainFrame* frame);
     void SetTexts();
     void ShowClickedEntry(CListCtrl& list, int item, bool workSide);
+    // The path, name and preview of the folder's message file on one side; a folder without one
+    // leaves that side as it is.
+    void ShowFolder(const QString& folder, bool workSide);
     void BeginDrag(CListCtrl& source, CListCtrl& target, const NMHDR* header);
     void ClearDropHighlight();
+    // Highlights the entry of the target list under the screen point as the drop place, and
+    // shows the cursor that says whether the point takes a drop.
+    void TrackDropItem(CPoint screen);
     void EndDragging();
     void Drop();
     void RepaintPreview(UINT surfaceId);

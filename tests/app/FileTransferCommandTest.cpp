@@ -4,6 +4,7 @@
 #include "Drives.h"
 #include "EditorCommandIds.h"
 #include "ScriptedPrompts.h"
+#include "SyntheticInput.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,32 +23,46 @@ QWidget* VisibleWindowTitled(const QString& title)
     return nullptr;
 }
 
-TEST(FileTransferCommand, OpensTheDialogWithItsTextsFromLanguageIniAfterTheDrivePicker)
+// The picker comes first. Escape there opens no transfer; a drive chosen with Enter opens it,
+// with its texts from "Language.ini".
+TEST(FileTransferCommand, OpensTheDialogWithItsTextsFromLanguageIniAfterADriveIsPicked)
 {
     QTemporaryDir drive;
     Drives::SetVolumeSource([&] { return std::vector<Drives::Volume> { { drive.path(), false } }; });
     EditorApp editor;
     ASSERT_TRUE(editor.started);
-    bool pickerShown = false;
-    QStringList labels;
-    // The picker comes first; Escape there leaves no drive, then the dialog is closed.
-    QTimer::singleShot(0, [&] {
-        QWidget* picker = VisibleWindowTitled("Select Disk");
-        pickerShown = picker != nullptr;
-        if (picker) picker->close();
+    for (const bool pick : { false, true }) {
+        bool pickerShown = false;
+        bool transferShown = false;
+        QStringList labels;
         QTimer::singleShot(0, [&] {
-            QWidget* transfer = VisibleWindowTitled("File Transfer");
-            if (!transfer) return;
-            for (const QLabel* label : transfer->findChildren<QLabel*>())
-                labels.append(label->text());
-            transfer->close();
+            QWidget* picker = VisibleWindowTitled("Select Disk");
+            pickerShown = picker != nullptr;
+            if (pick) {
+                SimulateKey(VK_DOWN);
+                SimulateKey(VK_RETURN);
+            } else {
+                SimulateKey(VK_ESCAPE);
+            }
+            QTimer::singleShot(0, [&] {
+                QWidget* transfer = VisibleWindowTitled("File Transfer");
+                transferShown = transfer != nullptr;
+                if (!transfer) return;
+                for (const QLabel* label : transfer->findChildren<QLabel*>())
+                    labels.append(label->text());
+                transfer->close();
+            });
         });
-    });
-    editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_TRANSFER);
-    EXPECT_TRUE(pickerShown);
-    EXPECT_TRUE(labels.contains("Path:"));
-    EXPECT_TRUE(labels.contains("Name:"));
-    EXPECT_FALSE(QFileInfo::exists(drive.filePath("MSG1")));
+        editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_TRANSFER);
+        PumpMessages();
+        EXPECT_TRUE(pickerShown);
+        EXPECT_EQ(transferShown, pick);
+        EXPECT_EQ(QFileInfo::exists(drive.filePath("MSG1")), pick);
+        if (pick) {
+            EXPECT_TRUE(labels.contains("Path:"));
+            EXPECT_TRUE(labels.contains("Name:"));
+        }
+    }
     Drives::SetVolumeSource(nullptr);
 }
 

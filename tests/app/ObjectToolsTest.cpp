@@ -246,13 +246,15 @@ TEST_F(ObjectTools, TheImageToolMakesItsObjectFromThePickedBitmap)
             EXPECT_EQ(record.rows->Row(y)[x], x == y ? 1 : 0) << x << "," << y;
     EXPECT_EQ(editor.Canvas()->ToolMask(), kSelectTool);
 
-    // A file that is no bitmap still makes the object, empty, with a record without dots.
+    // A file that is no bitmap is refused by name and makes nothing; the tool waits as after a cancel.
+    const std::size_t made = doc().Objects().size();
+    const int nextId = doc().NextId();
     Command(ID_TOOL_IMAGE);
-    EXPECT_EQ(Last().tracker.m_rect, CRect(44, 75, 44, 75));
-    const ImgContent empty = doc().GetImgContent(Last().id);
-    EXPECT_EQ(empty.fileName, QStringLiteral("broken.bmp"));
-    EXPECT_EQ(empty.width, 0);
-    EXPECT_EQ(empty.rows, nullptr);
+    EXPECT_EQ(doc().Objects().size(), made);
+    EXPECT_EQ(doc().NextId(), nextId);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(broken));
+    EXPECT_EQ(editor.Canvas()->ToolMask(), std::uint64_t { 1 } << 26);
 }
 
 } // namespace

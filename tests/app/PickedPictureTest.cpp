@@ -180,10 +180,8 @@ TEST_F(PickedPicture, TheCopyTakesNoFilesPlaceAndReadsBackAsItselfAfterSaveAndRe
         EXPECT_EQ(image.fileName, stored);
         EXPECT_EQ(doc().Objects().back().charCount, static_cast<std::uint32_t>(stored.size()));
         EXPECT_EQ(DotsOf(image), DotsOfSeed(kPickedSeed));
-        // Nothing in the folder changed; the copy came beside it.
-        auto expected = before;
-        expected[name.stored] = Fingerprint(picked);
-        EXPECT_EQ(Snapshot(folder), expected);
+        // The pick writes nothing; the save brings the copy.
+        EXPECT_EQ(Snapshot(folder), before);
 
         Command(ID_FILE_SAVE);
         const auto saved = Snapshot(folder);
@@ -251,7 +249,7 @@ TEST_F(PickedPicture, TwoPicturesOfOneNameFromTwoFoldersStayTwo)
 
 // A message folder on a volume made read-only after the save. Mounting needs root; elsewhere the
 // test is skipped.
-TEST_F(PickedPicture, APictureThatCannotBeCopiedStillShowsAndPrints)
+TEST_F(PickedPicture, APictureTheFolderCannotTakeStillShowsAndSaveAsKeepsIt)
 {
     const QString volume = work.filePath(QStringLiteral("volume"));
     ASSERT_TRUE(QDir().mkpath(volume));
@@ -272,17 +270,14 @@ TEST_F(PickedPicture, APictureThatCannotBeCopiedStillShowsAndPrints)
     const ImgContent image = Pick(logo);
     EXPECT_EQ(DotsOf(image), DotsOfSeed(kLogoSeed));
     EXPECT_EQ(image.sourcePath, logo);
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("could not be copied into the message folder")))
-        << prompts.messages[0].text.toStdString();
-    EXPECT_EQ(Snapshot(readOnly), before);
+    EXPECT_TRUE(prompts.messages.empty());
 
     // The folder refuses the save as a whole; Save As elsewhere prints and copies the picture.
     Command(ID_FILE_SAVE);
-    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(Snapshot(readOnly), before);
     SaveAs(work.filePath(QStringLiteral("elsewhere.VRX")));
-    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages.size(), 1u);
     const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
     EXPECT_EQ(Fingerprint(elsewhere + QStringLiteral("/logo.bmp")), Fingerprint(logo));
     const std::string printed = Fingerprint(elsewhere + QStringLiteral("/1.bin"));
@@ -292,7 +287,138 @@ TEST_F(PickedPicture, APictureThatCannotBeCopiedStillShowsAndPrints)
     EXPECT_EQ(PictureDots(), (std::map<std::string, std::string> { { "logo.bmp", DotsOfSeed(kLogoSeed) } }));
     Command(ID_FILE_SAVE);
     EXPECT_EQ(Fingerprint(elsewhere + QStringLiteral("/1.bin")), printed);
-    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+// A file the bitmap reader refuses makes no object, and nothing comes into the message folder.
+TEST_F(PickedPicture, AFileThatIsNoBitmapIsRefusedByName)
+{
+    SaveStartingMessage();
+    QByteArray cut = Bytes(logo);
+    cut.chop(3);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        { "x.bmp", QByteArray("just some text\n") },
+        { "cut.bmp", cut },
+        { "empty.bmp", QByteArray() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString picked = work.filePath(QStringLiteral("other/") + QString::fromLatin1(c.name));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(picked).path()));
+        QFile file(picked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        file.close();
+        const auto before = Snapshot(folder);
+        const std::size_t objects = doc().Objects().size();
+        const std::size_t images = doc().ImageRecords().size();
+        prompts.messages.clear();
+
+        prompts.fileAnswers.push_back(picked);
+        Command(ID_TOOL_IMAGE);
+        EXPECT_EQ(doc().Objects().size(), objects);
+        EXPECT_EQ(doc().ImageRecords().size(), images);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.contains(picked)) << prompts.messages[0].text.toStdString();
+        EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("could not be read as a bitmap")));
+        Command(ID_FILE_SAVE);
+        EXPECT_EQ(Snapshot(folder), before);
+        Command(ID_TOOL_SELECT);
+    }
+}
+
+// A folder that holds the picture under its name in another case shares that file.
+TEST_F(PickedPicture, TheSamePictureInAnotherCaseSharesTheFoldersFile)
+{
+    SaveStartingMessage();
+    const struct
+    {
+        const char* picked;
+        int seed;
+        const char* stored;
+    } cases[] = {
+        { "LOGO.BMP", kLogoSeed, "logo.bmp" }, // a picture of the message
+        { "Photo.Bmp", kPhotoSeed, "photo.bmp" }, // a file of the folder only
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        const QString picked = work.filePath(QStringLiteral("other/") + QString::fromLatin1(c.picked));
+        WritePicture(picked, c.seed);
+        const auto before = Snapshot(folder);
+        EXPECT_EQ(Pick(picked).fileName, QString::fromLatin1(c.stored));
+        Command(ID_FILE_SAVE);
+        const auto saved = Snapshot(folder);
+        EXPECT_EQ(saved.size(), before.size());
+        EXPECT_EQ(saved.at(c.stored), before.at(c.stored));
+    }
+    Open(folder + QStringLiteral("/1.VRX"));
+    const std::map<std::string, std::string> dots { { "logo.bmp", DotsOfSeed(kLogoSeed) },
+        { "photo.bmp", DotsOfSeed(kPhotoSeed) } };
+    EXPECT_EQ(PictureDots(), dots);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// A message never saved, picked with no folder to look at, saved (Save or Save As) into a folder
+// that holds another picture of the name: the save gives it a free name there and keeps the other.
+TEST_F(PickedPicture, TheSaveNamesAPictureTheFolderHasNotSeen)
+{
+    SaveStartingMessage();
+    const auto start = Snapshot(folder);
+    const QString picked = work.filePath(QStringLiteral("other/logo.bmp"));
+    WritePicture(picked, kPickedSeed);
+    for (const UINT command : { ID_FILE_SAVE, ID_FILE_SAVE_AS }) {
+        SCOPED_TRACE(command);
+        Command(ID_FILE_NEW);
+        EXPECT_EQ(Pick(picked).fileName, QStringLiteral("logo.bmp"));
+        prompts.fileAnswers.push_back(work.filePath(QStringLiteral("msg.VRX")));
+        Command(command);
+        EXPECT_EQ(doc().ImageRecords().back().fileName, QStringLiteral("logo-2.bmp"));
+        EXPECT_EQ(doc().Objects().back().charCount, 10u);
+        const auto saved = Snapshot(folder);
+        EXPECT_EQ(saved.at("logo.bmp"), start.at("logo.bmp"));
+        EXPECT_EQ(saved.at("photo.bmp"), start.at("photo.bmp"));
+        EXPECT_EQ(saved.at("logo-2.bmp"), Fingerprint(picked));
+
+        Open(folder + QStringLiteral("/1.VRX"));
+        EXPECT_EQ(PictureDots(), (std::map<std::string, std::string> { { "logo-2.bmp", DotsOfSeed(kPickedSeed) } }));
+        ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/logo-2.bmp")));
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// Until a save copies it, the picture is the picked file: one gone by then is named, and the save
+// refuses rather than store a message without it. Once saved, the folder's copy is the picture.
+TEST_F(PickedPicture, APickedFileGoneBeforeTheSaveIsNamedAndTheSavedCopyIsKept)
+{
+    SaveStartingMessage();
+    const QString picked = work.filePath(QStringLiteral("other/gone.bmp"));
+    WritePicture(picked, kPickedSeed);
+    Pick(picked);
+    ASSERT_TRUE(QFile::remove(picked));
+    const auto before = Snapshot(folder);
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(picked)) << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(Snapshot(folder), before);
+
+    Command(ID_DELETE_SELECTED);
+    prompts.messages.clear();
+    WritePicture(picked, kPickedSeed);
+    Pick(picked);
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(prompts.messages.empty());
+    const QString copy = folder + QStringLiteral("/gone.bmp");
+    const std::string saved = Fingerprint(copy);
+    EXPECT_EQ(saved, Fingerprint(picked));
+    ASSERT_TRUE(QFile::remove(picked));
+    WritePicture(picked, kPhotoSeed);
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(Fingerprint(copy), saved);
+    EXPECT_EQ(DotsOf(doc().ImageRecords().back()), DotsOfSeed(kPickedSeed));
 }
 
 } // namespace

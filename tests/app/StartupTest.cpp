@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -65,6 +66,41 @@ TEST(Startup, OneMaximisedWindowWithThePanesInPlace)
     frame->GetClientRect(&client);
     EXPECT_NEAR(canvas.Height(), client.Height() / 3, 8);
     EXPECT_NEAR(properties.Width(), client.Width() * 2 / 3, 8);
+}
+
+// The window manager restores a window to the geometry it had when it was maximised; the first
+// restore must leave the whole frame on the screen, smaller than it, so that it can be moved.
+// Maximising and restoring again keeps to the place the window has then.
+TEST(Startup, RestoringTheMaximisedWindowPutsItsWholeFrameOnTheScreen)
+{
+    EditorApp editor;
+    ASSERT_TRUE(editor.started);
+    QWidget* window = editor.Frame()->ClientWidget()->window();
+    ASSERT_TRUE(window->isMaximized());
+    const QRect work = window->screen()->availableGeometry();
+    CRect maximisedCanvas;
+    editor.Canvas()->GetWindowRect(&maximisedCanvas);
+
+    window->showNormal();
+    PumpMessages();
+    EXPECT_FALSE(window->isMaximized());
+    const QRect restored = window->frameGeometry();
+    EXPECT_TRUE(work.contains(restored)) << restored.x() << "," << restored.y() << " " << restored.width() << "x"
+                                         << restored.height();
+    EXPECT_LT(restored.width(), work.width());
+    EXPECT_LT(restored.height(), work.height());
+    // The panes follow the smaller frame.
+    CRect canvas;
+    editor.Canvas()->GetWindowRect(&canvas);
+    EXPECT_LT(canvas.Width(), maximisedCanvas.Width());
+
+    const QRect moved = window->geometry().translated(-10, 5);
+    window->setGeometry(moved);
+    window->showMaximized();
+    PumpMessages();
+    window->showNormal();
+    PumpMessages();
+    EXPECT_EQ(window->geometry(), moved);
 }
 
 TEST(Startup, FirstClockTickSelectsTheRootAndListsItInTheTree)

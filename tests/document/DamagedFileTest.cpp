@@ -167,6 +167,39 @@ TEST(DamagedMessageFile, APipeIsRefusedAtOnce)
     EXPECT_EQ(name, QStringLiteral("unchanged"));
 }
 
+// A save writes at most 999 lines; a longer file is refused before the views are filled with it.
+TEST(DamagedMessageFile, AFileWithMoreLinesThanASaveWritesIsRefused)
+{
+    for (const int lines : { 999, 1000, 20000 }) {
+        SCOPED_TRACE(lines);
+        QTemporaryDir dir;
+        QFile file(dir.path() + QStringLiteral("/1.VRX"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        std::string text = kRoot + "\r\n";
+        for (int line = 1; line < lines; ++line)
+            text += TextLine("Arial", "t") + "\r\n";
+        file.write(QByteArray::fromStdString(text));
+        file.close();
+
+        ScriptedPrompts prompts;
+        CDravixDoc doc;
+        prompts.fileAnswers.push_back(file.fileName());
+        doc.OnFileOpen();
+        if (lines <= 999) {
+            EXPECT_TRUE(prompts.messages.empty());
+            EXPECT_EQ(doc.Objects().size(), static_cast<std::size_t>(lines));
+            continue;
+        }
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("has %1 lines, more than the 999").arg(lines)))
+            << prompts.messages[0].text.toStdString();
+        EXPECT_TRUE(prompts.messages[0].text.contains(file.fileName()));
+        ASSERT_EQ(doc.Objects().size(), 1u);
+        EXPECT_EQ(doc.Objects()[0].text, QStringLiteral("msg"));
+        EXPECT_TRUE(doc.FilePath().isEmpty());
+    }
+}
+
 TEST(DamagedMessageFile, LostRootLineGetsADefaultRoot)
 {
     QTemporaryDir dir;

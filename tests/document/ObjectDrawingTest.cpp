@@ -262,60 +262,38 @@ TEST(ObjectDrawing, LoadImageDotsAppliesTheThreshold)
     }
 }
 
-TEST(ObjectDrawing, LoadImageDotsReadsTheMessageFoldersCopyOnceTheMessageHasAFile)
+// A picked file is read where it is, message file or not; only a record without a source (as a
+// message file gives it) reads the folder's copy, and nothing is ever written.
+TEST(ObjectDrawing, LoadImageDotsReadsThePickedFileAndTheFoldersCopyWithoutWriting)
 {
     QTemporaryDir root;
     const QString source = root.filePath(QStringLiteral("logo.bmp"));
     WriteBytes(source, BitmapRow({ RGB(0, 0, 0), RGB(255, 255, 255) }));
     QDir(root.path()).mkdir(QStringLiteral("abc"));
     const QString folder = root.filePath(QStringLiteral("abc"));
-
-    TestRecords records;
-    const ObjectDrawing drawing(records);
-    ImgContent image;
-    image.sourcePath = source;
-    image.fileName = QStringLiteral("logo.bmp");
-    image.threshold = 50;
-
-    // No message file yet: the picked file is read where it is.
-    drawing.LoadImageDots(&image);
-    EXPECT_EQ(image.sourcePath, source);
-    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/logo.bmp")));
-
-    records.messageFile = folder + QStringLiteral("/1.VRX");
-    drawing.LoadImageDots(&image);
     const QString copy = folder + QStringLiteral("/logo.bmp");
-    EXPECT_EQ(image.sourcePath, copy);
-    EXPECT_EQ(ReadBytes(copy), ReadBytes(source));
-
-    // The second read finds the copy itself: nothing to copy, the same file read.
-    drawing.LoadImageDots(&image);
-    EXPECT_EQ(image.sourcePath, copy);
-    EXPECT_EQ(image.width, 2);
-    EXPECT_EQ(image.rows->At(0, 0), 1);
-}
-
-// A file standing where the message folder should be: the copy cannot be made, and the picture
-// is read where it was picked, so it still shows and prints.
-TEST(ObjectDrawing, LoadImageDotsReadsThePickedFileWhenTheCopyCannotBeMade)
-{
-    QTemporaryDir root;
-    const QString source = root.filePath(QStringLiteral("logo.bmp"));
-    WriteBytes(source, BitmapRow({ RGB(0, 0, 0), RGB(255, 255, 255) }));
-    WriteBytes(root.filePath(QStringLiteral("msg")), QByteArray("in the way"));
 
     TestRecords records;
-    records.messageFile = root.filePath(QStringLiteral("msg/1.VRX"));
+    records.messageFile = folder + QStringLiteral("/1.VRX");
     const ObjectDrawing drawing(records);
     ImgContent image;
     image.sourcePath = source;
     image.fileName = QStringLiteral("logo.bmp");
     image.threshold = 50;
-    EXPECT_EQ(drawing.LoadImageDots(&image), ObjectDrawing::PictureSource::NotCopied);
+    EXPECT_TRUE(drawing.LoadImageDots(&image));
     EXPECT_EQ(image.sourcePath, source);
-    ASSERT_EQ(image.width, 2);
-    EXPECT_EQ(image.rows->At(0, 0), 1);
-    EXPECT_EQ(image.rows->At(1, 0), 0);
+    EXPECT_EQ(image.width, 2);
+    EXPECT_TRUE(QDir(folder).isEmpty());
+
+    WriteBytes(copy, BitmapRow({ RGB(255, 255, 255), RGB(0, 0, 0), RGB(0, 0, 0) }));
+    ImgContent opened;
+    opened.fileName = QStringLiteral("logo.bmp");
+    opened.threshold = 50;
+    EXPECT_TRUE(drawing.LoadImageDots(&opened));
+    EXPECT_EQ(opened.sourcePath, copy);
+    ASSERT_EQ(opened.width, 3);
+    EXPECT_EQ(opened.rows->At(0, 0), 0);
+    EXPECT_EQ(opened.rows->At(1, 0), 1);
 }
 
 TEST(ObjectDrawing, AFailedReadLeavesTheRecordAsItWas)
@@ -338,7 +316,7 @@ TEST(ObjectDrawing, AFailedReadLeavesTheRecordAsItWas)
     for (const QString& path : { broken, root.filePath(QStringLiteral("missing.bmp")) }) {
         ImgContent probe = image;
         probe.sourcePath = path;
-        drawing.LoadImageDots(&probe);
+        EXPECT_FALSE(drawing.LoadImageDots(&probe));
         EXPECT_EQ(probe.sourcePath, path);
         EXPECT_EQ(probe.width, 7);
         EXPECT_EQ(probe.rows, before.rows);

@@ -160,8 +160,8 @@ TEST_F(PrinterBitmap, DigitStripStaysInTheObjectsBand)
 }
 
 // The text fills pixels 0..299 x 0..74; the rectangle's outline runs along pixel rows 10 and
-// 64 and columns 10 and 149, so printer columns 6 to 74 (pixels 12 to 148) hold nothing
-// between dots 11 and 63 once it is drawn.
+// 64 and columns 10 and 149, which print in columns 5 and 74, so printer columns 6 to 73
+// (pixels 12 to 147) hold nothing between dots 11 and 63 once it is drawn.
 TEST_F(PrinterBitmap, ARectangleClearsWhatLiesInsideIt)
 {
     const MsgObject text = Text(1, "HHHH", CRect(0, 0, 600, 150));
@@ -174,8 +174,9 @@ TEST_F(PrinterBitmap, ARectangleClearsWhatLiesInsideIt)
     ASSERT_TRUE(ExportMessageBin(File("1.bin"), { text, frame }, 600, records));
     const PrinterColumns columns = ColumnsOf(File("1.bin"));
     ASSERT_EQ(columns.size(), 150u);
-    EXPECT_EQ(DotsIn(columns, 6, 75, 11, 64), 0);
+    EXPECT_EQ(DotsIn(columns, 6, 74, 11, 64), 0);
     EXPECT_EQ(DotsIn(columns, 5, 6, 10, 65), 55);
+    EXPECT_EQ(DotsIn(columns, 74, 75, 10, 65), 55);
     EXPECT_EQ(DotsIn(columns, 6, 75, 10, 11), 69);
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +47,42 @@ TEST(FolderLock, OneHolderAtATimeAndADeadOneLetsGo)
     EXPECT_EQ(FolderLock(dir.path(), 0ms).GetState(), FolderLock::State::Held);
     close(ready[0]);
     close(ready[1]);
+}
+
+// Only a wait of the thread that asked is told: each retry with true, its end once with false,
+// whether the folder comes free or the patience runs out; a lock taken at once tells nothing.
+TEST(FolderLock, TellsTheWaitsOfItsThread)
+{
+    QTemporaryDir dir;
+    std::string told;
+    QString folderTold;
+    const auto replaced = FolderLock::SetWaiting([&](const QString& folder, bool waiting) {
+        folderTold = folder;
+        if (told.empty() || told.back() != (waiting ? 'w' : '.')) told += waiting ? 'w' : '.';
+    });
+    const struct Restore
+    {
+        FolderLock::Waiting previous;
+        ~Restore() { FolderLock::SetWaiting(std::move(previous)); }
+    } restore { replaced };
+
+    std::optional<FolderLock> first(std::in_place, dir.path(), 0ms);
+    EXPECT_EQ(told, "");
+    EXPECT_EQ(FolderLock(dir.path(), 30ms).GetState(), FolderLock::State::Busy);
+    EXPECT_EQ(told, "w.");
+    EXPECT_EQ(folderTold, dir.path());
+
+    std::thread other([&] { EXPECT_EQ(FolderLock(dir.path(), 30ms).GetState(), FolderLock::State::Busy); });
+    other.join();
+    EXPECT_EQ(told, "w.");
+
+    std::thread release([&] {
+        std::this_thread::sleep_for(50ms);
+        first.reset();
+    });
+    EXPECT_EQ(FolderLock(dir.path(), 5s).GetState(), FolderLock::State::Held);
+    release.join();
+    EXPECT_EQ(told, "w.w.");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "MessageFolders.h"
 #include "MsgObjectType.h"
 #include "ScriptedPrompts.h"
+#include "SystemParameters.h"
 #include "SyntheticInput.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -48,8 +51,8 @@ protected:
         Drives::SetVolumeSource(nullptr);
     }
 
-    // Opens the dialog; the drive picker selects its drive number pick (none for -1), then
-    // Escape closes it.
+    // Opens the dialog; in the drive picker the operator selects drive number pick and presses
+    // Enter.
     void Open(int pick)
     {
         QTimer::singleShot(0, [this, pick] {
@@ -57,8 +60,8 @@ protected:
             HTREEITEM item = picker.DriveTree().GetRootItem();
             for (int i = 0; i < pick; ++i)
                 item = picker.DriveTree().GetNextSiblingItem(item);
-            if (pick >= 0) picker.DriveTree().SelectItem(item);
-            picker.EndDialog(IDCANCEL);
+            picker.DriveTree().SelectItem(item);
+            SimulateKey(VK_RETURN);
         });
         ASSERT_TRUE(dialog.Create(IDD_FILE_TRANSFER));
         PumpMessages();
@@ -121,12 +124,39 @@ TEST_F(FileTransferTest, OpensWithTheFourHundredSlotsOfTheDrivesMsg1AndTheWorkFo
     EXPECT_EQ(dialog.GetDlgItem(IDC_WORK_PREVIEW_BOX)->GetWindowText(), "Preview");
 }
 
-TEST_F(FileTransferTest, WithoutADriveNoSlotIsListedAndNothingIsMade)
+// Escape, the Cancel button and the close box end the picker with no drive: the transfer then
+// closes before it shows and makes nothing, whether or not a drive was selected first.
+TEST_F(FileTransferTest, CancellingTheDrivePickerClosesTheTransferBeforeItShows)
 {
-    Open(-1);
-    EXPECT_EQ(dialog.Drive(), QString());
-    EXPECT_EQ(dialog.SlotList().GetItemCount(), 0);
-    EXPECT_EQ(dialog.WorkList().GetItemCount(), 3);
+    const std::function<void(DiskListDlg&)> closings[] = {
+        [](DiskListDlg&) { SimulateKey(VK_ESCAPE); },
+        [](DiskListDlg& picker) {
+            CWnd* cancel = picker.GetDlgItem(IDCANCEL);
+            SimulateMouse(cancel, WM_LBUTTONDOWN, CPoint(5, 5));
+            SimulateMouse(cancel, WM_LBUTTONUP, CPoint(5, 5));
+        },
+        [](DiskListDlg& picker) { picker.SendMessage(WM_CLOSE); },
+    };
+    for (const bool selectFirst : { false, true }) {
+        for (const auto& close : closings) {
+            CFileManageDlg transfer;
+            bool pickerShown = false;
+            QTimer::singleShot(0, [&] {
+                DiskListDlg& picker = transfer.DrivePicker();
+                pickerShown = picker.IsWindowVisible();
+                if (selectFirst) picker.DriveTree().SelectItem(picker.DriveTree().GetRootItem());
+                close(picker);
+            });
+            ASSERT_TRUE(transfer.Create(IDD_FILE_TRANSFER));
+            PumpMessages();
+            EXPECT_TRUE(pickerShown);
+            EXPECT_FALSE(transfer.IsWindowVisible());
+            EXPECT_EQ(transfer.Drive(), QString());
+            EXPECT_EQ(transfer.SlotList().GetItemCount(), 0);
+            transfer.DestroyWindow();
+        }
+    }
+    EXPECT_EQ(Entries(drive + "/MSG1"), QStringList({ "101", "102" }));
     EXPECT_FALSE(QFileInfo::exists(root.filePath("second drive")));
 }
 
@@ -156,9 +186,12 @@ TEST_F(FileTransferTest, EachSideShowsThePathNameAndPreviewOfTheEntryClickedLast
     }
 }
 
-TEST_F(FileTransferTest, DraggingAWorkEntryOntoASlotCopiesItAndShowsTheCopyBelow)
+TEST_F(FileTransferTest, DraggingAWorkEntryOntoASlotCopiesItAndBothSidesShowTheCopy)
 {
     Open(0);
+    // Both sides showed other messages before.
+    Click(dialog.WorkList(), Centre(dialog.WorkList(), "alpha"));
+    Click(dialog.SlotList(), Centre(dialog.SlotList(), "102"));
     StartDrag(dialog.WorkList(), "beta");
     CListCtrl& slotList = dialog.SlotList();
     SimulateMouse(&slotList, WM_MOUSEMOVE, Centre(slotList, "103"));
@@ -179,21 +212,54 @@ TEST_F(FileTransferTest, DraggingAWorkEntryOntoASlotCopiesItAndShowsTheCopyBelow
     EXPECT_EQ(Line(IDC_SLOT_PATH), drive + "/MSG1/103/1.VRX");
     EXPECT_EQ(Line(IDC_SLOT_INFO), "Beta");
     EXPECT_EQ(dialog.LowerPreview().MessageFilePath(), drive + "/MSG1/103/1.VRX");
+    EXPECT_EQ(dialog.LowerPreview().GetCounterInfo(1).cur, 8);
+    EXPECT_EQ(Line(IDC_WORK_PATH), work + "/beta/Beta.VRX");
+    EXPECT_EQ(Line(IDC_WORK_INFO), "Beta");
+    EXPECT_EQ(dialog.UpperPreview().GetCounterInfo(1).cur, 8);
     EXPECT_EQ(slotList.GetItemState(Index(slotList, "103"), LVIS_DROPHILITED), LVIS_DROPHILITED);
     EXPECT_FALSE(CImageList::GetDragImage(nullptr, nullptr));
 }
 
-TEST_F(FileTransferTest, DraggingASlotOntoAWorkEntryReplacesThatFoldersFiles)
+TEST_F(FileTransferTest, DraggingASlotOntoAWorkEntryReplacesThatFoldersFilesAndBothSidesShowTheCopy)
 {
     Open(0);
+    Click(dialog.WorkList(), Centre(dialog.WorkList(), "alpha"));
     StartDrag(dialog.SlotList(), "101");
     CListCtrl& entries = dialog.WorkList();
     SimulateMouse(&entries, WM_MOUSEMOVE, Centre(entries, "beta"));
     SimulateMouse(&entries, WM_LBUTTONUP, Centre(entries, "beta"));
     EXPECT_EQ(Entries(work + "/beta"), QStringList({ "1.VRX" }));
-    EXPECT_EQ(Line(IDC_SLOT_PATH), work + "/beta/1.VRX");
+    EXPECT_EQ(Line(IDC_WORK_PATH), work + "/beta/1.VRX");
+    EXPECT_EQ(Line(IDC_WORK_INFO), "Slot");
+    EXPECT_EQ(Line(IDC_SLOT_PATH), drive + "/MSG1/101/1.VRX");
     EXPECT_EQ(Line(IDC_SLOT_INFO), "Slot");
-    EXPECT_EQ(Line(IDC_WORK_PATH), QString());
+    for (const MessagePreview* preview : { &dialog.UpperPreview(), &dialog.LowerPreview() }) {
+        ASSERT_EQ(preview->Objects().size(), 2u);
+        EXPECT_EQ(preview->Objects()[1].type, OBJ_LINE);
+    }
+}
+
+// The mouse pressed on an entry, moved at once onto a slot and released there, with no move
+// in between for the dialog to see: the copy is made all the same, and shown, every time.
+TEST_F(FileTransferTest, AQuickDragCopiesOntoTheEntryWhereItIsReleased)
+{
+    Open(0);
+    CListCtrl& entries = dialog.WorkList();
+    CListCtrl& slotList = dialog.SlotList();
+    for (const char* slot : { "105", "106" }) {
+        CPoint target = Centre(slotList, slot);
+        slotList.ClientToScreen(&target);
+        entries.ScreenToClient(&target);
+        SimulateMouse(&entries, WM_LBUTTONDOWN, Centre(entries, "beta"));
+        SimulateMouse(&entries, WM_MOUSEMOVE, target);
+        ASSERT_TRUE(dialog.IsDragging());
+        SimulateMouse(&slotList, WM_LBUTTONUP, Centre(slotList, slot));
+        EXPECT_EQ(Entries(drive + "/MSG1/" + slot), QStringList({ "1.VRX" }));
+        EXPECT_EQ(Line(IDC_SLOT_PATH), drive + "/MSG1/" + slot + "/1.VRX");
+        EXPECT_EQ(Line(IDC_WORK_PATH), work + "/beta/Beta.VRX");
+        EXPECT_EQ(dialog.UpperPreview().GetCounterInfo(1).cur, 8);
+        EXPECT_EQ(dialog.LowerPreview().GetCounterInfo(1).cur, 8);
+    }
 }
 
 TEST_F(FileTransferTest, ReleasingAnywhereButOnAnEntryOfTheOtherListCopiesNothing)
@@ -412,24 +478,91 @@ TEST(DrivePicker, SaysAtRunTimeThatItIsADialogButIsNotMadeFromItsClass)
     EXPECT_EQ(RUNTIME_CLASS(DiskListDlg)->CreateObject(), nullptr);
 }
 
-TEST(DrivePicker, ScrollsSidewaysToADriveWiderThanItsTree)
+// OK with no drive chosen tells the operator and keeps the picker open; once a drive is chosen
+// OK closes it with that drive.
+TEST(DrivePicker, OkWithNoDriveChosenSaysSoAndKeepsThePickerOpen)
 {
-    const QString wide = QStringLiteral("/media/operator/A VOLUME LABEL FAR WIDER THAN THE TREE");
-    Drives::SetVolumeSource([&] { return std::vector<Drives::Volume> { { "/", false }, { wide, true } }; });
+    QTemporaryDir a;
     CFileManageDlg::RegisterResources();
-    DiskListDlg picker;
-    ASSERT_TRUE(picker.Create(IDD_DISK_LIST));
-    CTreeCtrl& tree = picker.DriveTree();
-    CRect client;
-    tree.GetClientRect(&client);
-    CRect item;
-    ASSERT_TRUE(tree.GetItemRect(tree.GetNextSiblingItem(tree.GetRootItem()), &item));
-    EXPECT_EQ(tree.GetItemText(tree.GetNextSiblingItem(tree.GetRootItem())), wide);
-    EXPECT_GT(item.Width(), client.Width());
-    const auto* scrolled = qobject_cast<QAbstractScrollArea*>(tree.ClientWidget());
-    ASSERT_NE(scrolled, nullptr);
-    EXPECT_GT(scrolled->horizontalScrollBar()->maximum(), 0);
-    picker.DestroyWindow();
+    for (const bool anyDrive : { false, true }) {
+        Drives::SetVolumeSource([&] {
+            return anyDrive ? std::vector<Drives::Volume> { { a.path(), false } } : std::vector<Drives::Volume> {};
+        });
+        ScriptedPrompts prompts;
+        DiskListDlg picker;
+        ASSERT_TRUE(picker.Create(IDD_DISK_LIST));
+        picker.DriveTree().SetFocus();
+        SimulateKey(VK_RETURN);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.startsWith(anyDrive ? "No drive is chosen" : "No drive is there"))
+            << prompts.messages[0].text.toStdString();
+        EXPECT_EQ(prompts.messages[0].caption, "Select Disk");
+        EXPECT_TRUE(picker.IsWindowVisible());
+        if (anyDrive) {
+            picker.DriveTree().SelectItem(picker.DriveTree().GetRootItem());
+            SimulateKey(VK_RETURN);
+            EXPECT_EQ(prompts.messages.size(), 1u);
+            EXPECT_FALSE(picker.IsWindowVisible());
+            QString path;
+            picker.GetPath(path);
+            EXPECT_EQ(path, a.path());
+        }
+        picker.DestroyWindow();
+    }
+    Drives::SetVolumeSource(nullptr);
+}
+
+// The picker widens to show its longest drive whole, its buttons at its right edge, but never
+// past the screen's work area: a drive longer than that scrolls sideways.
+TEST(DrivePicker, IsAsWideAsItsLongestDriveUpToTheWorkArea)
+{
+    CRect workArea;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0));
+    const QString fits = QStringLiteral("/media/operator/A VOLUME LABEL FAR WIDER THAN THE TREE");
+    const QString tooLong = fits + QString(workArea.Width() / 4, u'W');
+    CFileManageDlg::RegisterResources();
+    for (const QString& longest : { fits, tooLong }) {
+        Drives::SetVolumeSource([&] { return std::vector<Drives::Volume> { { "/", false }, { longest, true } }; });
+        DiskListDlg picker;
+        ASSERT_TRUE(picker.Create(IDD_DISK_LIST));
+        CTreeCtrl& tree = picker.DriveTree();
+        const HTREEITEM item = tree.GetNextSiblingItem(tree.GetRootItem());
+        ASSERT_EQ(tree.GetItemText(item), longest);
+        CRect client;
+        tree.GetClientRect(&client);
+        CRect shown;
+        ASSERT_TRUE(tree.GetItemRect(item, &shown));
+        const auto* scrolled = qobject_cast<QAbstractScrollArea*>(tree.ClientWidget());
+        ASSERT_NE(scrolled, nullptr);
+        CRect window;
+        picker.GetWindowRect(&window);
+        if (longest == fits) {
+            EXPECT_LE(shown.right, client.right);
+            EXPECT_EQ(scrolled->horizontalScrollBar()->maximum(), 0);
+            EXPECT_GT(window.Width(), 300);
+        } else {
+            EXPECT_GT(shown.right, client.right);
+            EXPECT_GT(scrolled->horizontalScrollBar()->maximum(), 0);
+        }
+        EXPECT_LE(window.Width(), workArea.Width());
+        // OK then Cancel, side by side under the tree and inside the picker's right edge.
+        CRect treeRect;
+        CRect ok;
+        CRect cancel;
+        CRect inside;
+        picker.GetClientRect(&inside);
+        tree.GetWindowRect(&treeRect);
+        picker.GetDlgItem(IDOK)->GetWindowRect(&ok);
+        picker.GetDlgItem(IDCANCEL)->GetWindowRect(&cancel);
+        picker.ScreenToClient(&treeRect);
+        picker.ScreenToClient(&ok);
+        picker.ScreenToClient(&cancel);
+        EXPECT_LT(ok.right, cancel.left);
+        EXPECT_EQ(cancel.right, treeRect.right);
+        EXPECT_LE(cancel.right, inside.right);
+        EXPECT_GE(ok.top, treeRect.bottom);
+        picker.DestroyWindow();
+    }
     Drives::SetVolumeSource(nullptr);
 }
 
