@@ -270,10 +270,7 @@ void CDravixDoc::OnSetFont() { }
 QString CDravixDoc::TextToCodes(const QString& text)
 {
     QString codes;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const std::string bytes = ToAnsi(text.mid(i, length));
-        i += length - 1;
+    ForEachAnsiCharacter(text, [&codes](QStringView, const std::string& bytes) {
         int code = static_cast<unsigned char>(bytes.at(0));
         if (bytes.size() == 2) {
             const int area = static_cast<unsigned char>(bytes[0]) - 160;
@@ -282,7 +279,7 @@ QString CDravixDoc::TextToCodes(const QString& text)
             code = area > 0 && position > 0 ? area * 100 + position : '?';
         }
         codes += QStringLiteral("%1").arg(code, 4, 10, QChar(u'0'));
-    }
+    });
     return codes;
 }
 
@@ -302,23 +299,35 @@ QString CDravixDoc::CodesToText(const QString& codes)
     return FromAnsi(bytes);
 }
 
-CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QString& path)
+CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QString& path, QString* unprinted)
 {
     auto message = ComposeMessage(m_objects, m_counters, m_shapes, m_barcodes, m_images);
     if (!message) return WriteResult::TooManyLines;
     if (!FileSystem::WriteFile(path, message->text)) return WriteResult::Failed;
 
+    // A printer file that was not written for want of its picture, with the file layer giving no
+    // reason, was too large to draw.
+    const auto pictureFailed = [unprinted](const MsgObject& object) {
+        if (!FileSystem::LastErrorText().isEmpty()) return WriteResult::Failed;
+        if (unprinted) *unprinted = object.name;
+        return WriteResult::PictureTooLarge;
+    };
     // Images are written last; the document keeps that order.
     m_objects = std::move(message->objects);
     m_messageLength = message->length;
     for (const DigitStrip& strip : message->strips)
-        if (!ExportVarBin(folder, strip.object, strip.line)) return WriteResult::Failed;
+        if (!ExportVarBin(folder, strip.object, strip.line)) return pictureFailed(strip.object);
     for (const ImgContent& image : m_images) {
         // An image whose bitmap is gone keeps the copy the folder already has.
         if (FileSystem::KindOf(image.sourcePath) == FileSystem::EntryKind::File && !CopyImageToFolder(folder, image))
             return WriteResult::Failed;
     }
-    if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) return WriteResult::Failed;
+    if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) {
+        // The picture of "1.bin" is as long as the object that reaches furthest right.
+        const auto furthest = std::max_element(m_objects.begin(), m_objects.end(),
+            [](const MsgObject& a, const MsgObject& b) { return a.tracker.m_rect.right < b.tracker.m_rect.right; });
+        return furthest == m_objects.end() ? WriteResult::Failed : pictureFailed(*furthest);
+    }
     return WriteResult::Written;
 }
 
@@ -395,6 +404,7 @@ bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
     FileSystem::SetLastError(0);
     SettledFolder::State state = SettledFolder::State::Failed;
     WriteResult result = WriteResult::Failed;
+    QString unprinted;
     std::optional<ImgContent> lost;
     {
         // The folder is let go before any message shows: the operator may leave one up for long.
@@ -407,7 +417,7 @@ bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
             for (const ImgContent& image : m_images)
                 images.append(image.fileName);
             result = lost ? WriteResult::Failed
-                          : WriteMessage(save.StagingFolder(), save.StagingFolder() + kMessageFileName);
+                          : WriteMessage(save.StagingFolder(), save.StagingFolder() + kMessageFileName, &unprinted);
             if (result == WriteResult::Written && ((clean && !save.DeleteNonBitmapFiles(images)) || !save.Commit()))
                 result = WriteResult::Failed;
         }
@@ -423,6 +433,12 @@ bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
         AfxMessageBox(QStringLiteral("The message has more than %1 lines, more than a message file can hold. It was "
                                      "not saved.")
                           .arg(kMaxMessageLines),
+            MB_OK | MB_ICONERROR);
+    } else if (result == WriteResult::PictureTooLarge) {
+        AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\": the printer picture of \"%2\" would be "
+                                     "too large to make. Make it narrower and save again. The files already there "
+                                     "were left as they were.")
+                          .arg(folder, unprinted),
             MB_OK | MB_ICONERROR);
     } else if (result == WriteResult::Failed) {
         AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\"%2. The files already there were left "

@@ -76,10 +76,12 @@ public:
     void RegisterCanvasForwarders();
 
     // Message files. Folder paths end with '/'.
-    enum class WriteResult { Written, TooManyLines, Failed };
+    // PictureTooLarge: a printer picture could not be made, though nothing failed to be written;
+    // `unprinted` then names the object whose picture it was.
+    enum class WriteResult { Written, TooManyLines, PictureTooLarge, Failed };
     // Writes "1.VRX" at path, the digit strips and image copies into folder and "1.bin" beside
     // "1.VRX"; puts the images last in the list.
-    WriteResult WriteMessage(const QString& folder, const QString& path);
+    WriteResult WriteMessage(const QString& folder, const QString& path, QString* unprinted = nullptr);
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileOpen();

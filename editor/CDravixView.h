@@ -161,8 +161,11 @@ private:
     void SetStatusPane(int pane, const QString& text);
     // A press with a shape tool: the shape starts as a point and grows with the mouse.
     void StartShape(CPoint pixel);
-    // A press with the select tool: the current object wins, then the first object of the
-    // list under the point; it is tracked when movable.
+    // Selects the object under the point: the current object wins, then the first object of
+    // the list there. False when there is none; the selection then stays.
+    bool SelectObjectAt(CPoint pixel);
+    // A press with the select tool: the object under the point is selected, and tracked when
+    // movable.
     void SelectAndTrack(CPoint pixel);
     void TrackCurrentObject(CPoint pixel);
     // Takes a tracked pixel rectangle into the current object, unless it would put the

@@ -1,5 +1,6 @@
 #include "EditorApp.h"
 
+#include "CMenu.h"
 #include "CommandIds.h"
 #include "MsgObjectType.h"
 #include "SyntheticInput.h"
@@ -225,12 +226,19 @@ TEST_F(LongMessage, ChosenInTheTreeOrMadeByAToolScrollsIntoView)
     EXPECT_EQ(doc().SelectedId(), ids[1]);
     EXPECT_EQ(canvas().GetScrollPosition(), scroll);
 
-    // Half of the first box cut off by the ruler: a click on the other half keeps the window.
+    // A box half cut off by the ruler: a click of either button on its other half selects it and
+    // keeps the window.
     canvas().ScrollToPosition(CPoint(kNear.CenterPoint().x / 2, 0));
     const CPoint rightHalf = WindowPoint(kNear.CenterPoint()) + CPoint(10, 0);
     TrackMouse(&canvas(), rightHalf, rightHalf);
     EXPECT_EQ(doc().SelectedId(), ids[0]);
     EXPECT_EQ(canvas().GetScrollPosition(), CPoint(kNear.CenterPoint().x / 2, 0));
+    canvas().ScrollToPosition(CPoint(kBeside.CenterPoint().x / 2, 0));
+    SetPopupMenuChooser([](const CMenu&, CPoint) -> UINT { return 0; });
+    SimulateMouse(&canvas(), WM_RBUTTONDOWN, WindowPoint(kBeside.CenterPoint()) + CPoint(10, 0));
+    SetPopupMenuChooser(nullptr);
+    EXPECT_EQ(doc().SelectedId(), ids[1]);
+    EXPECT_EQ(canvas().GetScrollPosition(), CPoint(kBeside.CenterPoint().x / 2, 0));
 
     // A text made after the far box, out of sight.
     editor.Frame()->SendMessage(WM_COMMAND, ID_TOOL_TEXT);

@@ -158,6 +158,7 @@ const PickedName kPickedNames[] = {
     { "Maß.bmp", "Ma_.bmp" },
     { "x.vrx.bmp", "x_vrx.bmp" },
     { "标志.bmp", "标志.bmp" },
+    { "圖書館.bmp", "圖書_.bmp" },
     { "fresh.bmp", "fresh.bmp" },
 };
 
