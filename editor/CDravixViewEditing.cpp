@@ -98,7 +98,7 @@ void CDravixView::StartShape(CPoint pixel)
     m_pDoc->AddMsgObject(shape);
     m_pDoc->AddDrawInfo({ shape.id, 1, 0 });
     m_pDoc->SetCurrentObject(shape);
-    m_pDoc->SetSelectedId(shape.id);
+    SelectHere(shape.id);
     if (m_pObjectView) m_pObjectView->AddObjectItem();
     m_shapeDrag = 1;
 }
@@ -112,7 +112,7 @@ bool CDravixView::SelectObjectAt(CPoint pixel)
     const auto hit = std::find_if(
         objects.begin(), objects.end(), [&](const MsgObject& object) { return HitsObject(object, pixel); });
     if (hit == objects.end()) return false;
-    m_pDoc->SetSelectedId(hit->id);
+    SelectHere(hit->id);
     m_pDoc->SetCurrentObject(*hit);
     return true;
 }
