@@ -2,7 +2,7 @@
 
 #include "AnsiCodePage.h"
 #include "CommandIds.h"
-#include "CopyImageToFolder.h"
+#include "StageImageInFolder.h"
 #include "DocumentViews.h"
 #include "FileSystem.h"
 #include "FolderCommit.h"
@@ -291,10 +291,7 @@ void CDravixDoc::OnSetFont() { }
 QString CDravixDoc::TextToCodes(const QString& text)
 {
     QString codes;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const std::string bytes = ToAnsi(text.mid(i, length));
-        i += length - 1;
+    ForEachAnsiCharacter(text, [&codes](QStringView, const std::string& bytes) {
         int code = static_cast<unsigned char>(bytes.at(0));
         if (bytes.size() == 2) {
             const int area = static_cast<unsigned char>(bytes[0]) - 160;
@@ -303,7 +300,7 @@ QString CDravixDoc::TextToCodes(const QString& text)
             code = area > 0 && position > 0 ? area * 100 + position : '?';
         }
         codes += QStringLiteral("%1").arg(code, 4, 10, QChar(u'0'));
-    }
+    });
     return codes;
 }
 
@@ -323,17 +320,24 @@ QString CDravixDoc::CodesToText(const QString& codes)
     return FromAnsi(bytes);
 }
 
-CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QString& path)
+CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QString& path, QString* unprinted)
 {
     auto message = ComposeMessage(m_objects, m_counters, m_shapes, m_barcodes, m_images);
     if (!message) return WriteResult::TooManyLines;
     if (!FileSystem::WriteFile(path, message->text)) return WriteResult::Failed;
 
+    // A printer file that was not written for want of its picture, with the file layer giving no
+    // reason, was too large to draw.
+    const auto pictureFailed = [unprinted](const MsgObject& object) {
+        if (!FileSystem::LastErrorText().isEmpty()) return WriteResult::Failed;
+        if (unprinted) *unprinted = object.name;
+        return WriteResult::PictureTooLarge;
+    };
     // Images are written last; the document keeps that order.
     m_objects = std::move(message->objects);
     m_messageLength = message->length;
     for (const DigitStrip& strip : message->strips)
-        if (!ExportVarBin(folder, strip.object, strip.line)) return WriteResult::Failed;
+        if (!ExportVarBin(folder, strip.object, strip.line)) return pictureFailed(strip.object);
     // Records that share a picture share its one copy, under one name.
     QSet<QString> staged;
     for (const ImgContent& image : m_images) {
@@ -343,7 +347,12 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
         if (!StageImageInFolder(folder, image)) return WriteResult::Failed;
         staged.insert(image.fileName);
     }
-    if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) return WriteResult::Failed;
+    if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) {
+        // The picture of "1.bin" is as long as the object that reaches furthest right.
+        const auto furthest = std::max_element(m_objects.begin(), m_objects.end(),
+            [](const MsgObject& a, const MsgObject& b) { return a.tracker.m_rect.right < b.tracker.m_rect.right; });
+        return furthest == m_objects.end() ? WriteResult::Failed : pictureFailed(*furthest);
+    }
     return WriteResult::Written;
 }
 
@@ -423,13 +432,14 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     WriteResult result = WriteResult::Failed;
     FolderCommit::Result committed = FolderCommit::Result::Unchanged;
     QString obstacle;
+    QString unprinted;
     std::optional<ImgContent> lost;
     if (state == RecoveredFolder::State::Ready) {
         lost = LostPicture(folder);
         if (!lost) NamePicturesIn(folder);
         FolderCommit commit(*held, MessageFileName());
         if (!lost && commit.Begin()) {
-            result = WriteMessage(commit.StagingFolder(), commit.StagingFolder() + MessageFileName());
+            result = WriteMessage(commit.StagingFolder(), commit.StagingFolder() + MessageFileName(), &unprinted);
             if (result == WriteResult::Written && (!clean || RemoveSavedFiles(folder, commit)))
                 committed = commit.Commit();
             obstacle = commit.Obstacle();
@@ -455,6 +465,12 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
                            "Nothing was changed and the message was not saved. Move or rename \"%2\", then "
                            "save again.")
                 .arg(folder, obstacle),
+            MB_OK | MB_ICONERROR);
+    } else if (result == WriteResult::PictureTooLarge) {
+        AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\": the printer picture of \"%2\" would be "
+                                     "too large to make. Make it narrower and save again. The files already there "
+                                     "were left as they were.")
+                          .arg(folder, unprinted),
             MB_OK | MB_ICONERROR);
     } else if (result == WriteResult::Failed || committed == FolderCommit::Result::Unchanged) {
         AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\"%2. The files already there were left "
@@ -482,9 +498,9 @@ void CDravixDoc::OnFileSave()
     // The folder is held once, for putting right a save that died there (so the folder shows what
     // it holds) and for the save itself.
     if (!m_filePath.isEmpty()) {
-        std::optional<RecoveredFolder> held(std::in_place, FolderOf(m_filePath));
+        const QString folder = FolderOf(m_filePath);
+        std::optional<RecoveredFolder> held(std::in_place, folder);
         if (held->GetState() != RecoveredFolder::State::Ready || IsMessageFolderFile(m_filePath)) {
-            const QString folder = FolderOf(m_filePath);
             if (!SaveMessageFolder(held, true)) return;
             m_filePath = folder + MessageFileName();
             TakeFolderPictures(folder);

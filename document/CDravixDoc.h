@@ -26,7 +26,6 @@ class RecoveredFolder;
 
 // The one document: the message being edited, its side records, the object-type names,
 // the message file's name and path, and the texts of "Language.ini".
-
 class CDravixDoc : public CDocument, public ObjectRecords
 {
 public:
@@ -79,11 +78,12 @@ public:
     void RegisterCanvasForwarders();
 
     // Message files. Folder paths end with '/'.
-    enum class WriteResult { Written, TooManyLines, Failed };
+    // PictureTooLarge: a printer picture could not be made, though nothing failed to be written;
+    // `unprinted` then names the object whose picture it was.
+    enum class WriteResult { Written, TooManyLines, PictureTooLarge, Failed };
     // Writes "1.VRX" at path, the digit strips and image copies into folder (a save's staging
-    // folder, empty before) and "1.bin" beside
-    // "1.VRX"; puts the images last in the list.
-    WriteResult WriteMessage(const QString& folder, const QString& path);
+    // folder, empty before) and "1.bin" beside "1.VRX"; puts the images last in the list.
+    WriteResult WriteMessage(const QString& folder, const QString& path, QString* unprinted = nullptr);
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileOpen();

@@ -3,6 +3,7 @@
 #include "AnsiCodePage.h"
 #include "FileSystem.h"
 #include "MessageFolder.h"
+#include "MessageLineFormat.h"
 
 #include <QStringList>
 
@@ -15,25 +16,23 @@ namespace {
 // Larger than any bitmap the reader takes; a bigger file counts as another picture.
 constexpr std::size_t kMaxComparedBytes = std::size_t { 128 } << 20;
 
-// Bytes a stored name may hold: the reader splits words at blanks and paths at '\', the line at
-// '^', and the printer's drive takes none of the others.
+// Bytes a stored name may hold beyond what a line carries of any text: the reader splits words
+// at blanks and paths at '\', and the printer's drive takes none of the others.
 bool FitsInName(char byte)
 {
     const auto code = static_cast<unsigned char>(byte);
-    return code > 0x20 && code != 0x7F && !std::strchr("^\\/:*?\"<>|", byte);
+    return code > 0x20 && code != 0x7F && !std::strchr("\\/:*?\"<>|", byte);
 }
 
 QString StorableName(const QString& name)
 {
     QString storable;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const qsizetype length = CharacterLengthAt(name, i);
-        const QString character = name.mid(i, length);
-        i += length - 1;
-        const std::string bytes = ToAnsi(character);
-        const bool fits = FromAnsi(bytes) == character && std::all_of(bytes.begin(), bytes.end(), FitsInName);
-        storable += fits ? character : QStringLiteral("_");
-    }
+    ForEachAnsiCharacter(name, [&storable](QStringView character, const std::string& bytes) {
+        if (LineCarries(character, bytes) && std::all_of(bytes.begin(), bytes.end(), FitsInName))
+            storable += character;
+        else
+            storable += u'_';
+    });
     for (qsizetype at = storable.indexOf(u".VRX", 0, Qt::CaseInsensitive); at >= 0;
          at = storable.indexOf(u".VRX", at, Qt::CaseInsensitive))
         storable[at] = u'_';

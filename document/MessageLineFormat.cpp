@@ -13,24 +13,14 @@ bool BreaksLine(char c)
     return c == '^' || c == '\r' || c == '\n';
 }
 
-// The text in the ANSI code page with every character that would break the line made a blank.
-// A double-byte character can hold a '^' as its second byte, so characters are judged whole.
+// The text's bytes as a line carries them.
 std::string TextBytes(const QString& text)
 {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii) {
-        std::string bytes = text.toStdString();
-        std::replace_if(bytes.begin(), bytes.end(), BreaksLine, ' ');
-        return bytes;
-    }
     std::string bytes;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length
-            = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        const std::string character = ToAnsi(text.mid(i, length));
-        i += length - 1;
-        bytes += std::any_of(character.begin(), character.end(), BreaksLine) ? std::string(" ") : character;
-    }
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    ForEachAnsiCharacter(text, [&bytes](QStringView character, const std::string& encoded) {
+        bytes += LineCarries(character, encoded) ? encoded : std::string("?");
+    });
     return bytes;
 }
 
@@ -97,6 +87,28 @@ LineBuilder Header(const MsgObject& object, int lineNumber, const CRect& rect)
 }
 
 } // namespace
+
+bool LineCarries(QStringView character, const std::string& bytes)
+{
+    if (bytes.size() == 1 && static_cast<unsigned char>(bytes.front()) < 0x80)
+        return !BreaksLine(bytes.front()) && character.size() == 1 && character.front() == QLatin1Char(bytes.front());
+    return std::none_of(bytes.begin(), bytes.end(), BreaksLine) && FromAnsi(bytes) == character;
+}
+
+QString LineText(const QString& text, QStringList* unkept)
+{
+    QString carried;
+    carried.reserve(text.size());
+    ForEachAnsiCharacter(text, [&](QStringView character, const std::string& bytes) {
+        if (LineCarries(character, bytes)) {
+            carried += character;
+            return;
+        }
+        carried += u'?';
+        if (unkept && !unkept->contains(character)) unkept->append(character.toString());
+    });
+    return carried;
+}
 
 int FontStyle(const LOGFONTW& font)
 {

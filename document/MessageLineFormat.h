@@ -8,12 +8,26 @@
 #include "_VRX_COUNTER_INFO.h"
 #include "_VRX_DRAW_INFO.h"
 
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
 #include <array>
 #include <string>
 
 // One line of "1.VRX": 22 '^'-separated fields ending in CR LF, in the ANSI code page.
-// Every numeric field is clamped to the width the readers read, and a '^' or a line end inside a
-// text field becomes a blank, so no value can shift the fields of its line or spill into the next.
+// Every numeric field is clamped to the width the readers read, and a text field holds only what
+// a line can carry (below), so no value can shift the fields of its line or spill into the next.
+
+// What a line can carry of a text: each character that the code page holds as itself and whose
+// bytes hold no '^' (the field separator) and no line end. A double-byte character can hold a
+// '^' as its second byte, so characters are judged whole, by their bytes. The writer, the edits
+// of the property grid and the names of pictures all go by this one rule.
+bool LineCarries(QStringView character, const std::string& bytes);
+
+// The text as a line carries it and a reopened message reads it: each character the line cannot
+// carry becomes a '?'. The characters lost that way go to unkept, each once, in order.
+QString LineText(const QString& text, QStringList* unkept = nullptr);
 
 // Readers read no more than three digits of line number.
 constexpr int kMaxMessageLines = 999;

@@ -1,6 +1,7 @@
 #include "BarcodeBox.h"
 
 #include "BarcodeModules.h"
+#include "MessageLineFormat.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,10 +22,21 @@ void SetColumns(CRect& box, const _VRX_BARCODE_INFO& rendered, int columns)
 
 } // namespace
 
-void Refit(CRect& box, const _VRX_BARCODE_INFO& before, const _VRX_BARCODE_INFO& after)
+bool Refit(MsgObject& barcode, const _VRX_BARCODE_INFO& before, const _VRX_BARCODE_INFO& after)
 {
-    if (after.data == before.data && after.symbology == before.symbology && after.showText == before.showText) return;
-    SetColumns(box, after, ColumnsPerModule(before, box.Width()));
+    if (after.data == before.data && after.symbology == before.symbology && after.showText == before.showText)
+        return true;
+    const int smallest = BarcodeBoxWidth(after, 1);
+    if (smallest == 0) return true;
+    MsgObject refitted = barcode;
+    CRect& box = refitted.tracker.m_rect;
+    const std::int64_t room = Fields::Right.Highest() - std::int64_t { box.left };
+    const std::int64_t fitting = std::min<std::int64_t>(ColumnsPerModule(before, box.Width()), room / smallest);
+    if (fitting < 1) return false;
+    SetColumns(box, after, static_cast<int>(fitting));
+    if (!LineHoldsRect(refitted)) return false;
+    barcode = refitted;
+    return true;
 }
 
 bool Snap(CRect& box, const _VRX_BARCODE_INFO& rendered, bool keepRight)

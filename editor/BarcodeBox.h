@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CRect.h"
+#include "MsgObject.h"
 #include "_VRX_BARCODE_INFO.h"
 
 // The box of a barcode on the canvas is kept as wide as a whole number of printer columns for
@@ -10,9 +11,11 @@
 namespace BarcodeBox {
 
 // After an edit of the record (`before` and `after` rendered): when the symbol changed (data,
-// symbology or show-text setting), the box keeps its left edge and prints each module of the new
-// symbol with as many columns as it printed each module of the old one.
-void Refit(CRect& box, const _VRX_BARCODE_INFO& before, const _VRX_BARCODE_INFO& after);
+// symbology or show-text setting), the barcode's box keeps its left edge and prints each module
+// of the new symbol with as many columns as it printed each module of the old one, or with as
+// many fewer as keep the box within what its line of "1.VRX" stores. False, leaving the box
+// alone, when not even one column a module fits there.
+bool Refit(MsgObject& barcode, const _VRX_BARCODE_INFO& before, const _VRX_BARCODE_INFO& after);
 
 // After the operator stretched the box: its width snaps to the nearest whole size, at least
 // the smallest. The box stays at its left edge, or at its right edge when `keepRight` (the left

@@ -96,9 +96,9 @@ bool CDravixView::PreCreateWindow(CREATESTRUCT& cs)
 void CDravixView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
-    SetScale(m_scale);
-
     m_pDoc = GetDocument();
+    UpdateScrollSizes();
+
     m_pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
     m_pObjectView = m_pMainFrame ? m_pMainFrame->ObjectView() : nullptr;
 
@@ -119,12 +119,6 @@ void CDravixView::OnInitialUpdate()
     m_initialised = 1;
 }
 
-void CDravixView::SetScale(double scale)
-{
-    m_scale = scale;
-    SetScrollSizes(MM_TEXT, CanvasGeometry::ScrollExtent(m_scale), CSize(400, 400), CSize(1, 1));
-}
-
 void CDravixView::FillFontNames()
 {
     for (const QString& face : InstalledFontFaces())
@@ -135,6 +129,10 @@ void CDravixView::OnUpdate(CView* sender, long hint)
 {
     // Every change of the document passes here, its title's included.
     if (m_pMainFrame) m_pMainFrame->UpdateTitle();
+    if (m_initialised) {
+        UpdateScrollSizes();
+        ShowChangedSelection();
+    }
     CScrollView::OnUpdate(sender, hint);
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 
 class CDravixDoc;
@@ -42,7 +43,9 @@ public:
     void OnDraw(CDC* dc) override;
 
     double Scale() const { return m_scale; }
-    // The scroll ranges follow the scale, so the whole strip can always be reached.
+    // Zooms: what the operator looks at (the selected object where the window shows it, else the
+    // middle of the window) stays where it is, as far as the scroll ranges let it; the ranges
+    // follow the scale, so the whole message can always be reached.
     void SetScale(double scale);
     std::uint64_t ToolMask() const { return m_toolMask; }
     int DayOfYear() const { return m_dayOfYear; }
@@ -124,6 +127,29 @@ private:
     // tree item; the tool returns to select.
     void AddNewObject(const MsgObject& object);
 
+    // How far right the message reaches, in units.
+    int MessageRight() const;
+    // The scroll ranges cover the whole strip: the message, with room for a new object.
+    void UpdateScrollSizes();
+    // The part of the canvas that the window shows beside the rulers, in canvas pixels.
+    CRect VisibleCanvas() const;
+    // Where the selected object shows on the canvas, in canvas pixels; none without one.
+    std::optional<CRect> SelectedPixels() const;
+    // The middle of what the window shows of the selected object, else of the strip (where the
+    // strip is lower than the window, of the strip's shown part), else of the window.
+    CPoint LookedAt(const CRect& shown, const std::optional<CRect>& selected) const;
+    // An object's pixels with room for the selection frame's handles.
+    CRect Framed(const CRect& pixels) const;
+    bool ShowsWhole(const CRect& pixels) const;
+    // A selection made anywhere but on the canvas (the tree, a tool, a deletion, File Open)
+    // scrolls its object into view.
+    void ShowChangedSelection();
+    // Scrolls by as little as it takes for a rectangle of canvas pixels to show whole; one larger
+    // than the window shows from its left or top.
+    void ScrollIntoView(const CRect& pixels);
+    // A selection the operator made on the canvas, where the object already shows.
+    void SelectHere(int id);
+
     // Where an object shows on the canvas window: its units at the scale, beside the rulers,
     // moved by the horizontal scroll position.
     CRect ObjectPixelRect(const MsgObject& object) const;
@@ -135,8 +161,11 @@ private:
     void SetStatusPane(int pane, const QString& text);
     // A press with a shape tool: the shape starts as a point and grows with the mouse.
     void StartShape(CPoint pixel);
-    // A press with the select tool: the current object wins, then the first object of the
-    // list under the point; it is tracked when movable.
+    // Selects the object under the point: the current object wins, then the first object of
+    // the list there. False when there is none; the selection then stays.
+    bool SelectObjectAt(CPoint pixel);
+    // A press with the select tool: the object under the point is selected, and tracked when
+    // movable.
     void SelectAndTrack(CPoint pixel);
     void TrackCurrentObject(CPoint pixel);
     // Takes a tracked pixel rectangle into the current object, unless it would put the
@@ -161,6 +190,8 @@ private:
     QDateTime m_now;
     int m_initialised = 0;
     int m_firstSelectionDone = 0;
+    // The selected object that the canvas last brought into view or that was chosen on it.
+    int m_selectionShown = -1;
     CRulerWnd m_vRuler;
     CRulerWnd m_hRuler;
 };

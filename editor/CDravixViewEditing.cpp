@@ -98,26 +98,30 @@ void CDravixView::StartShape(CPoint pixel)
     m_pDoc->AddMsgObject(shape);
     m_pDoc->AddDrawInfo({ shape.id, 1, 0 });
     m_pDoc->SetCurrentObject(shape);
-    m_pDoc->SetSelectedId(shape.id);
+    SelectHere(shape.id);
     if (m_pObjectView) m_pObjectView->AddObjectItem();
     m_shapeDrag = 1;
 }
 
-void CDravixView::SelectAndTrack(CPoint pixel)
+bool CDravixView::SelectObjectAt(CPoint pixel)
 {
     // The current object is tried first, so it wins over every object it overlaps; then the
     // list from the head, where the objects painted first lie.
-    if (!HitsObject(m_pDoc->CurrentObject(), pixel)) {
-        const std::vector<MsgObject>& objects = m_pDoc->Objects();
-        if (objects.empty()) return;
-        const auto hit = std::find_if(
-            objects.begin(), objects.end(), [&](const MsgObject& object) { return HitsObject(object, pixel); });
-        if (hit == objects.end()) {
-            SetStatusPane(kSizePane, QString());
-            return;
-        }
-        m_pDoc->SetSelectedId(hit->id);
-        m_pDoc->SetCurrentObject(*hit);
+    if (HitsObject(m_pDoc->CurrentObject(), pixel)) return true;
+    const std::vector<MsgObject>& objects = m_pDoc->Objects();
+    const auto hit = std::find_if(
+        objects.begin(), objects.end(), [&](const MsgObject& object) { return HitsObject(object, pixel); });
+    if (hit == objects.end()) return false;
+    SelectHere(hit->id);
+    m_pDoc->SetCurrentObject(*hit);
+    return true;
+}
+
+void CDravixView::SelectAndTrack(CPoint pixel)
+{
+    if (!SelectObjectAt(pixel)) {
+        if (!m_pDoc->Objects().empty()) SetStatusPane(kSizePane, QString());
+        return;
     }
     CRect size = ObjectPixelRect(m_pDoc->CurrentObject());
     size.NormalizeRect();
@@ -224,10 +228,15 @@ void CDravixView::OnKeyDown(UINT key, UINT, UINT)
     Default();
 }
 
-void CDravixView::OnRButtonDown(UINT, CPoint)
+void CDravixView::OnRButtonDown(UINT, CPoint point)
 {
-    // The menu acts on the selected object; the right button selects nothing.
-    if (m_pDoc) ShowContextMenu(this, m_pDoc->Ini());
+    // The menu acts on the object under the mouse, which is selected first, as in the object
+    // tree; on empty canvas it acts on the selection there is.
+    if (m_pDoc) {
+        const int selected = m_pDoc->SelectedId();
+        if (SelectObjectAt(point) && m_pDoc->SelectedId() != selected) m_pDoc->UpdateAllViews(nullptr);
+        ShowContextMenu(this, m_pDoc->Ini());
+    }
     Default();
 }
 

@@ -38,6 +38,15 @@ CMainFrame::CMainFrame()
     OnCommand(ID_SET_WORK_PATH, [this] { OnSetWorkPath(); });
     OnCommand(ID_EDIT_UNDO, [this] { OnEditUndo(); });
     OnCommand(ID_FILE_TRANSFER, [this] { OnFileTransfer(); });
+    // F6 and Shift+F6 land where the pane's keys work at once: in the property pane, a grid
+    // with a focus cell.
+    for (const bool forward : { true, false }) {
+        OnCommand(forward ? ID_NEXT_PANE : ID_PREV_PANE, [this, forward] {
+            ActivateNextPane(forward);
+            if (CPropertyView* properties = PropertyView(); properties && GetActiveView() == properties)
+                properties->ShowFocusCell();
+        });
+    }
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -69,6 +69,22 @@ void CPropertyView::OnSize(UINT type, int cx, int cy)
     m_pGrid->Refresh();
 }
 
+void CPropertyView::OnSetFocus(CWnd* oldWnd)
+{
+    CView::OnSetFocus(oldWnd);
+    // The keys of this pane are the grid's.
+    if (m_pGrid && m_pGrid->GetSafeHwnd()) m_pGrid->SetFocus();
+}
+
+void CPropertyView::ShowFocusCell()
+{
+    if (!m_pGrid || m_pGrid->GetFocusCell().IsValid()) return;
+    const int row = m_pGrid->GetFixedRowCount();
+    const int col = m_pGrid->GetFixedColumnCount();
+    m_pGrid->SetFocusCell(row, col);
+    m_pGrid->SetSelectedRange(row, col, row, m_pGrid->GetColumnCount() - 1);
+}
+
 bool CPropertyView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);

@@ -54,6 +54,10 @@ public:
     void FillGroupProperties();
     void ShowPosition();
 
+    // Without a focus cell, the first value cell becomes it, its row selected, as an arrow key
+    // leaves them: arrows then move it and typing edits it.
+    void ShowFocusCell();
+
     // Writes the edited row back into the current object and answers 0, so the grid keeps the
     // text; an edit begun on another object is rejected (-1), so the cell shows its value again.
     LRESULT OnEndLabelEdit(const GridNotify& notify);
@@ -66,6 +70,7 @@ public:
 protected:
     bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnSize(UINT type, int cx, int cy) override;
+    void OnSetFocus(CWnd* oldWnd) override;
 
 private:
     using Fill = void (CPropertyView::*)();
@@ -93,15 +98,21 @@ private:
     // The writing back of one edit, on copies of the object and its side record.
     struct SideRecords;
     void RenameMessage(const QString& name);
+    // The name of the object's kind in a message, as the operator knows it.
+    QString ObjectNoun(const MsgObject& object) const;
+    // Rows 1 to 4: the object's edge moves, or the operator is told what it must be.
+    bool EditEdgeRow(MsgObject& object, int row, const QString& typed, const QString& text);
     void MoveEdge(MsgObject& object, int row, int edge);
     // True when the object takes the size of its new mode.
     bool EditCursorRow(MsgObject& object, const QString& text);
     void EditTextRow(MsgObject& object, int row, const QString& text);
-    // False, after telling the operator, when a new symbology cannot print the data.
-    bool EditBarcodeRow(MsgObject& object, _VRX_BARCODE_INFO& barcode, int row, const QString& text);
+    // False, after telling the operator, when a new symbology cannot print the data. Data that
+    // the new symbology prints only once completed is completed; `added` then says so.
+    bool EditBarcodeRow(MsgObject& object, _VRX_BARCODE_INFO& barcode, int row, const QString& text, QString& added);
     void EditGroupRow(MsgObject& group, int row, const QString& text);
-    // Renders, sizes and stores the object and its side record, then updates every view.
-    void StoreEdit(MsgObject& object, SideRecords& records, bool sized);
+    // Renders, sizes and stores the object and its side record, then updates every view; false,
+    // after telling the operator, when a barcode's new symbol leaves no box its line can store.
+    bool StoreEdit(MsgObject& object, SideRecords& records, bool sized);
 
     QString m_penWidthCaption;
     QString m_penStyleCaption;

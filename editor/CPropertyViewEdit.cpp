@@ -1,8 +1,8 @@
 #include "CPropertyView.h"
 
-#include "AnsiCodePage.h"
 #include "BarcodeBox.h"
 #include "BarcodeDataRule.h"
+#include "BarcodeModules.h"
 #include "BarcodeSymbology.h"
 #include "CDravixDoc.h"
 #include "CGridCtrl.h"
@@ -13,6 +13,7 @@
 #include "ObjectDrawing.h"
 #include "ObjectEditing.h"
 #include "PrintLineMode.h"
+#include "PropertyEditRules.h"
 #include "Prompts.h"
 #include "RenderBarcodeDots.h"
 #include "WToI.h"
@@ -20,11 +21,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 // Writing an edited row back. Numbers are read as typed (a text without digits reads 0); the
 // digit count, the pen width and the threshold are kept within their range. An edit that would
 // leave an object no box, a counter's numbers out of their range or a barcode with data its
-// symbology cannot print is refused, and the cell shows the object's value again.
+// symbology cannot print is refused: the operator is told what the value must be, and the cell
+// shows the object's value again.
 
 struct CPropertyView::SideRecords
 {
@@ -115,34 +118,24 @@ void EditCounterRow(MsgObject& object, _VRX_COUNTER_INFO& counter, int row, cons
     }
 }
 
-// The current value lies between the minimum and the maximum (so the minimum is not above the
-// maximum), and shows in full in the counter's digits.
-bool CounterInRange(const _VRX_COUNTER_INFO& counter)
+// Barcode data as the symbology prints it, or nothing, after telling the operator what the
+// symbology takes. Codabar data gets the start and stop characters it lacks; `added` then says so.
+std::optional<QString> PrintableData(int symbology, const QString& data, QString& added)
 {
-    return counter.min <= counter.cur && counter.cur <= counter.max
-        && QString::number(counter.cur).size() <= counter.digits;
-}
-
-// A line runs from its first corner to its second in any direction; rectangles and ellipses are
-// drawn between their corners too, as a drag leaves them; every other object needs its edges in
-// order. None may be empty, and the message file must hold its edges.
-bool HoldsBox(const MsgObject& object)
-{
-    const CRect& rect = object.tracker.m_rect;
-    const bool box = object.type == OBJ_LINE ? rect.TopLeft() != rect.BottomRight()
-        : IsShape(object.type)               ? rect.left != rect.right && rect.top != rect.bottom
-                                             : rect.left < rect.right && rect.top < rect.bottom;
-    return box && LineHoldsRect(object);
-}
-
-// Data the symbology cannot print is refused with what it takes.
-bool Carries(int symbology, const QString& data)
-{
-    if (SymbologyCarries(symbology, data)) return true;
-    AfxMessageBox(QStringLiteral("\"%1\" cannot be printed as %2, so the barcode was not changed. %3")
-                      .arg(data, BarcodeSymbologyNames().value(symbology), SymbologyDataRule(symbology)),
-        MB_OK | MB_ICONWARNING);
-    return false;
+    const QString name = BarcodeSymbologyNames().value(symbology);
+    const QString kept = SymbologyData(symbology, data);
+    const QString refusal = SymbologyRefusal(symbology, kept);
+    if (!refusal.isEmpty()) {
+        AfxMessageBox(QStringLiteral("\"%1\" cannot be printed as %2, so the barcode was not changed. %3")
+                          .arg(data, name, refusal),
+            MB_OK | MB_ICONWARNING);
+        return std::nullopt;
+    }
+    if (kept != data)
+        added = QStringLiteral("\"%1\" is printed as %2 \"%3\": a reader takes %2 only between a start and a stop "
+                               "character, A, B, C or D, so they were added.")
+                    .arg(data, name, kept);
+    return kept;
 }
 
 void EditExpiryRow(MsgObject& object, int row, const QString& text)
@@ -158,12 +151,12 @@ void EditExpiryRow(MsgObject& object, int row, const QString& text)
     object.charCount = static_cast<std::uint32_t>(object.text.size());
 }
 
-// A typed text as the message file keeps it, from the edit on, so the canvas, the files and a
-// reopened message show the same; the operator learns which characters became '?'.
+// A typed text as a line of the message file carries it, from the edit on, so the canvas, the
+// files and a reopened message show the same; the operator learns which characters became '?'.
 QString StorableText(const QString& typed)
 {
     QStringList unkept;
-    const QString stored = AnsiStoredText(typed, &unkept);
+    const QString stored = LineText(typed, &unkept);
     if (unkept.isEmpty()) return stored;
     QStringList named;
     for (const QString& character : unkept) {
@@ -218,21 +211,17 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
     const QString typed = m_pGrid->GetItemText(row, 1);
     // Barcode data is judged as typed: data its symbology cannot print is refused whole, not
     // stored with characters replaced.
-    if (object.type == OBJ_BARCODE && row == 9 && !Carries(doc->GetBarcodeInfo(object.id).symbology, typed)) return -1;
-    const QString text = StorableText(typed);
-
-    if (row <= 4) {
-        MoveEdge(object, row, WToI(text));
-        if (!HoldsBox(object)) return -1;
-        // A typed edge resizes a barcode as a drag of that edge does: to a whole size.
-        if (object.type == OBJ_BARCODE && (row == 1 || row == 3)
-            && (!BarcodeBox::Snap(object.tracker.m_rect, doc->GetBarcodeInfo(object.id), row == 1) || !HoldsBox(object)))
-            return -1;
-        doc->SetCurrentObject(object);
-        doc->SetMsgObject(object);
-        doc->UpdateAllViews(nullptr);
-        return 0;
+    QString added;
+    QString text;
+    if (object.type == OBJ_BARCODE && row == 9) {
+        const std::optional<QString> data = PrintableData(doc->GetBarcodeInfo(object.id).symbology, typed, added);
+        if (!data) return -1;
+        text = *data;
+    } else {
+        text = StorableText(typed);
     }
+
+    if (row <= 4) return EditEdgeRow(object, row, typed, text) ? 0 : -1;
 
     SideRecords records { doc->GetCounterInfo(object.id), doc->GetBarcodeInfo(object.id),
         doc->GetImgContent(object.id), doc->GetDrawInfo(object.id) };
@@ -249,7 +238,10 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
             break;
         case OBJ_COUNTER:
             EditCounterRow(object, records.counter, row, text);
-            if (row <= 10 && !CounterInRange(records.counter)) return -1;
+            if (row <= 10 && !CounterInRange(records.counter)) {
+                TellRefusedEdit(typed, CounterValueName(row), ObjectNoun(object), CounterRule(records.counter, row));
+                return -1;
+            }
             sized = row == 7;
             break;
         case OBJ_EXPIRY_YEAR:
@@ -262,7 +254,7 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
             if (row == 8) records.image.threshold = Threshold(WToI(text));
             break;
         case OBJ_BARCODE:
-            if (!EditBarcodeRow(object, records.barcode, row, text)) return -1;
+            if (!EditBarcodeRow(object, records.barcode, row, text, added)) return -1;
             break;
         case OBJ_LINE:
         case OBJ_RECTANGLE:
@@ -276,8 +268,41 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
             break;
         }
     }
-    StoreEdit(object, records, sized);
+    if (!StoreEdit(object, records, sized)) return -1;
+    if (!added.isEmpty()) AfxMessageBox(added, MB_OK | MB_ICONINFORMATION);
     return 0;
+}
+
+QString CPropertyView::ObjectNoun(const MsgObject& object) const
+{
+    const QString name = GetDocument()->GetObjectName(object.type).toLower();
+    return name.isEmpty() ? QStringLiteral("object") : name;
+}
+
+bool CPropertyView::EditEdgeRow(MsgObject& object, int row, const QString& typed, const QString& text)
+{
+    CDravixDoc* doc = GetDocument();
+    MoveEdge(object, row, WToI(text));
+    // A typed edge resizes a barcode as a drag of that edge does: to a whole size.
+    if (HoldsBox(object) && object.type == OBJ_BARCODE && (row == 1 || row == 3)) {
+        const _VRX_BARCODE_INFO barcode = doc->GetBarcodeInfo(object.id);
+        if (!BarcodeBox::Snap(object.tracker.m_rect, barcode, row == 1)) {
+            TellRefusedEdit(typed, EdgeName(row), ObjectNoun(object),
+                QStringLiteral("At its narrowest the barcode is %1 units wide, so with its right edge at %2 "
+                               "it would start before the strip.")
+                    .arg(BarcodeBoxWidth(barcode, 1))
+                    .arg(object.tracker.m_rect.right));
+            return false;
+        }
+    }
+    if (!HoldsBox(object)) {
+        TellRefusedEdit(typed, EdgeName(row), ObjectNoun(object), EdgeRule(object, row));
+        return false;
+    }
+    doc->SetCurrentObject(object);
+    doc->SetMsgObject(object);
+    doc->UpdateAllViews(nullptr);
+    return true;
 }
 
 void CPropertyView::RenameMessage(const QString& name)
@@ -347,12 +372,18 @@ void CPropertyView::EditTextRow(MsgObject& object, int row, const QString& text)
     }
 }
 
-bool CPropertyView::EditBarcodeRow(MsgObject& object, _VRX_BARCODE_INFO& barcode, int row, const QString& text)
+bool CPropertyView::EditBarcodeRow(
+    MsgObject& object, _VRX_BARCODE_INFO& barcode, int row, const QString& text, QString& added)
 {
     switch (row) {
-    case 7:
+    case 7: {
         barcode.symbology = FindBarcodeName(text);
-        return Carries(barcode.symbology, barcode.data);
+        const std::optional<QString> data = PrintableData(barcode.symbology, barcode.data, added);
+        if (!data) return false;
+        barcode.data = *data;
+        object.charCount = static_cast<std::uint32_t>(data->size());
+        return true;
+    }
     case 8:
         barcode.showText = text == m_displayChoices.value(0) ? 0 : 1;
         return true;
@@ -399,7 +430,7 @@ void CPropertyView::EditGroupRow(MsgObject& group, int row, const QString& text)
     }
 }
 
-void CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool sized)
+bool CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool sized)
 {
     CDravixDoc* doc = GetDocument();
     CRect& rect = object.tracker.m_rect;
@@ -408,7 +439,17 @@ void CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool size
     case OBJ_BARCODE:
         if (sized) records.barcode.height = bandHeight;
         RenderBarcodeDots(&records.barcode);
-        BarcodeBox::Refit(rect, doc->GetBarcodeInfo(object.id), records.barcode);
+        if (!BarcodeBox::Refit(object, doc->GetBarcodeInfo(object.id), records.barcode)) {
+            AfxMessageBox(QStringLiteral("\"%1\" cannot be printed as %2 from the left edge %3, so the barcode was not "
+                                         "changed. Even at one printer column a module it would end at %4, and a "
+                                         "message file holds edges up to %5.")
+                              .arg(records.barcode.data, BarcodeSymbologyNames().value(records.barcode.symbology))
+                              .arg(rect.left)
+                              .arg(std::int64_t { rect.left } + BarcodeBoxWidth(records.barcode, 1))
+                              .arg(Fields::Right.Highest()),
+                MB_OK | MB_ICONWARNING);
+            return false;
+        }
         doc->SetBarcodeInfo(records.barcode);
         break;
     case OBJ_IMAGE:
@@ -438,4 +479,5 @@ void CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool size
     doc->SetCurrentObject(object);
     doc->SetMsgObject(object);
     doc->UpdateAllViews(nullptr);
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "CanvasGeometry.h"
 
+#include <algorithm>
+
 namespace CanvasGeometry {
 
 namespace {
@@ -23,22 +25,49 @@ void AddRulerOffset(CRect& rect)
     rect.OffsetRect(kRulerSize, kRulerSize);
 }
 
+CRect ObjectPixels(const MsgObject& object, double scale)
+{
+    CRect pixels = object.tracker.m_rect;
+    UnitsToScreen(pixels, scale);
+    pixels.NormalizeRect();
+    const auto held = [](int value) { return std::clamp(value, -kFarthestUnit, kFarthestUnit); };
+    pixels = CRect(held(pixels.left), held(pixels.top), held(pixels.right), held(pixels.bottom));
+    // Empty rectangles count too: a vertical line is one.
+    for (const MsgObject& member : object.members) {
+        const CRect more = ObjectPixels(member, scale);
+        pixels = CRect(std::min(pixels.left, more.left), std::min(pixels.top, more.top),
+            std::max(pixels.right, more.right), std::max(pixels.bottom, more.bottom));
+    }
+    return pixels;
+}
+
 CPoint ScreenToUnits(CPoint pixel, CPoint scroll, double scale)
 {
     return { static_cast<int>((pixel.x + scroll.x - kRulerSize) * scale),
         static_cast<int>((pixel.y + scroll.y - kRulerSize) * scale) };
 }
 
-CRect StripPixels(double scale)
+int MessageRight(const std::vector<MsgObject>& objects)
 {
-    CRect strip(0, 0, static_cast<int>(kCanvasWidth * scale), kStripUnits);
+    int right = 0;
+    for (const MsgObject& object : objects) {
+        const CRect& rect = object.tracker.m_rect;
+        right = std::max({ right, rect.left, rect.right, MessageRight(object.members) });
+    }
+    return std::min(right, kFarthestUnit);
+}
+
+CRect StripPixels(double scale, int messageRight)
+{
+    const int least = static_cast<int>(kCanvasWidth * scale);
+    CRect strip(0, 0, std::max(least, std::clamp(messageRight, 0, kFarthestUnit) + kNewObjectRoom), kStripUnits);
     UnitsToScreen(strip, scale);
     return strip;
 }
 
-CSize ScrollExtent(double scale)
+CSize ScrollExtent(double scale, int messageRight)
 {
-    const CRect strip = StripPixels(scale);
+    const CRect strip = StripPixels(scale, messageRight);
     return { kRulerSize + strip.Width(), kRulerSize + strip.Height() };
 }
 
@@ -51,10 +80,10 @@ std::vector<int> GuideRows(int stripHeight)
     return rows;
 }
 
-std::vector<int> GuideColumns(int stripWidth)
+std::vector<int> GuideColumns(int first, int end)
 {
     std::vector<int> columns;
-    for (int x = 0; x < stripWidth; x += kGridStep)
+    for (int x = (std::max(first, 0) + kGridStep - 1) / kGridStep * kGridStep; x < end; x += kGridStep)
         columns.push_back(x);
     return columns;
 }

@@ -26,6 +26,6 @@ void PaintObject(CDC& dc, const ObjectDrawing& drawing, const MsgObject& object,
 // The part of the canvas that a window shows, `visible` in canvas pixels (from the scroll
 // position on), painted as PaintCanvas does onto a new off-screen picture in `picture` that
 // holds just that part and keeps canvas coordinates: copying from (visible.left, visible.top)
-// shows it, white past the canvas's width, `background` elsewhere under the strip.
+// shows it, white past the strip's end, `background` elsewhere under the strip.
 void PaintCanvasPart(CDC& picture, const CRect& visible, COLORREF background, const CDravixDoc& doc, double scale,
     const CanvasClock& clock, int handleSize);

@@ -2,6 +2,7 @@
 #include "CGridCtrl.h"
 #include "CInPlaceEdit.h"
 #include "GdiConstants.h"
+#include "InPlaceEditorKeys.h"
 
 bool CGridCell::StartEditor(CWnd* editor)
 {
@@ -18,7 +19,7 @@ bool CGridCell::StartEditor(CWnd* editor)
 bool CGridCell::Edit(int nRow, int nCol, CRect rect, CPoint /*point*/, UINT nID, UINT nChar)
 {
     if (m_bEditing) {
-        if (::IsWindow(m_pEditWnd)) m_pEditWnd->SendMessage(WM_CHAR, nChar, 0);
+        if (::IsWindow(m_pEditWnd) && !IsMovedByKey(nChar)) m_pEditWnd->SendMessage(WM_CHAR, nChar, 0);
         return true;
     }
     DWORD style = ES_LEFT;

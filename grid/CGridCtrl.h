@@ -245,6 +245,8 @@ public:
     bool IsCellEditable(int nRow, int nCol) const;
     bool IsCellEditable(const CCellID& cell) const { return IsCellEditable(cell.row, cell.col); }
     LRESULT SendMessageToParent(int nRow, int nCol, int nMessage) const;
+    // nChar is the character typed, VK_LBUTTON for a start by the mouse or F2, or the key that
+    // ended the previous edit marked with kMovedByKey (InPlaceEditorKeys.h).
     virtual void OnEditCell(int nRow, int nCol, CPoint point, UINT nChar);
     virtual void EndEditing();
     virtual void OnEndEditCell(int nRow, int nCol, QString str);

@@ -1,5 +1,7 @@
 #include "CGridCtrl.h"
 
+#include "InPlaceEditorKeys.h"
+
 LRESULT CGridCtrl::SendMessageToParent(int nRow, int nCol, int nMessage) const
 {
     if (!HasWindow()) return 0;
@@ -55,7 +57,7 @@ void CGridCtrl::OnEndInPlaceEdit(NMHDR* pNotifyStruct, LRESULT* pResult)
     OnEndEditCell(row, col, text);
     if (key == VK_TAB || (key >= VK_PRIOR && key <= VK_DOWN)) {
         OnKeyDown(key, 0, 0);
-        OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, CPoint(-1, -1), key);
+        OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, CPoint(-1, -1), key | kMovedByKey);
     }
     if (pResult) *pResult = 0;
 }

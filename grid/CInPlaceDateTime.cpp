@@ -12,8 +12,7 @@ CInPlaceDateTime::CInPlaceDateTime(CWnd* pParent, const CRect& rect, DWORD dwSty
     if (m_pTime) SetTime(*m_pTime);
     SendMessage(WM_SETFONT, static_cast<WPARAM>(pParent->SendMessage(WM_GETFONT)), 1);
     SetFocus();
-    const bool movesOnly = nFirstChar == VK_LBUTTON || nFirstChar == VK_RETURN
-        || (nFirstChar >= VK_PRIOR && nFirstChar <= VK_DOWN);
+    const bool movesOnly = nFirstChar == VK_LBUTTON || nFirstChar == VK_RETURN || IsMovedByKey(nFirstChar);
     if (!movesOnly) SendMessage(WM_CHAR, nFirstChar, 0);
 }
 

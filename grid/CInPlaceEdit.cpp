@@ -22,6 +22,10 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
     SetFocus();
 
     const int length = static_cast<int>(sInitText.size());
+    if (IsMovedByKey(nFirstChar)) {
+        SetSel(0, -1);
+        return;
+    }
     switch (nFirstChar) {
     case VK_LBUTTON:
     case VK_RETURN:
@@ -33,18 +37,11 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
         PostMessage(WM_KEYDOWN, VK_BACK, 0);
         break;
     case VK_TAB:
-    case VK_SPACE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_END:
-    case VK_HOME:
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
         SetSel(0, -1);
         break;
     default:
+        // Every other character typed into the grid replaces the text, a blank and '!' to '('
+        // included.
         SetSel(0, -1);
         PostMessage(nFirstChar < 128 ? WM_CHAR : WM_IME_CHAR, nFirstChar, 0);
         break;
@@ -54,6 +51,7 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
 bool CInPlaceEdit::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_SYSCHAR) return true;
+    if (KeepEditingKey(this, *pMsg)) return true;
     return CEdit::PreTranslateMessage(pMsg);
 }
 

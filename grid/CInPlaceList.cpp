@@ -36,7 +36,7 @@ CInPlaceList::CInPlaceList(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
     SetFocus();
     if ((dwStyle & 0x3) == CBS_DROPDOWNLIST) {
         // A character that opened the list picks by it, as if typed into the open list.
-        if (nFirstChar > VK_DOWN) SendMessage(WM_CHAR, nFirstChar, 0);
+        if (!IsMovedByKey(nFirstChar) && nFirstChar > VK_SPACE) SendMessage(WM_CHAR, nFirstChar, 0);
         return;
     }
 
@@ -47,7 +47,7 @@ CInPlaceList::CInPlaceList(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
         // The key, not its character, deletes in this edit field.
         SetEditSel(length, -1);
         SendMessage(WM_KEYDOWN, VK_BACK, 0);
-    } else if (nFirstChar >= VK_PRIOR && nFirstChar <= VK_DOWN) {
+    } else if (IsMovedByKey(nFirstChar)) {
         SetEditSel(0, -1);
     } else {
         SetEditSel(0, -1);
@@ -70,6 +70,8 @@ int CInPlaceList::GetCorrectDropWidth()
 bool CInPlaceList::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_SYSCHAR && (GetStyle() & 0x3) == CBS_DROPDOWN) return true;
+    // The editing keys stay in the list too when it has no edit field, where they do nothing.
+    if (KeepEditingKey(this, *pMsg)) return true;
     // Keys typed into the edit field are the field's own: no accelerator sees them.
     if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP) && pMsg->hwnd == this
         && (GetStyle() & 0x3) == CBS_DROPDOWN) {

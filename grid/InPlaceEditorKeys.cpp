@@ -4,6 +4,32 @@
 #include "Cursors.h"
 #include "GridNotify.h"
 
+namespace {
+
+bool IsEditingKey(const MSG& msg)
+{
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    const UINT key = static_cast<UINT>(msg.wParam);
+    if (msg.message == WM_SYSKEYDOWN) return alt && !shift && !control && key == VK_BACK;
+    if (msg.message != WM_KEYDOWN || alt) return false;
+    if (control && !shift) return key == 'Z' || key == 'X' || key == 'C' || key == 'V' || key == VK_INSERT;
+    return shift && !control && (key == VK_DELETE || key == VK_INSERT);
+}
+
+} // namespace
+
+bool KeepEditingKey(CWnd* editor, const MSG& msg)
+{
+    if (msg.hwnd != editor || !IsEditingKey(msg)) return false;
+    if (msg.message == WM_SYSKEYDOWN)
+        editor->SendMessage(WM_UNDO);
+    else
+        editor->SendMessage(msg.message, msg.wParam, msg.lParam);
+    return true;
+}
+
 void LeaveEditWithKey(CWnd* editor, UINT nChar, UINT& nLastChar)
 {
     nLastChar = nChar;

@@ -5,9 +5,25 @@
 #include <QString>
 
 class CWnd;
+struct MSG;
 
-// What the text editor and the choice list of a cell share: how a key ends an edit and how the
-// end is reported to the grid.
+// What the text editor and the choice list of a cell share: how an edit starts, how a key ends
+// it and how the end is reported to the grid.
+
+// The first character of an edit that the key ending the previous edit moved into (Tab, Page Up
+// to Page Down, the arrows) carries this mark: the typed characters '!' to '(' have the codes of
+// Page Up to Down, and only the key may merely select the text.
+constexpr UINT kMovedByKey = 0x80000000;
+constexpr bool IsMovedByKey(UINT nFirstChar)
+{
+    return (nFirstChar & kMovedByKey) != 0;
+}
+
+// Undo (Ctrl+Z, Alt+Backspace), cut (Ctrl+X, Shift+Delete), copy (Ctrl+C, Ctrl+Insert) and paste
+// (Ctrl+V, Shift+Insert) going down in the editor belong to the text being edited, not to the main
+// window's accelerators of the same keys: such a key is carried out in the editor (Alt+Backspace
+// as WM_UNDO, as an edit control takes it) and the answer is true, so nothing else sees it.
+bool KeepEditingKey(CWnd* editor, const MSG& msg);
 
 // The key ends the edit: it is kept as the last key and the focus goes back to the grid.
 void LeaveEditWithKey(CWnd* editor, UINT nChar, UINT& nLastChar);

@@ -1,23 +1,10 @@
 #include "AnsiCodePage.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace {
 
 constexpr const char* kAnsiCodePage = "GBK";
-
-std::string EncodeOne(QStringEncoder& encoder, QStringView piece)
-{
-    const QByteArray bytes = encoder.encode(piece);
-    if (encoder.hasError()) {
-        // Resetting the state keeps the error flag, which would turn every later character into
-        // a '?': a new encoder starts clean.
-        encoder = QStringEncoder(kAnsiCodePage, QStringConverter::Flag::Stateless);
-        return "?";
-    }
-    return bytes.toStdString();
-}
 
 // True when the last byte is the first of a two-byte character: a lead byte not taken as the
 // second byte of the character before it.
@@ -39,22 +26,31 @@ qsizetype CharacterLengthAt(const QString& text, qsizetype i)
     return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
 }
 
+AnsiCharacterEncoder::AnsiCharacterEncoder()
+    : m_encoder(kAnsiCodePage, QStringConverter::Flag::Stateless)
+{
+}
+
+std::string AnsiCharacterEncoder::Encode(QStringView character)
+{
+    if (character.size() == 1 && character.front().unicode() < 0x80)
+        return std::string(1, static_cast<char>(character.front().unicode()));
+    const QByteArray bytes = m_encoder.encode(character);
+    if (m_encoder.hasError()) {
+        // Resetting the state keeps the error flag, which would turn every later character into
+        // a '?': a new encoder starts clean.
+        m_encoder = QStringEncoder(kAnsiCodePage, QStringConverter::Flag::Stateless);
+        return "?";
+    }
+    return bytes.toStdString();
+}
+
 std::string ToAnsi(const QString& text)
 {
-    QStringEncoder encoder(kAnsiCodePage, QStringConverter::Flag::Stateless);
     std::string out;
     out.reserve(static_cast<size_t>(text.size()));
     // Character by character, so that one unmappable character turns into exactly one '?'.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() < 0x80) {
-            out.push_back(static_cast<char>(c.unicode()));
-            continue;
-        }
-        const qsizetype length = CharacterLengthAt(text, i);
-        out += EncodeOne(encoder, QStringView(text).mid(i, length));
-        i += length - 1;
-    }
+    ForEachAnsiCharacter(text, [&out](QStringView, const std::string& bytes) { out += bytes; });
     return out;
 }
 
@@ -73,15 +69,3 @@ QString FromAnsi(std::string_view bytes)
     return text.replace(QChar(QChar::ReplacementCharacter), u'?');
 }
 
-QString AnsiStoredText(const QString& text, QStringList* unkept)
-{
-    const QString stored = FromAnsi(ToAnsi(text));
-    if (!unkept || stored == text) return stored;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = CharacterLengthAt(text, i);
-        const QString character = text.mid(i, length);
-        i += length - 1;
-        if (FromAnsi(ToAnsi(character)) != character && !unkept->contains(character)) unkept->append(character);
-    }
-    return stored;
-}

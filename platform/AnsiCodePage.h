@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <QStringEncoder>
+#include <QStringView>
 
 #include <string>
 #include <string_view>
@@ -14,6 +15,28 @@ qsizetype CharacterLengthAt(const QString& text, qsizetype i);
 std::string ToAnsi(const QString& text);
 QString FromAnsi(std::string_view bytes);
 
-// The text as a message file keeps it: stored in the code page and read back, so each character
-// that GBK cannot hold is a '?'. The characters lost that way go to unkept, each once, in order.
-QString AnsiStoredText(const QString& text, QStringList* unkept = nullptr);
+// Writes one character at a time into the code page.
+class AnsiCharacterEncoder
+{
+public:
+    AnsiCharacterEncoder();
+    // The character's bytes, or "?" when the code page has none for it.
+    std::string Encode(QStringView character);
+
+private:
+    QStringEncoder m_encoder;
+};
+
+// Calls visit(character, bytes) for each character of the text in order, a surrogate pair being
+// one character, with the bytes that Encode gives it. Every conversion that judges a text
+// character by character walks it this way.
+template <class Visit> void ForEachAnsiCharacter(const QString& text, Visit&& visit)
+{
+    AnsiCharacterEncoder encoder;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = CharacterLengthAt(text, i);
+        const QStringView character = QStringView(text).mid(i, length);
+        visit(character, encoder.Encode(character));
+        i += length;
+    }
+}

@@ -37,7 +37,8 @@ public:
     {
         static std::atomic<unsigned> counter { 0 };
         for (int i = 0; i < kTemporaryNameAttempts && m_fd < 0; ++i) {
-            m_path = Folder() + (kTemporaryPrefix + QString::number(::getpid()) + u'-' + QString::number(counter++)).toStdString();
+            const QString name = kTemporaryPrefix + QString::number(::getpid()) + u'-' + QString::number(counter++);
+            m_path = Folder() + name.toStdString();
             m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_fd < 0 && errno != EEXIST) break;
         }
@@ -82,6 +83,7 @@ public:
 
 private:
     static constexpr int kNotOpened = -1;
+    static constexpr int kClosed = -2;
 
     // The target's folder, ending with '/', or nothing for a target in the current folder.
     std::string Folder() const
@@ -89,8 +91,6 @@ private:
         const std::size_t slash = m_target.rfind('/');
         return slash == std::string::npos ? std::string() : m_target.substr(0, slash + 1);
     }
-
-    static constexpr int kClosed = -2;
 
     std::string m_target;
     std::string m_path;

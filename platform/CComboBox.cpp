@@ -314,5 +314,9 @@ LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
     if (HandleControlFontMessage(this, m_font, message, wParam, &result)) return result;
+    if (message == WM_UNDO) {
+        const QComboBox* combo = Combo(this);
+        return UndoEditField(combo ? combo->lineEdit() : nullptr);
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -12,7 +12,8 @@ constexpr int CB_ERR = -1;
 // A combo box: a list of strings with an edit field (CBS_DROPDOWN) or a pick-only list
 // (CBS_DROPDOWNLIST). Keys typed into the edit field reach this window's handlers. As in Win32,
 // the height it is created with is the room of its dropped list; the box shows the height of its
-// selection field (SetItemHeight of item -1).
+// selection field (SetItemHeight of item -1). WM_UNDO takes back the last change of the edit
+// field (answering 0 when there is none or no field).
 class CComboBox : public CWnd
 {
 public:

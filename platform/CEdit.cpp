@@ -67,5 +67,6 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (QLineEdit* edit = LineEdit(this)) edit->paste();
         return 0;
     }
+    if (message == WM_UNDO) return UndoEditField(LineEdit(this));
     return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -11,7 +11,8 @@ constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_NUMBER = 0x2000;
 
 // A single-line edit control. ES_NUMBER lets only digits be typed (text set by the program or
-// pasted is taken as it is); ES_CENTER and ES_RIGHT align the text.
+// pasted is taken as it is); ES_CENTER and ES_RIGHT align the text. WM_PASTE pastes and WM_UNDO
+// takes back the last change (answering 0 when there is none).
 class CEdit : public CWnd
 {
 public:

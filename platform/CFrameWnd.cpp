@@ -147,7 +147,11 @@ void CFrameWnd::ActivateNextPane(bool forward)
 {
     const std::vector<CView*> views = Views();
     if (views.empty()) return;
-    auto at = std::find(views.begin(), views.end(), m_activeView);
+    // The cycle goes on from the pane that has the keys, which need not be the active view (a
+    // view may take the focus without being activated).
+    const CWnd* focus = GetFocus();
+    auto at = std::find_if(views.begin(), views.end(), [focus](CView* view) { return focus == view || view->IsChild(focus); });
+    if (at == views.end()) at = std::find(views.begin(), views.end(), m_activeView);
     size_t index = at == views.end() ? 0 : static_cast<size_t>(at - views.begin());
     index = forward ? (index + 1) % views.size() : (index + views.size() - 1) % views.size();
     SetActiveView(views[index]);

@@ -111,12 +111,16 @@ public:
     void OnDestroy() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    // Activates the view after (or before) the one that has the keys, in the order the frame
+    // holds them: the work of F6 and Shift+F6.
+    void ActivateNextPane(bool forward);
+
 private:
     void DestroyEmptyFloatingFrames();
     // Drops the place the bar left in any dock bar when it floated.
     void ForgetDockedPlace(const CControlBar* bar);
     std::vector<CView*> Views() const;
-    void ActivateNextPane(bool forward);
     void RebuildMenuBar();
 
     CView* m_activeView = nullptr;

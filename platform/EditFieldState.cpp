@@ -49,3 +49,10 @@ bool HandleControlFontMessage(CWnd* control, CFont& font, UINT message, WPARAM w
     }
     return false;
 }
+
+LRESULT UndoEditField(QLineEdit* edit)
+{
+    if (!edit || !edit->isUndoAvailable()) return 0;
+    edit->undo();
+    return 1;
+}

@@ -50,7 +50,8 @@ FolderCommit::Result FolderCommit::Commit()
     for (const QString& path : m_removals)
         if (path != m_lastFile) leave(path);
     for (const QString& name : *present)
-        if (IsTemporaryFileName(name) && FileSystem::KindOf(m_folder + name) == FileSystem::EntryKind::File) leave(name);
+        if (IsTemporaryFileName(name) && FileSystem::KindOf(m_folder + name) == FileSystem::EntryKind::File)
+            leave(name);
 
     bool lastStaged = false;
     for (const QString& name : *staged) {

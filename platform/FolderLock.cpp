@@ -72,7 +72,6 @@ FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds patience
 {
     const auto giveUp = std::chrono::steady_clock::now() + patience;
     WaitAnnouncement announcement(folder);
-    // Busy here means: try again.
     while ((m_state = TryOnce(folder)) == State::Busy && std::chrono::steady_clock::now() < giveUp) {
         announcement.Retrying();
         std::this_thread::sleep_for(kRetryInterval);
@@ -95,10 +94,7 @@ FolderLock::State FolderLock::TryOnce(const QString& folder)
     do
         error = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
     while (error == EINTR);
-    if (LocksUnsupported(error)) {
-        m_exclusive = false;
-        return State::Held;
-    }
+    if (LocksUnsupported(error)) return State::Held;
     if (error == EWOULDBLOCK) return State::Busy;
     if (error != 0) return State::Failed;
     return StillNamesFolder(path, m_fd) ? State::Held : State::Busy;

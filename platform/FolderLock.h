@@ -7,7 +7,8 @@
 
 // One holder of a folder at a time, across threads and programs: an advisory lock on the folder
 // itself, so no file of its own stands in the folder, and the system lets it go when the holding
-// process ends, however it ends.
+// process ends, however it ends. On a file system that takes no lock on a folder (as NFS may
+// not), the folder is held without one, and holders there do not exclude each other.
 class FolderLock
 {
 public:
@@ -21,9 +22,6 @@ public:
 
     // Held, Busy when another holder kept it past the patience, Failed when the folder cannot be opened.
     State GetState() const { return m_state; }
-    // False when the folder is held without a lock: its file system takes none (as NFS may not
-    // on a folder), so holders there do not exclude each other.
-    bool IsExclusive() const { return m_exclusive; }
 
     // Told about waits of this thread: called with true at each retry while another holder has the
     // folder, and once with false when that wait ends (held or given up), so the program can show
@@ -32,9 +30,9 @@ public:
     static Waiting SetWaiting(Waiting waiting);
 
 private:
+    // Busy: try again.
     State TryOnce(const QString& folder);
 
     int m_fd = -1;
     State m_state = State::Failed;
-    bool m_exclusive = true;
 };

@@ -9,7 +9,6 @@
 #include "FileSystem.h"
 #include "Icons.h"
 #include "MessageFileReader.h"
-#include "MessageFolder.h"
 #include "MessageFolderCopy.h"
 #include "WindowPlacement.h"
 

@@ -231,7 +231,42 @@ TEST_F(CanvasEditing, ZoomStaysWithinOneToSixInWholeSteps)
     }
 }
 
-TEST_F(CanvasEditing, RightButtonShowsTheObjectMenuWithoutChangingTheSelection)
+// The menu acts on what the mouse points at: the object under it is selected first, and the
+// tree and the grid show it before the menu opens.
+TEST_F(CanvasEditing, RightButtonOnAnotherObjectSelectsItSoDeleteRemovesThatOneAlone)
+{
+    Command(ID_TOOL_BARCODE);
+    const int barcode = doc().SelectedId();
+    Command(ID_TOOL_COUNTER);
+    const int counter = doc().SelectedId();
+    const auto centreOf = [this](int id) {
+        CRect rect = RectOf(id);
+        return CPoint((rect.left + rect.right) / 4 + 30, (rect.top + rect.bottom) / 4 + 30);
+    };
+    Track(centreOf(barcode), centreOf(barcode));
+    ASSERT_EQ(doc().SelectedId(), barcode);
+
+    CTreeCtrl& items = editor.Tree()->GetTreeCtrl();
+    int selectedWhenShown = 0;
+    DWORD_PTR treeItemWhenShown = 0;
+    SetPopupMenuChooser([&](const CMenu&, CPoint) -> UINT {
+        selectedWhenShown = doc().SelectedId();
+        treeItemWhenShown = items.GetItemData(items.GetSelectedItem());
+        return ID_DELETE_SELECTED;
+    });
+    SimulateMouse(&canvas(), WM_RBUTTONDOWN, centreOf(counter));
+    SimulateMouse(&canvas(), WM_RBUTTONUP, centreOf(counter));
+    SetPopupMenuChooser(nullptr);
+    PumpMessages();
+    EXPECT_EQ(selectedWhenShown, counter);
+    EXPECT_EQ(treeItemWhenShown, static_cast<DWORD_PTR>(counter));
+    EXPECT_EQ(doc().GetMsgObject(counter).id, -1) << "the counter is deleted";
+    EXPECT_EQ(doc().GetMsgObject(barcode).id, barcode) << "the barcode stays";
+    EXPECT_EQ(editor.Tree()->FindItemById(counter), nullptr);
+    EXPECT_NE(editor.Tree()->FindItemById(barcode), nullptr);
+}
+
+TEST_F(CanvasEditing, RightButtonOnEmptyCanvasShowsTheObjectMenuForTheSelection)
 {
     doc().Ini().SetPathName(FixturePath("self_naming_texts.ini"));
     Command(ID_TOOL_TEXT);

@@ -290,3 +290,66 @@ TEST_F(FocusAfterClick, EveryToolbarButtonLeavesTheKeysInTheGridOfAnOpenEdit)
         ExpectTheNextKeyActsIn(id == ID_FILE_NEW ? Keys::Tree : Keys::Grid);
     });
 }
+
+namespace {
+
+// F6 goes on to the next pane (canvas, property grid, tree, canvas), Shift+F6 back.
+struct PaneKey
+{
+    const char* name;
+    Target from;
+    bool back;
+    Keys keys;
+};
+
+void PrintTo(const PaneKey& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const PaneKey kPaneKeys[] = {
+    { "CanvasToGrid", Target::CanvasStrip, false, Keys::Grid },
+    { "GridToTree", Target::ValueCell, false, Keys::Tree },
+    { "EditToTree", Target::ValueCellTwice, false, Keys::Tree },
+    { "TreeToCanvas", Target::TreeItem, false, Keys::Canvas },
+    { "CanvasBackToTree", Target::CanvasObject, true, Keys::Tree },
+    { "TreeBackToGrid", Target::TreeItem, true, Keys::Grid },
+    { "GridBackToCanvas", Target::CaptionCell, true, Keys::Canvas },
+};
+
+class FocusAfterPaneKey : public FocusAfterClick, public ::testing::WithParamInterface<PaneKey>
+{
+};
+
+} // namespace
+
+// The pane F6 lands in takes the keys at once; in the property pane the grid has them, with a
+// focus cell for the arrows to move and typing to edit.
+TEST_P(FocusAfterPaneKey, TheKeysActInThePaneLandedIn)
+{
+    const PaneKey& c = GetParam();
+    Click(c.from);
+    ASSERT_TRUE(PressKeyAsDelivered(VK_F6, c.back ? Qt::ShiftModifier : Qt::NoModifier));
+    PumpMessages();
+    if (c.keys == Keys::Grid) {
+        EXPECT_TRUE(grid().GetFocusCell().IsValid());
+    }
+    ExpectTheNextKeyActsIn(c.keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, FocusAfterPaneKey, ::testing::ValuesIn(kPaneKeys),
+    [](const ::testing::TestParamInfo<PaneKey>& info) { return std::string(info.param.name); });
+
+// Reached by F6 the grid shows its focus cell on the first row; typing there edits that cell.
+TEST_F(FocusAfterClick, TypingAfterF6EditsTheGridsFocusCell)
+{
+    ClickTheEmptyStrip();
+    Press(VK_F6);
+    ASSERT_EQ(CWnd::GetFocus(), &grid());
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(1, 1));
+    EXPECT_TRUE(grid().IsCellSelected(1, 1));
+    const int counter = doc().SelectedId();
+    Press('9');
+    Press(VK_RETURN);
+    EXPECT_EQ(doc().GetMsgObject(counter).tracker.m_rect.left, 9);
+}

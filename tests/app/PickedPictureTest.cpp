@@ -166,7 +166,7 @@ TEST_F(PickedPicture, TheCopyTakesNoFilesPlaceAndReadsBackAsItselfAfterSaveAndRe
         const auto saved = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
         EXPECT_EQ(saved.at("logo.bmp"), before.at("logo.bmp"));
         EXPECT_EQ(saved.at("photo.bmp"), before.at("photo.bmp"));
-        EXPECT_EQ(saved.at(name.stored), Fingerprint(picked.toStdString()));
+        EXPECT_EQ(saved.at(name.stored), Fingerprint((picked).toStdString()));
         const std::string printed = saved.at("1.bin");
 
         Open(folder + QStringLiteral("/1.VRX"));
@@ -216,8 +216,8 @@ TEST_F(PickedPicture, TwoPicturesOfOneNameFromTwoFoldersStayTwo)
     EXPECT_EQ(Pick(second).fileName, QStringLiteral("logo-2.bmp"));
     SaveAs(work.filePath(QStringLiteral("two.VRX")));
     const QString saved = work.filePath(QStringLiteral("two"));
-    EXPECT_EQ(Fingerprint((saved + QStringLiteral("/logo.bmp")).toStdString()), Fingerprint(first.toStdString()));
-    EXPECT_EQ(Fingerprint((saved + QStringLiteral("/logo-2.bmp")).toStdString()), Fingerprint(second.toStdString()));
+    EXPECT_EQ(Fingerprint((saved + QStringLiteral("/logo.bmp")).toStdString()), Fingerprint((first).toStdString()));
+    EXPECT_EQ(Fingerprint((saved + QStringLiteral("/logo-2.bmp")).toStdString()), Fingerprint((second).toStdString()));
 
     Open(saved + QStringLiteral("/1.VRX"));
     const std::map<std::string, std::string> dots { { "logo.bmp", DotsOfSeed(kLogoSeed) },
@@ -258,7 +258,7 @@ TEST_F(PickedPicture, APictureTheFolderCannotTakeStillShowsAndSaveAsKeepsIt)
     SaveAs(work.filePath(QStringLiteral("elsewhere.VRX")));
     EXPECT_EQ(prompts.messages.size(), 1u);
     const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
-    EXPECT_EQ(Fingerprint((elsewhere + QStringLiteral("/logo.bmp")).toStdString()), Fingerprint(logo.toStdString()));
+    EXPECT_EQ(Fingerprint((elsewhere + QStringLiteral("/logo.bmp")).toStdString()), Fingerprint((logo).toStdString()));
     const std::string printed = Fingerprint((elsewhere + QStringLiteral("/1.bin")).toStdString());
 
     // Reopened from its copy, the picture prints the same: the first "1.bin" had its ink.
@@ -360,7 +360,7 @@ TEST_F(PickedPicture, TheSaveNamesAPictureTheFolderHasNotSeen)
         const auto saved = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
         EXPECT_EQ(saved.at("logo.bmp"), start.at("logo.bmp"));
         EXPECT_EQ(saved.at("photo.bmp"), start.at("photo.bmp"));
-        EXPECT_EQ(saved.at("logo-2.bmp"), Fingerprint(picked.toStdString()));
+        EXPECT_EQ(saved.at("logo-2.bmp"), Fingerprint((picked).toStdString()));
 
         Open(folder + QStringLiteral("/1.VRX"));
         EXPECT_EQ(PictureDots(), (std::map<std::string, std::string> { { "logo-2.bmp", DotsOfSeed(kPickedSeed) } }));
@@ -391,12 +391,12 @@ TEST_F(PickedPicture, APickedFileGoneBeforeTheSaveIsNamedAndTheSavedCopyIsKept)
     Command(ID_FILE_SAVE);
     EXPECT_TRUE(prompts.messages.empty());
     const QString copy = folder + QStringLiteral("/gone.bmp");
-    const std::string saved = Fingerprint(copy.toStdString());
-    EXPECT_EQ(saved, Fingerprint(picked.toStdString()));
+    const std::string saved = Fingerprint((copy).toStdString());
+    EXPECT_EQ(saved, Fingerprint((picked).toStdString()));
     ASSERT_TRUE(QFile::remove(picked));
     WritePicture(picked, kPhotoSeed);
     Command(ID_FILE_SAVE);
-    EXPECT_EQ(Fingerprint(copy.toStdString()), saved);
+    EXPECT_EQ(Fingerprint((copy).toStdString()), saved);
     EXPECT_EQ(DotsOf(doc().ImageRecords().back()), DotsOfSeed(kPickedSeed));
 }
 

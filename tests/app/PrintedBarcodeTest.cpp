@@ -9,6 +9,7 @@
 #include "ScriptedPrompts.h"
 #include "WindowImage.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -168,6 +169,8 @@ TEST_P(PrintedBarcode, ScansAfterCreationADataChangeAndAResize)
     const PrintedCase& c = GetParam();
     Edit(7, QString::fromLatin1(c.symbology));
     if (QString::fromLatin1(c.data) != Record().data) Edit(9, QString::fromLatin1(c.data));
+    // A change to CODABAR says that the tool's data got its start and stop characters.
+    prompts.messages.clear();
     {
         SCOPED_TRACE("created");
         ExpectPrinted(1, c.read);
@@ -263,6 +266,15 @@ TEST_F(BarcodeBoxEditing, ATypedLeftOrRightSnapsToAWholeSize)
     SetBox(CRect(0, 0, 452, 150));
     Edit(1, QStringLiteral("100"));
     EXPECT_EQ(Barcode().tracker.m_rect, CRect(0, 0, 452, 150));
+    // A box narrower than the smallest size, its right edge too near the origin for it.
+    SetBox(CRect(0, 0, 300, 150));
+    ScriptedPrompts prompts;
+    Edit(1, QStringLiteral("10"));
+    EXPECT_EQ(Barcode().tracker.m_rect, CRect(0, 0, 300, 150));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text,
+        "\"10\" cannot be the left edge, so the barcode was not changed. At its narrowest the barcode is 452 units "
+        "wide, so with its right edge at 300 it would start before the strip.");
 }
 
 TEST_F(BarcodeBoxEditing, AStoredBoxIsKeptUntilTheOperatorResizesIt)
@@ -283,6 +295,217 @@ TEST_F(BarcodeBoxEditing, AStoredBoxIsKeptUntilTheOperatorResizesIt)
     Edit(7, QStringLiteral("CODE128"));
     EXPECT_EQ(Barcode().tracker.m_rect, CRect(730, 10, 730 + 352, 160));
     EXPECT_EQ(Record().symbology, 3);
+}
+
+// The operator's hands on a new barcode: the property grid's cells clicked and typed into, keys
+// going where the keyboard delivers them, the message saved and its "1.bin" read.
+class BarcodeTypedInTheGrid : public BarcodeOnCanvas, public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MakeBarcode();
+        PumpMessages();
+    }
+
+    CGridCtrl& grid() const { return *editor.Properties()->Grid(); }
+
+    void Click(int row) const
+    {
+        CRect cell;
+        ASSERT_TRUE(grid().GetCellRect(row, 1, &cell));
+        SimulateMouse(&grid(), WM_LBUTTONDOWN, cell.CenterPoint());
+        SimulateMouse(&grid(), WM_LBUTTONUP, cell.CenterPoint());
+        PumpMessages();
+    }
+
+    // Types into a row's value cell a key at a time, each handled before the next comes, as from
+    // a keyboard, and ends the edit with Enter; the messages it gave.
+    std::vector<QString> Type(int row, const QString& typed)
+    {
+        prompts.messages.clear();
+        Click(row);
+        // A click on the cell that has the focus opens its edit on the text it shows: the typing
+        // replaces that text.
+        if (grid().IsItemEditing(row, 1)) {
+            EXPECT_TRUE(PressKeyAsDelivered('A', Qt::ControlModifier));
+            PumpMessages();
+        }
+        for (const QChar c : typed) {
+            EXPECT_TRUE(TypeAsDelivered(QString(c)));
+            PumpMessages();
+        }
+        EXPECT_TRUE(grid().IsItemEditing(row, 1));
+        EXPECT_TRUE(PressKeyAsDelivered(VK_RETURN));
+        PumpMessages();
+        std::vector<QString> texts;
+        for (const ScriptedPrompts::Message& message : prompts.messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+
+    void ExpectKeysInTheGrid() const
+    {
+        EXPECT_EQ(CWnd::GetFocus(), &grid());
+        EXPECT_EQ(QApplication::focusWidget(), grid().ClientWidget());
+    }
+
+    // Saves the message and reads the barcode's columns of "1.bin" as `format`.
+    Decoded SavedAndRead(ZXing::BarcodeFormat format)
+    {
+        prompts.messages.clear();
+        prompts.fileAnswers.push_back(work.filePath(QStringLiteral("typed.VRX")));
+        Command(ID_FILE_SAVE);
+        EXPECT_TRUE(prompts.messages.empty());
+        const auto bytes = FileSystem::ReadFile(work.filePath(QStringLiteral("typed/1.bin")), 1 << 24);
+        if (!bytes) return {};
+        const auto file = ParsePrinterBitmap(QByteArray::fromStdString(*bytes));
+        if (!file) return {};
+        ZXing::DecodeHints hints = OnlyFormats(format);
+        hints.setReturnCodabarStartEnd(true);
+        return DecodeDots(ColumnsOfBox(*file, Barcode().tracker.m_rect), hints, 3);
+    }
+
+    // Opens the saved message again and selects its barcode: the grid shows its data.
+    QString ReopenedData()
+    {
+        prompts.fileAnswers.push_back(work.filePath(QStringLiteral("typed/1.VRX")));
+        Command(ID_FILE_OPEN);
+        const auto found = std::find_if(doc().Objects().begin(), doc().Objects().end(),
+            [](const MsgObject& object) { return object.type == OBJ_BARCODE; });
+        if (found == doc().Objects().end()) return QString();
+        doc().SetCurrentObject(*found);
+        doc().SetSelectedId(found->id);
+        doc().UpdateAllViews(nullptr);
+        return grid().GetItemText(9, 1);
+    }
+
+    ScriptedPrompts prompts;
+    QTemporaryDir work;
+};
+
+struct CheckDigitCase
+{
+    const char* name;
+    const char* symbology;
+    ZXing::BarcodeFormat format;
+    const char* wrong;
+    const char* right;
+};
+
+void PrintTo(const CheckDigitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CheckDigitTyped : public BarcodeTypedInTheGrid, public testing::WithParamInterface<CheckDigitCase>
+{
+};
+
+// Data whose last digit is not the check digit the symbol prints is refused, naming the digit;
+// the keys stay in the grid, and the data that is taken prints, saves and reopens as shown.
+TEST_P(CheckDigitTyped, AWrongCheckDigitIsRefusedAndTheRightOnePrintsAsShown)
+{
+    const CheckDigitCase& c = GetParam();
+    ASSERT_TRUE(Type(7, QString::fromLatin1(c.symbology)).empty());
+    const QString right = QString::fromLatin1(c.right);
+    const std::vector<QString> refused = Type(9, QString::fromLatin1(c.wrong));
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(refused[0].contains(QStringLiteral("check digit, which must be %1").arg(right.back())))
+        << refused[0].toStdString();
+    EXPECT_TRUE(refused[0].contains(u'"' + right + u'"'));
+    EXPECT_EQ(Record().data, "123");
+    EXPECT_EQ(grid().GetItemText(9, 1), "123");
+    ExpectKeysInTheGrid();
+
+    EXPECT_TRUE(Type(9, right).empty());
+    EXPECT_EQ(grid().GetItemText(9, 1), right);
+    const Decoded read = SavedAndRead(c.format);
+    EXPECT_TRUE(read.valid);
+    EXPECT_EQ(QString::fromStdString(read.text), right);
+    EXPECT_EQ(ReopenedData(), right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CheckDigitTyped,
+    testing::Values(CheckDigitCase { "Ean13", "EAN13", ZXing::BarcodeFormat::EAN13, "5901234123458", "5901234123457" },
+        CheckDigitCase { "Ean8", "EAN8", ZXing::BarcodeFormat::EAN8, "96385073", "96385074" }),
+    [](const testing::TestParamInfo<CheckDigitCase>& info) { return std::string(info.param.name); });
+
+// A new barcode becomes a Codabar that scans by the grid alone, its symbology chosen before or
+// after its data: the start and stop characters a reader needs are added, and the operator told.
+TEST_F(BarcodeTypedInTheGrid, CodabarIsReachedInEitherOrderAndAlwaysScans)
+{
+    std::vector<QString> told = Type(7, QStringLiteral("CODABAR"));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("\"A123B\""))) << told[0].toStdString();
+    EXPECT_EQ(grid().GetItemText(9, 1), "A123B");
+    told = Type(9, QStringLiteral("40156"));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("\"A40156B\"")));
+    EXPECT_EQ(Barcode().charCount, 7u);
+    // Typed whole, or with one end left out, it is taken as it is or completed.
+    EXPECT_TRUE(Type(9, QStringLiteral("C40156D")).empty());
+    EXPECT_EQ(Type(9, QStringLiteral("40156D")).size(), 1u);
+    EXPECT_EQ(grid().GetItemText(9, 1), "A40156D");
+    // Too short a symbol for a reader, or a start character inside, is refused.
+    for (const char* refused : { "1", "A1B", "4A0156" }) {
+        told = Type(9, QString::fromLatin1(refused));
+        ASSERT_EQ(told.size(), 1u) << refused;
+        EXPECT_TRUE(told[0].contains(QStringLiteral("cannot be printed as CODABAR")));
+        EXPECT_EQ(Record().data, "A40156D");
+    }
+    Decoded read = SavedAndRead(ZXing::BarcodeFormat::Codabar);
+    EXPECT_TRUE(read.valid);
+    EXPECT_EQ(read.text, "A40156D");
+    EXPECT_EQ(ReopenedData(), "A40156D");
+
+    // Data first, while the symbology is still EAN13.
+    Command(ID_TOOL_BARCODE);
+    id = doc().SelectedId();
+    PumpMessages();
+    EXPECT_TRUE(Type(9, QStringLiteral("40156")).empty());
+    EXPECT_EQ(Type(7, QStringLiteral("CODABAR")).size(), 1u);
+    EXPECT_EQ(Record().symbology, 4);
+    EXPECT_EQ(grid().GetItemText(9, 1), "A40156B");
+    read = SavedAndRead(ZXing::BarcodeFormat::Codabar);
+    EXPECT_TRUE(read.valid);
+    EXPECT_EQ(read.text, "A40156B");
+}
+
+// Code 128 "123": 88 modules, 352 units at a column a module.
+TEST_F(BarcodeTypedInTheGrid, ARefitStaysWithinWhatTheMessageFileStoresOrIsRefused)
+{
+    ASSERT_TRUE(Type(7, QStringLiteral("CODE128")).empty());
+    const int left = Barcode().tracker.m_rect.left;
+    ASSERT_TRUE(Type(3, QStringLiteral("90000")).empty());
+    ASSERT_GT(Barcode().tracker.m_rect.right, 89000);
+    // Fifty letters (start, 50 characters, check, stop and the quiet zones: 605 modules) keep as
+    // many columns a module as end within the file, not the 255 the box had.
+    const QString fifty(50, u'A');
+    EXPECT_TRUE(Type(9, fifty).empty());
+    constexpr int kFiftyLettersWidth = 605 * 4;
+    EXPECT_EQ(Barcode().tracker.m_rect,
+        CRect(left, 0, left + (99999 - left) / kFiftyLettersWidth * kFiftyLettersWidth, 150));
+    Decoded read = SavedAndRead(ZXing::BarcodeFormat::Code128);
+    EXPECT_TRUE(read.valid);
+    EXPECT_EQ(QString::fromStdString(read.text), fifty);
+
+    // Near the end of the file not even a column a module fits: the edit is refused.
+    ASSERT_TRUE(Type(9, QStringLiteral("123")).empty());
+    ASSERT_TRUE(Type(3, QStringLiteral("99900")).empty());
+    ASSERT_TRUE(Type(1, QString::number(Barcode().tracker.m_rect.right - 400)).empty());
+    const CRect nearTheEnd = Barcode().tracker.m_rect;
+    EXPECT_EQ(nearTheEnd.Width(), 352);
+    const std::vector<QString> refused = Type(9, fifty);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(refused[0].contains(QStringLiteral("so the barcode was not changed"))) << refused[0].toStdString();
+    EXPECT_EQ(Record().data, "123");
+    EXPECT_EQ(Barcode().tracker.m_rect, nearTheEnd);
+    EXPECT_EQ(grid().GetItemText(9, 1), "123");
+    ExpectKeysInTheGrid();
+    read = SavedAndRead(ZXing::BarcodeFormat::Code128);
+    EXPECT_TRUE(read.valid);
+    EXPECT_EQ(read.text, "123");
 }
 
 } // namespace

@@ -453,13 +453,22 @@ INSTANTIATE_TEST_SUITE_P(PropertyView, PropertyEdits, ::testing::ValuesIn(kEditC
 namespace {
 
 // Edits of one object's rows, each taken or refused; a refused one leaves the object and its
-// record as they were, and the cell shows the object's value again.
+// record as they were, tells the operator what the value must be, and the cell shows the object's
+// value again.
+struct EditStep
+{
+    int row;
+    QString text;
+    // What the value must be, as the refusal says it; null for an edit that is taken, empty for a
+    // refusal whose wording this case does not check.
+    const char* rule = nullptr;
+};
+
 struct Edits
 {
     const char* name;
     Kind kind;
-    std::vector<std::pair<int, QString>> edits;
-    std::vector<bool> taken;
+    std::vector<EditStep> steps;
 };
 
 void PrintTo(const Edits& c, std::ostream* out)
@@ -469,32 +478,50 @@ void PrintTo(const Edits& c, std::ostream* out)
 
 // The counter starts with 5 digits, maximum 99999, minimum 3 and current value 1234.
 const Edits kCounterEdits[] = {
-    { "MaximumBelowTheCurrentValue", Kind::Counter, { { 10, "100" } }, { false } },
-    { "CurrentValueAboveTheMaximum", Kind::Counter, { { 8, "50" }, { 10, "100" }, { 8, "500" } },
-        { true, true, false } },
-    { "MinimumAboveTheMaximum", Kind::Counter, { { 8, "50" }, { 10, "100" }, { 9, "200" } }, { true, true, false } },
-    { "MinimumUpToTheCurrentValue", Kind::Counter, { { 9, "1235" }, { 9, "1234" } }, { false, true } },
-    { "ClearedCurrentValueBelowTheMinimum", Kind::Counter, { { 8, "" } }, { false } },
-    { "CurrentValueWithMoreDigitsThanShown", Kind::Counter, { { 7, "4" }, { 8, "12345" }, { 8, "9999" } },
-        { true, false, true } },
-    { "FewerDigitsThanTheCurrentValueHas", Kind::Counter, { { 7, "3" }, { 7, "0" }, { 8, "5" }, { 7, "0" } },
-        { false, false, true, true } },
+    { "MaximumBelowTheCurrentValue", Kind::Counter,
+        { { 10, "100", "It must not be below the current value, 1234." } } },
+    { "CurrentValueAboveTheMaximum", Kind::Counter,
+        { { 8, "50" }, { 10, "100" },
+            { 8, "500", "It must lie from the minimum, 3, to the maximum, 100, with at most 5 digits." } } },
+    { "MinimumAboveTheMaximum", Kind::Counter,
+        { { 8, "50" }, { 10, "100" }, { 9, "200", "It must not be above the current value, 50." } } },
+    { "MinimumUpToTheCurrentValue", Kind::Counter,
+        { { 9, "1235", "It must not be above the current value, 1234." }, { 9, "1234" } } },
+    { "ClearedCurrentValueBelowTheMinimum", Kind::Counter,
+        { { 8, "", "It must lie from the minimum, 3, to the maximum, 99999, with at most 5 digits." } } },
+    { "CurrentValueWithMoreDigitsThanShown", Kind::Counter,
+        { { 7, "4" }, { 8, "12345", "It must lie from the minimum, 3, to the maximum, 99999, with at most 4 digits." },
+            { 8, "9999" } } },
+    { "FewerDigitsThanTheCurrentValueHas", Kind::Counter,
+        { { 7, "3", "It must be at least 4, to show the current value, 1234." },
+            { 7, "0", "It must be at least 4, to show the current value, 1234." }, { 8, "5" }, { 7, "0" } } },
 };
+
+constexpr const char* kFileHoldsEdges = "A message file holds edges from -9999 to 99999.";
 
 // Boxes start at (100, 0, 300, 150), the rectangle's at (100, 20, 200, 120).
 const Edits kBoxEdits[] = {
-    { "LeftBeyondTheRight", Kind::Text, { { 3, "184" }, { 1, "304" } }, { true, false } },
-    { "EmptyBox", Kind::Text, { { 1, "300" }, { 2, "150" }, { 3, "100" }, { 4, "0" } },
-        { false, false, false, false } },
-    { "ClearedBottom", Kind::Text, { { 4, "" } }, { false } },
-    { "BeyondTheFile", Kind::Text, { { 1, "99999999" }, { 3, "100000" }, { 3, "99999" }, { 4, "99999" } },
-        { false, false, true, true } },
-    { "GroupStaysABox", Kind::Group, { { 1, "99999" }, { 2, "300" } }, { false, false } },
-    { "ACounterStoresColumns", Kind::Counter, { { 3, "199999" }, { 3, "200000" } }, { true, false } },
-    { "RectangleDrawnBetweenItsCorners", Kind::Rectangle, { { 1, "304" }, { 2, "120" }, { 1, "200" } },
-        { true, false, false } },
-    { "LineInAnyDirectionButNotAPoint", Kind::Line, { { 1, "304" }, { 2, "200" }, { 1, "200" }, { 2, "120" } },
-        { true, true, true, false } },
+    { "LeftBeyondTheRight", Kind::Text, { { 3, "184" }, { 1, "304", "It must be less than the right edge, 184." } } },
+    { "EmptyBox", Kind::Text,
+        { { 1, "300", "It must be less than the right edge, 300." },
+            { 2, "150", "It must be less than the bottom edge, 150." },
+            { 3, "100", "It must be greater than the left edge, 100." },
+            { 4, "0", "It must be greater than the top edge, 0." } } },
+    { "ClearedBottom", Kind::Text, { { 4, "", "It must be greater than the top edge, 0." } } },
+    { "BeyondTheFile", Kind::Text,
+        { { 1, "99999999", kFileHoldsEdges }, { 3, "100000", kFileHoldsEdges }, { 3, "99999" }, { 4, "99999" } } },
+    { "GroupStaysABox", Kind::Group, { { 1, "99999", "" }, { 2, "300", "It must be less than the bottom edge, 300." } } },
+    { "ACounterStoresColumns", Kind::Counter,
+        { { 3, "199999" },
+            { 3, "200000",
+                "A message file holds the top and bottom edges from -9999 to 99999, and the left and right edges "
+                "of this object from -19999 to 199999." } } },
+    { "RectangleDrawnBetweenItsCorners", Kind::Rectangle,
+        { { 1, "304" }, { 2, "120", "It must differ from the bottom edge, 120." },
+            { 1, "200", "It must differ from the right edge, 200." } } },
+    { "LineInAnyDirectionButNotAPoint", Kind::Line,
+        { { 1, "304" }, { 2, "200" }, { 1, "200" },
+            { 2, "120", "The two ends of a line must not be the same point." } } },
 };
 
 class RefusedEdits : public PropertyView, public ::testing::WithParamInterface<Edits>
@@ -503,22 +530,30 @@ class RefusedEdits : public PropertyView, public ::testing::WithParamInterface<E
 
 } // namespace
 
-TEST_P(RefusedEdits, LeaveTheObjectAsItWas)
+TEST_P(RefusedEdits, LeaveTheObjectAsItWasAndSayWhatTheValueMustBe)
 {
+    ScriptedPrompts prompts;
     const Edits& c = GetParam();
     const int id = Add(c.kind);
-    for (std::size_t i = 0; i < c.edits.size(); ++i) {
-        const auto& [row, text] = c.edits[i];
-        SCOPED_TRACE(testing::Message() << "row " << row << " \"" << text.toStdString() << "\"");
+    for (const EditStep& step : c.steps) {
+        SCOPED_TRACE(testing::Message() << "row " << step.row << " \"" << step.text.toStdString() << "\"");
+        prompts.messages.clear();
         const MsgObject before = doc().GetMsgObject(id);
         const _VRX_COUNTER_INFO counterBefore = doc().GetCounterInfo(id);
-        const QString shown = grid()->GetItemText(row, 1);
-        Edit(row, text);
+        const QString shown = grid()->GetItemText(step.row, 1);
+        Edit(step.row, step.text);
         const bool taken = doc().GetMsgObject(id) != before || doc().GetCounterInfo(id) != counterBefore;
-        EXPECT_EQ(taken, c.taken[i]);
-        if (!c.taken[i]) {
-            EXPECT_EQ(grid()->GetItemText(row, 1), shown);
+        EXPECT_EQ(taken, step.rule == nullptr);
+        if (!step.rule) {
+            EXPECT_TRUE(prompts.messages.empty());
+            continue;
         }
+        EXPECT_EQ(grid()->GetItemText(step.row, 1), shown);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const QString& message = prompts.messages[0].text;
+        EXPECT_TRUE(message.startsWith(u'"' + step.text + QStringLiteral("\" cannot be the "))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral(" was not changed. "))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QString::fromLatin1(step.rule))) << message.toStdString();
     }
 }
 

@@ -106,4 +106,42 @@ TEST_F(TypedTexts, KeepOnlyWhatTheCodePageHoldsFromTheEditOn)
     }
 }
 
+// 館, 繼 and 乛 are characters of the code page whose second byte is '^', the field separator
+// of "1.VRX". Typed into the text's cell a key at a time, as an input method delivers them, they
+// are named to the operator and kept as the '?' that the file then holds and reads back.
+TEST_F(TypedTexts, CharactersWhoseBytesHoldTheFieldSeparatorAreNamedAndKeptAsSaved)
+{
+    Command(ID_TOOL_TEXT);
+    PumpMessages();
+    CGridCtrl& grid = *editor.Properties()->Grid();
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(11, 1, &cell));
+    SimulateMouse(&grid, WM_LBUTTONDOWN, cell.CenterPoint());
+    SimulateMouse(&grid, WM_LBUTTONUP, cell.CenterPoint());
+    PumpMessages();
+    for (const QChar c : QStringLiteral(u"\u5716\u66F8\u9928\u7E7C\u4E5B")) {
+        ASSERT_TRUE(DeliverKey(0, Qt::NoModifier, QString(c)));
+        PumpMessages();
+    }
+    ASSERT_TRUE(grid.IsItemEditing(11, 1));
+    ASSERT_TRUE(PressKeyAsDelivered(VK_RETURN));
+    PumpMessages();
+
+    const QString kept = QStringLiteral(u"\u5716\u66F8???");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    for (const char* code : { "U+9928", "U+7E7C", "U+4E5B" })
+        EXPECT_TRUE(prompts.messages[0].text.contains(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(grid.GetItemText(11, 1), kept);
+    EXPECT_EQ(doc().CurrentObject().text, kept);
+    EXPECT_EQ(CWnd::GetFocus(), &grid);
+
+    prompts.fileAnswers.push_back(work.filePath(QStringLiteral("caret.VRX")));
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(ReadBytes(work.filePath(QStringLiteral("caret/1.VRX"))).contains("^\x88\x44\x95\xF8???\r\n"));
+    prompts.fileAnswers.push_back(work.filePath(QStringLiteral("caret/1.VRX")));
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Texts().value(1), kept);
+    EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
 } // namespace

@@ -375,7 +375,8 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
             doc.OnFileSave();
         }
         ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_TRUE(prompts.messages[0].text.contains(QString::fromUtf8(c.told))) << prompts.messages[0].text.toStdString();
+        const QString& told = prompts.messages[0].text;
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
         if (!c.completedByTheNextOpen) {
             EXPECT_EQ(Snapshot(into), OldMessage());
         }
@@ -428,7 +429,8 @@ TEST_F(InterruptedSave, ReplacedFilesKeepTheirPermissionsAndKilledWritesLeaveNot
     using fs::perms;
     Lay(root / "twin", OldMessage("1.vrx"));
     fs::permissions(root / "twin" / "1.vrx", perms::owner_read | perms::owner_write);
-    fs::permissions(root / "twin" / "1.bin", perms::owner_read | perms::owner_write | perms::group_read | perms::group_write);
+    const perms shared = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write;
+    fs::permissions(root / "twin" / "1.bin", shared);
     // What a write killed midway leaves: a temporary file of the atomic writer.
     Put(root / "twin" / ".dravix-tmp-99999-0", std::string(1000, 'x'));
     Put(root / "fresh", "");
@@ -436,7 +438,7 @@ TEST_F(InterruptedSave, ReplacedFilesKeepTheirPermissionsAndKilledWritesLeaveNot
     ASSERT_TRUE(Save(root / "twin", NewFiles()));
     EXPECT_EQ(Snapshot(root / "twin"), NewMessage());
     EXPECT_EQ(mode(root / "twin" / "1.VRX"), perms::owner_read | perms::owner_write);
-    EXPECT_EQ(mode(root / "twin" / "1.bin"), perms::owner_read | perms::owner_write | perms::group_read | perms::group_write);
+    EXPECT_EQ(mode(root / "twin" / "1.bin"), shared);
     // A file that replaces none gets the permissions of any new file.
     EXPECT_EQ(mode(root / "twin" / "v3.bin"), mode(root / "fresh"));
 }

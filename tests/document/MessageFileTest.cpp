@@ -1,3 +1,4 @@
+#include "AnsiCodePage.h"
 #include "CDravixDoc.h"
 #include "DocumentViews.h"
 #include "GoldenMessage.h"
@@ -262,18 +263,19 @@ TEST(MessageLineFormat, ValuesAreClampedToTheirFieldWidths)
     EXPECT_EQ(fields[21], "000\r\n");
 }
 
-TEST(MessageLineFormat, TextFieldsCannotBreakTheLine)
+// 館, 繼 and 乛 are GBK characters whose second byte is '^'.
+TEST(MessageLineFormat, TextFieldsCarryOnlyWhatCannotBreakTheLine)
 {
     MsgObject text;
     text.type = OBJ_TEXT;
-    text.text = QStringLiteral("a^b\r\nc\u4e2d");
+    text.text = QStringLiteral(u"a^b\r\nc\u4e2d\u9928\u7E7C\u4E5B\u00DF?");
     text.font.SetFaceName(QStringLiteral("Fa^ce"));
     text.charCount = 6;
     const std::string line = TopLevelLine(text, 1, {});
     const auto fields = Fields(line);
     ASSERT_EQ(fields.size(), 22u);
-    EXPECT_EQ(fields[19], "Fa ce");
-    EXPECT_EQ(fields[21], "a b  c\xD6\xD0\r\n");
+    EXPECT_EQ(fields[19], "Fa?ce");
+    EXPECT_EQ(fields[21], "a?b??c\xD6\xD0?????\r\n");
 
     _VRX_BARCODE_INFO code;
     code.data = QStringLiteral("12^3");
@@ -282,6 +284,22 @@ TEST(MessageLineFormat, TextFieldsCannotBreakTheLine)
     LineSideRecords side;
     side.barcode = code;
     EXPECT_EQ(Fields(TopLevelLine(barcode, 1, side)).size(), 22u);
+}
+
+// What the property grid keeps of a typed text is what the writer writes and a reader reads.
+TEST(MessageLineFormat, LineTextIsWhatTheLineReadsBackAndNamesEachLostCharacterOnce)
+{
+    QStringList unkept;
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString typed = QStringLiteral(u"\u00DF\u751F\u00DF") + emoji + QStringLiteral(u"\u00E9\u5716\u66F8\u9928^?");
+    const QString kept = LineText(typed, &unkept);
+    EXPECT_EQ(kept, QStringLiteral(u"?\u751F??\u00E9\u5716\u66F8???"));
+    EXPECT_EQ(unkept, (QStringList { QStringLiteral(u"\u00DF"), emoji, QStringLiteral(u"\u9928"), QStringLiteral("^") }));
+    MsgObject text;
+    text.type = OBJ_TEXT;
+    text.text = typed;
+    EXPECT_EQ(FromAnsi(Fields(TopLevelLine(text, 1, {}))[21]), kept + QStringLiteral("\r\n"));
+    EXPECT_EQ(LineText(kept), kept);
 }
 
 TEST(MessageLineFormat, StyleCountsOnlyWeight800)

@@ -288,6 +288,43 @@ TEST(MessageFile, IsFoundInAnyCase)
     EXPECT_EQ(MessageFileIn(Q(folder / "linked")), QString());
 }
 
+// A printer picture too large to make (a digit strip of one cell 200,000 units wide, a "1.bin"
+// 300,000 units long) fails the save with the object named; nothing is left behind.
+TEST_F(SaveFolderTest, APictureTooLargeToMakeFailsTheSaveNamingItsObject)
+{
+    const struct
+    {
+        int type;
+        CRect box;
+    } cases[] = { { OBJ_COUNTER, CRect(0, 0, 199999, 150) }, { OBJ_LINE, CRect(0, 0, 300000, 150) } };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        doc.OnFileNew();
+        prompts.messages.clear();
+        MsgObject object;
+        object.id = doc.TakeNextId();
+        object.type = c.type;
+        object.name = QStringLiteral("Wide one");
+        object.charCount = 1;
+        object.text = QStringLiteral("7");
+        object.tracker.m_rect = c.box;
+        if (c.type == OBJ_COUNTER) doc.AddCounterInfo({ object.id, 1, 9, 0, 7 });
+        if (c.type == OBJ_LINE) doc.AddDrawInfo({ object.id, 1, 0 });
+        doc.AddMsgObject(object);
+
+        const fs::path folder = work / ("wide" + std::to_string(++n));
+        prompts.fileAnswers.push_back(Q(folder.string() + ".VRX"));
+        doc.OnFileSave();
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const QString& message = prompts.messages[0].text;
+        EXPECT_TRUE(message.contains(QStringLiteral("the printer picture of \"Wide one\" would be too large")))
+            << message.toStdString();
+        EXPECT_FALSE(fs::exists(folder));
+        EXPECT_TRUE(doc.FilePath().isEmpty());
+    }
+}
+
 TEST(FolderOperations, ClearFolderStopsAtASubFolder)
 {
     QTemporaryDir dir;

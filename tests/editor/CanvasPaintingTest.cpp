@@ -16,7 +16,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 class Picture
 {
 public:
-    Picture(const CDravixDoc& doc, double scale)
+    Picture(const CDravixDoc& doc, double scale, int width = 6000) : m_canvas(width, 400)
     {
         m_canvas.dc.SetBkMode(TRANSPARENT);
         PaintCanvas(m_canvas.dc, doc, scale, CanvasClock(), 6);
@@ -24,7 +24,7 @@ public:
     COLORREF At(int x, int y) const { return m_canvas.dc.GetPixel(x, y); }
 
 private:
-    WhiteCanvas m_canvas { 6000, 400 };
+    WhiteCanvas m_canvas;
 };
 
 } // namespace
@@ -138,7 +138,7 @@ TEST(CanvasPainting, TheSelectedObjectAloneHasAFrameAndHandles)
 
 // The window's picture holds only what the window shows, drawn where the full canvas has it:
 // objects cut by the window's edges, wide pens reaching in from outside it, the selection frame,
-// the guide grid; past the canvas's end the window is white.
+// the guide grid; past the strip's end, 3,000 units beyond the farthest object, it is white.
 TEST(CanvasPainting, PartShownInTheWindowIsThatPartOfTheWholeCanvas)
 {
     CDravixDoc doc;
@@ -164,9 +164,13 @@ TEST(CanvasPainting, PartShownInTheWindowIsThatPartOfTheWholeCanvas)
     }
     doc.SetSelectedId(1);
 
-    for (const double scale : { 1.0, 2.0, 6.0 }) {
-        const Picture whole(doc, scale);
-        for (const int scroll : { 0, 1000, 1777, 5500 }) {
+    const struct {
+        double scale;
+        int stripWidth;
+    } cases[] = { { 1.0, 14990 }, { 2.0, 7495 }, { 6.0, 6000 } };
+    for (const auto& [scale, stripWidth] : cases) {
+        const Picture whole(doc, scale, 15700);
+        for (const int scroll : { 0, 1000, 1777, 5500, 11500, 14600 }) {
             SCOPED_TRACE(testing::Message() << "scale " << scale << ", scroll " << scroll);
             CDC part;
             PaintCanvasPart(part, CRect(scroll, 0, scroll + 700, 400), kWhite, doc, scale, CanvasClock(), 6);
@@ -175,7 +179,7 @@ TEST(CanvasPainting, PartShownInTheWindowIsThatPartOfTheWholeCanvas)
             int differing = 0;
             for (int y = 0; y < 400; ++y)
                 for (int x = 0; x < 700; ++x)
-                    differing += window.dc.GetPixel(x, y) != (scroll + x < 6000 ? whole.At(scroll + x, y) : kWhite);
+                    differing += window.dc.GetPixel(x, y) != (scroll + x < stripWidth ? whole.At(scroll + x, y) : kWhite);
             EXPECT_EQ(differing, 0);
         }
     }

@@ -4,6 +4,7 @@
 #include "CGridCellCombo.h"
 #include "CInPlaceList.h"
 #include "GridFixture.h"
+#include "InPlaceEditorKeys.h"
 #include "SysColors.h"
 #include "WindowImage.h"
 
@@ -47,8 +48,10 @@ TEST_P(TextEditorFirstChar, FirstCharacterPlacesCaretOrReplacesText)
 INSTANTIATE_TEST_SUITE_P(TextEditor, TextEditorFirstChar,
     ::testing::Values(FirstCharCase { "Mouse", VK_LBUTTON, "v5", 2, 2 },
         FirstCharCase { "Enter", VK_RETURN, "v5", 2, 2 }, FirstCharCase { "Backspace", VK_BACK, "v", 1, 1 },
-        FirstCharCase { "Space", VK_SPACE, "v5", 0, 2 }, FirstCharCase { "Arrow", VK_DOWN, "v5", 0, 2 },
-        FirstCharCase { "Letter", 'k', "k", 1, 1 },
+        // A character whose code is a key's ('(' is Down's) types itself; only the key that ended
+        // the previous edit selects the text.
+        FirstCharCase { "Space", VK_SPACE, " ", 1, 1 }, FirstCharCase { "ParenLeft", '(', "(", 1, 1 },
+        FirstCharCase { "Arrow", VK_DOWN | kMovedByKey, "v5", 0, 2 }, FirstCharCase { "Letter", 'k', "k", 1, 1 },
         FirstCharCase { "BeyondAnsi", 0x4E2D, QString(QChar(0x4E2D)), 1, 1 }),
     CaseName());
 

@@ -1,12 +1,10 @@
 #include "FolderLock.h"
 
-
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <future>

@@ -35,14 +35,6 @@ TEST(AnsiCodePage, ABrokenSequenceReadsAsAQuestionMark)
     EXPECT_EQ(ToAnsi(FromAnsi("\x81 A")), "? A");
 }
 
-TEST(AnsiCodePage, StoredTextNamesEachCharacterItCouldNotKeepOnce)
-{
-    QStringList unkept;
-    const QString emoji = QString::fromUcs4(U"\U0001F600");
-    EXPECT_EQ(AnsiStoredText(QStringLiteral("ß生ß") + emoji + QStringLiteral("é"), &unkept), QStringLiteral("?生??é"));
-    EXPECT_EQ(unkept, (QStringList { QStringLiteral("ß"), emoji }));
-}
-
 TEST(WToI, ReadsLikeTheCRuntime)
 {
     const struct {

@@ -2,6 +2,7 @@
 #include "CommitRecord.h"
 #include "FileSystem.h"
 #include "FolderFiles.h"
+#include "FolderLock.h"
 #include "MessageFolders.h"
 #include "Pipes.h"
 #include "StagedSave.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -215,6 +217,28 @@ TEST(CopyMessageFolder, FailureHalfWayLeavesTheSlotAsItWas)
     const QString missing = root.filePath("MSG1/101");
     EXPECT_EQ(CopyMessageFolder(source, missing, CopyDestination::Slot), CopyResult::Failed);
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST(CopyMessageFolder, AFailedCopyTakesAwayOnlyTheSlotItMadeAndOnlyWhileItHoldsIt)
+{
+    QTemporaryDir root;
+    const QString source = root.filePath("work/alpha");
+    Fill(source, { { "1.VRX", "m" }, { "1.bin", "b" } });
+    ASSERT_TRUE(QDir().mkpath(root.filePath("MSG1")));
+    const QString slot = root.filePath("MSG1/102");
+    // While the copy into a slot it made runs, another writer leaves a file there; then a rename fails.
+    const HookGuard other(CommitStepHook(), [&](CommitStep step) {
+        if (step == CommitStep::StagedFilesFlushed) WriteTextFile(slot + "/other.txt", "not the copy's");
+    });
+    std::vector<bool> heldWhenFailed;
+    const HookGuard failing(FileSystem::FailureHook(), [&](FileSystem::Step step, const QString&) {
+        if (step != FileSystem::Step::Rename) return 0;
+        heldWhenFailed.push_back(FolderLock(slot, std::chrono::milliseconds(0)).GetState() == FolderLock::State::Busy);
+        return EIO;
+    });
+    EXPECT_EQ(CopyMessageFolder(source, slot), CopyResult::Failed);
+    EXPECT_EQ(Contents(slot), Files({ { "other.txt", "not the copy's" } }));
+    EXPECT_EQ(heldWhenFailed, std::vector<bool>(1, true));
 }
 
 TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)

@@ -1,6 +1,5 @@
-#include "CopyImageToFolder.h"
+#include "StageImageInFolder.h"
 
-#include "AtomicFile.h"
 #include "FileSystem.h"
 #include "MessageFolder.h"
 
@@ -14,12 +13,6 @@ bool IsPictureName(const QString& fileName)
 }
 
 } // namespace
-
-bool CopyImageToFolder(const QString& folder, const ImgContent& image)
-{
-    if (folder.isEmpty() || !IsPictureName(image.fileName)) return false;
-    return CopyFileAtomically(image.sourcePath, FileSystem::PathInFolder(folder, image.fileName));
-}
 
 bool StageImageInFolder(const QString& folder, const ImgContent& image)
 {
