@@ -9,6 +9,7 @@
 #include "FileSystem.h"
 #include "Icons.h"
 #include "MessageFileReader.h"
+#include "MessageFolder.h"
 #include "MessageFolderCopy.h"
 #include "WindowPlacement.h"
 

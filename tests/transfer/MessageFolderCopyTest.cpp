@@ -236,7 +236,7 @@ TEST(CopyMessageFolder, AFailedCopyTakesAwayOnlyTheSlotItMadeAndOnlyWhileItHolds
         heldWhenFailed.push_back(FolderLock(slot, std::chrono::milliseconds(0)).GetState() == FolderLock::State::Busy);
         return EIO;
     });
-    EXPECT_EQ(CopyMessageFolder(source, slot), CopyResult::Failed);
+    EXPECT_EQ(CopyMessageFolder(source, slot, CopyDestination::Slot), CopyResult::Failed);
     EXPECT_EQ(Contents(slot), Files({ { "other.txt", "not the copy's" } }));
     EXPECT_EQ(heldWhenFailed, std::vector<bool>(1, true));
 }
