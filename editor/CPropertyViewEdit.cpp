@@ -203,7 +203,10 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
     if (object.id != m_editedId || object.type != m_editedType || doc->SelectedId() != object.id) return -1;
 
     if (object.type == OBJ_MESSAGE) {
-        RenameMessage(StorableText(m_pGrid->GetItemText(1, 1)));
+        const QString name = StorableText(m_pGrid->GetItemText(1, 1));
+        RenameMessage(name);
+        // The cell shows the name as the message file keeps it, as every other row does.
+        m_pGrid->SetItemText(1, 1, name);
         return 0;
     }
     const int row = notify.iRow;
