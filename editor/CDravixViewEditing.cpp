@@ -5,6 +5,7 @@
 #include "CMainFrame.h"
 #include "CObjectView.h"
 #include "CanvasGeometry.h"
+#include "MessageLineFormat.h"
 #include "ContextMenu.h"
 #include "MsgObjectType.h"
 #include "ObjectEditing.h"
@@ -157,6 +158,8 @@ void CDravixView::ApplyTrackedRect(const CRect& tracked)
     ObjectEditing::RelayMembers(object, ratios);
     const bool leftEdgeDragged = tracked.left != shown.left && tracked.right == shown.right;
     if (!SnapTrackedBarcode(object, before, leftEdgeDragged, *m_pDoc)) return;
+    // Nor may an edge pass what the message file holds.
+    if (!LineHoldsRect(object)) return;
     m_pDoc->SetCurrentObject(object);
     m_pDoc->SetMsgObject(object);
 }
@@ -245,6 +248,9 @@ void CDravixView::ChangeCurrentObject(const std::function<bool(MsgObject&)>& cha
     if (!m_pDoc) return;
     MsgObject object = m_pDoc->CurrentObject();
     if (!change(object)) return;
+    // A step stops where the message file would no longer hold the object's edges, as it stops
+    // at the strip's origin.
+    if (!LineHoldsRect(object) && LineHoldsRect(m_pDoc->CurrentObject())) return;
     m_pDoc->SetCurrentObject(object);
     m_pDoc->SetMsgObject(object);
     m_pDoc->UpdateAllViews(nullptr);
