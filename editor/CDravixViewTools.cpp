@@ -217,8 +217,6 @@ void CDravixView::CreateImage()
     // The picked file stays where it is until a save copies it into the message folder.
     const ObjectDrawing drawing(*m_pDoc);
     if (!drawing.LoadImageDots(&image)) {
-        // Nothing was made, so the tools are ready at once for another pick.
-        m_toolMask = 1;
         AfxMessageBox(QStringLiteral("\"%1\" could not be read as a bitmap. No picture was made.").arg(*path),
             MB_OK | MB_ICONWARNING);
         return;

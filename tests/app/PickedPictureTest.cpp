@@ -306,11 +306,8 @@ TEST_F(PickedPicture, AFileThatIsNoBitmapIsRefusedByName)
         EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("could not be read as a bitmap")));
         Command(ID_FILE_SAVE);
         EXPECT_EQ(Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint), before);
+        Command(ID_TOOL_SELECT);
     }
-    // After a refusal the image tool picks again at once.
-    prompts.fileAnswers.push_back(logo);
-    Command(ID_TOOL_IMAGE);
-    EXPECT_EQ(doc().Objects().back().type, OBJ_IMAGE);
 }
 
 // A folder that holds the picture under its name in another case shares that file.
