@@ -212,6 +212,13 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
     const int row = notify.iRow;
     if (row < 1 || row > 12) return 0;
     const QString typed = m_pGrid->GetItemText(row, 1);
+    // A picture reads the file its pick gave it; only another pick changes the name.
+    if (object.type == OBJ_IMAGE && row == 7) {
+        TellRefusedEdit(typed, QStringLiteral("file name"), ObjectNoun(object),
+            QStringLiteral("It names the copy of the picked picture in the message folder; to show another "
+                           "picture, pick it with the image tool."));
+        return -1;
+    }
     // Barcode data is judged as typed: data its symbology cannot print is refused whole, not
     // stored with characters replaced.
     QString added;

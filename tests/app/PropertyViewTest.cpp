@@ -524,6 +524,14 @@ const Edits kBoxEdits[] = {
             { 2, "120", "The two ends of a line must not be the same point." } } },
 };
 
+// The picture's file name is the one its pick gave; another is taken only by picking it.
+const Edits kPictureEdits[] = {
+    { "FileNameFollowsThePick", Kind::Image,
+        { { 7, "other.bmp",
+            "It names the copy of the picked picture in the message folder; to show another picture, pick "
+            "it with the image tool." } } },
+};
+
 class RefusedEdits : public PropertyView, public ::testing::WithParamInterface<Edits>
 {
 };
@@ -560,6 +568,8 @@ TEST_P(RefusedEdits, LeaveTheObjectAsItWasAndSayWhatTheValueMustBe)
 INSTANTIATE_TEST_SUITE_P(Counter, RefusedEdits, ::testing::ValuesIn(kCounterEdits),
     [](const ::testing::TestParamInfo<Edits>& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Box, RefusedEdits, ::testing::ValuesIn(kBoxEdits),
+    [](const ::testing::TestParamInfo<Edits>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Picture, RefusedEdits, ::testing::ValuesIn(kPictureEdits),
     [](const ::testing::TestParamInfo<Edits>& info) { return std::string(info.param.name); });
 
 TEST_F(PropertyView, BarcodeDataTheSymbologyCannotPrintIsRefusedWithWhatItTakes)
