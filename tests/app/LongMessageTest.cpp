@@ -247,3 +247,27 @@ TEST_F(LongMessage, ChosenInTheTreeOrMadeByAToolScrollsIntoView)
     EXPECT_EQ(text.tracker.m_rect.left, kFar.right);
     EXPECT_TRUE(ShowsWhole(text.tracker.m_rect));
 }
+
+// Arrow keys and the nudge buttons that move a box past the window's edge scroll the window
+// after it, so it keeps showing whole; a box the window did not show whole leaves it in place.
+TEST_F(LongMessage, AnObjectMovedOnByKeysStaysInView)
+{
+    canvas().ScrollToPosition(CPoint(kBeside.right / 2 - Drawing().Width() + 10, 0));
+    const CPoint inside = WindowPoint(kBeside.CenterPoint());
+    TrackMouse(&canvas(), inside, inside);
+    ASSERT_EQ(doc().SelectedId(), ids[1]);
+    ASSERT_TRUE(ShowsWhole(kBeside));
+    canvas().SetFocus();
+    for (int step = 0; step < 10; ++step)
+        SimulateKey(VK_RIGHT);
+    editor.Frame()->SendMessage(WM_COMMAND, ID_MOVE_RIGHT);
+    CRect moved = kBeside;
+    moved.OffsetRect(44, 0);
+    ASSERT_EQ(doc().GetMsgObject(ids[1]).tracker.m_rect, moved);
+    EXPECT_TRUE(ShowsWhole(moved));
+
+    canvas().ScrollToPosition(CPoint(0, 0));
+    const CPoint scroll = canvas().GetScrollPosition();
+    SimulateKey(VK_RIGHT);
+    EXPECT_EQ(canvas().GetScrollPosition(), scroll);
+}
