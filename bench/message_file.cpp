@@ -1,6 +1,10 @@
-// Saving and reopening the reference message.
+// Saving and reopening the reference message, and completing a large commit a killed save left.
 #include "CDravixDoc.h"
+#include "CommitRecord.h"
+#include "CommitStaging.h"
+#include "FileSystem.h"
 #include "OffscreenBenchmarks.h"
+#include "RecoveredFolder.h"
 #include "ReferenceMessage.h"
 #include "ScriptedPrompts.h"
 
@@ -44,7 +48,34 @@ void OpenMessage(benchmark::State& state)
         state.SkipWithError("the message did not read back");
 }
 
+// The next holder of a folder completing a commit that a killed save or copy left, with 80,000
+// files leaving and as many arriving under the same names.
+void CompleteLargeCommit(benchmark::State& state)
+{
+    constexpr int kFiles = 80000;
+    QTemporaryDir work;
+    const QString folder = work.path() + u'/';
+    CommitStaging staging(folder);
+    CommitRecord record;
+    bool staged = staging.Create();
+    for (int i = 0; i < kFiles && staged; ++i) {
+        const QString name = QStringLiteral("f%1.bin").arg(i);
+        staged = FileSystem::WriteFile(folder + name, "old") && FileSystem::WriteFile(staging.NewFiles() + name, "new");
+        record.leaving.append(name);
+        record.arriving.append(name);
+    }
+    if (!staged || !staging.Record(record)) {
+        state.SkipWithError("the commit could not be staged");
+        return;
+    }
+    for (auto _ : state) {
+        if (RecoveredFolder(folder).GetState() != RecoveredFolder::State::Ready)
+            state.SkipWithError("the commit was not completed");
+    }
+}
+
 BENCHMARK(SaveMessage)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompleteLargeCommit)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(OpenMessage)->Unit(benchmark::kMillisecond);
 
 } // namespace

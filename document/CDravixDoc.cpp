@@ -2,9 +2,10 @@
 
 #include "AnsiCodePage.h"
 #include "CommandIds.h"
-#include "CopyImageToFolder.h"
+#include "StageImageInFolder.h"
 #include "DocumentViews.h"
 #include "FileSystem.h"
+#include "FolderCommit.h"
 #include "ImageFileName.h"
 #include "MessageComposition.h"
 #include "MessageFileReader.h"
@@ -18,9 +19,11 @@
 #include "Prompts.h"
 #include "RecordsById.h"
 #include "RenderBarcodeDots.h"
-#include "SaveTransaction.h"
-#include "SettledFolder.h"
+#include "RecoveredFolder.h"
+#include "SaveCleanUp.h"
 #include "WToI.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -32,26 +35,44 @@ namespace {
 // A hostile "Language.ini" could ask for billions of formats; no real list comes near this.
 constexpr int kMaxDateFormats = 1000;
 
-const QString kMessageFileName = QStringLiteral("1.VRX");
 const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
 // The save dialog takes the first three characters as the extension of a name typed without one.
 const QString kMessageExtension = QStringLiteral("VRX Files (*VRX)");
 
-// Another program kept the folder past the wait.
-void WarnSaveElsewhere(const QString& folder)
+// Tells the operator what kept a folder from being held for a save or an open, once it is let go.
+// what: "saved" or "opened", as the sentence needs.
+void WarnUnready(RecoveredFolder::State state, const QString& folder, const QString& what)
 {
-    AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was not saved; save it "
-                                 "again once that is done.")
-                      .arg(folder),
-        MB_OK | MB_ICONWARNING);
-}
-
-// Why the last write failed, as the end of a sentence that says what failed; nothing when the
-// system gave no reason.
-QString FailureCause()
-{
-    const QString reason = FileSystem::LastErrorText();
-    return reason.isEmpty() ? QString() : QStringLiteral(": ") + reason;
+    switch (state) {
+    case RecoveredFolder::State::Ready:
+        break;
+    case RecoveredFolder::State::Busy:
+        AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was not %2; try "
+                                     "again once that is done.")
+                          .arg(folder, what),
+            MB_OK | MB_ICONWARNING);
+        break;
+    case RecoveredFolder::State::Blocked:
+        AfxMessageBox(QStringLiteral("\"%1\" holds what an earlier save left in its folder \"%2\", and that is not "
+                                     "as a save leaves it (a link, or a damaged record). Nothing was changed and the "
+                                     "message was not %3. Look into \"%2\" and remove it to go on.")
+                          .arg(folder, CommitStaging::Name(), what),
+            MB_OK | MB_ICONERROR);
+        break;
+    case RecoveredFolder::State::Unfinished:
+        AfxMessageBox(QStringLiteral("\"%1\" holds what an earlier save left in its folder \"%2\", and it could not "
+                                     "be finished%3. The message was not %4. Make sure the folder can be written (a "
+                                     "read-only drive, or a folder \"%2\" of another user, keeps it from that), then "
+                                     "try again.")
+                          .arg(folder, CommitStaging::Name(), FileSystem::LastErrorClause(), what),
+            MB_OK | MB_ICONERROR);
+        break;
+    case RecoveredFolder::State::Failed:
+        AfxMessageBox(QStringLiteral("\"%1\" could not be prepared%2. The message was not %3.")
+                          .arg(folder, FileSystem::LastErrorClause(), what),
+            MB_OK | MB_ICONERROR);
+        break;
+    }
 }
 
 } // namespace
@@ -317,10 +338,14 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
     m_messageLength = message->length;
     for (const DigitStrip& strip : message->strips)
         if (!ExportVarBin(folder, strip.object, strip.line)) return pictureFailed(strip.object);
+    // Records that share a picture share its one copy, under one name.
+    QSet<QString> staged;
     for (const ImgContent& image : m_images) {
         // An image whose bitmap is gone keeps the copy the folder already has.
-        if (FileSystem::KindOf(image.sourcePath) == FileSystem::EntryKind::File && !CopyImageToFolder(folder, image))
-            return WriteResult::Failed;
+        if (FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File || staged.contains(image.fileName))
+            continue;
+        if (!StageImageInFolder(folder, image)) return WriteResult::Failed;
+        staged.insert(image.fileName);
     }
     if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) {
         // The picture of "1.bin" is as long as the object that reaches furthest right.
@@ -334,7 +359,7 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
 std::optional<ImgContent> CDravixDoc::LostPicture(const QString& folder) const
 {
     for (const ImgContent& image : m_images) {
-        const QString copy = PathInFolder(folder, image.fileName);
+        const QString copy = FileSystem::PathInFolder(folder, image.fileName);
         if (image.sourcePath.isEmpty() || image.sourcePath == copy) continue;
         if (FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File
             && FileSystem::KindOf(copy) != FileSystem::EntryKind::File)
@@ -347,7 +372,7 @@ void CDravixDoc::NamePicturesIn(const QString& folder)
 {
     for (ImgContent& image : m_images) {
         // A picture whose file is gone keeps the copy the folder already has, under its name.
-        if (image.sourcePath == PathInFolder(folder, image.fileName)
+        if (image.sourcePath == FileSystem::PathInFolder(folder, image.fileName)
             || FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File)
             continue;
         const QString name = ImageFileNameIn(image, folder, m_images);
@@ -361,7 +386,7 @@ void CDravixDoc::NamePicturesIn(const QString& folder)
 void CDravixDoc::TakeFolderPictures(const QString& folder)
 {
     for (ImgContent& image : m_images)
-        if (!image.fileName.isEmpty()) image.sourcePath = PathInFolder(folder, image.fileName);
+        if (!image.fileName.isEmpty()) image.sourcePath = FileSystem::PathInFolder(folder, image.fileName);
 }
 
 bool CDravixDoc::MakeFolder(const QString& folder)
@@ -399,31 +424,31 @@ std::optional<QString> CDravixDoc::AskMessageFolder() const
     return folder;
 }
 
-bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
+bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool clean)
 {
     FileSystem::SetLastError(0);
-    SettledFolder::State state = SettledFolder::State::Failed;
+    const QString folder = held->Path();
+    const RecoveredFolder::State state = held->GetState();
     WriteResult result = WriteResult::Failed;
+    FolderCommit::Result committed = FolderCommit::Result::Unchanged;
+    QString obstacle;
     QString unprinted;
     std::optional<ImgContent> lost;
-    {
-        // The folder is let go before any message shows: the operator may leave one up for long.
-        SaveTransaction save(folder);
-        state = save.Begin();
-        if (state == SettledFolder::State::Ready) {
-            lost = LostPicture(folder);
-            if (!lost) NamePicturesIn(folder);
-            QStringList images;
-            for (const ImgContent& image : m_images)
-                images.append(image.fileName);
-            result = lost ? WriteResult::Failed
-                          : WriteMessage(save.StagingFolder(), save.StagingFolder() + kMessageFileName, &unprinted);
-            if (result == WriteResult::Written && ((clean && !save.DeleteNonBitmapFiles(images)) || !save.Commit()))
-                result = WriteResult::Failed;
+    if (state == RecoveredFolder::State::Ready) {
+        lost = LostPicture(folder);
+        if (!lost) NamePicturesIn(folder);
+        FolderCommit commit(*held, MessageFileName());
+        if (!lost && commit.Begin()) {
+            result = WriteMessage(commit.StagingFolder(), commit.StagingFolder() + MessageFileName(), &unprinted);
+            if (result == WriteResult::Written && (!clean || RemoveSavedFiles(folder, commit)))
+                committed = commit.Commit();
+            obstacle = commit.Obstacle();
         }
     }
-    if (state == SettledFolder::State::Busy) {
-        WarnSaveElsewhere(folder);
+    // The folder is let go before any message shows: the operator may leave one up for long.
+    held.reset();
+    if (state != RecoveredFolder::State::Ready) {
+        WarnUnready(state, folder, QStringLiteral("saved"));
     } else if (lost) {
         AfxMessageBox(QStringLiteral("The picture \"%1\" was picked from \"%2\", which can no longer be read. The "
                                      "message was not saved; pick the picture again or delete it.")
@@ -434,36 +459,50 @@ bool CDravixDoc::SaveMessageFolder(const QString& folder, bool clean)
                                      "not saved.")
                           .arg(kMaxMessageLines),
             MB_OK | MB_ICONERROR);
+    } else if (!obstacle.isEmpty()) {
+        AfxMessageBox(
+            QStringLiteral("\"%1\" holds \"%2\", which is no file, where the save must write its file \"%2\". "
+                           "Nothing was changed and the message was not saved. Move or rename \"%2\", then "
+                           "save again.")
+                .arg(folder, obstacle),
+            MB_OK | MB_ICONERROR);
     } else if (result == WriteResult::PictureTooLarge) {
         AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\": the printer picture of \"%2\" would be "
                                      "too large to make. Make it narrower and save again. The files already there "
                                      "were left as they were.")
                           .arg(folder, unprinted),
             MB_OK | MB_ICONERROR);
-    } else if (result == WriteResult::Failed) {
+    } else if (result == WriteResult::Failed || committed == FolderCommit::Result::Unchanged) {
         AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\"%2. The files already there were left "
                                      "as they were.")
-                          .arg(folder, FailureCause()),
+                          .arg(folder, FileSystem::LastErrorClause()),
+            MB_OK | MB_ICONERROR);
+    } else if (committed == FolderCommit::Result::Interrupted) {
+        AfxMessageBox(QStringLiteral("The save in \"%1\" was interrupted%2. Some files were already replaced; the "
+                                     "next open or save of the message completes the save.")
+                          .arg(folder, FileSystem::LastErrorClause()),
+            MB_OK | MB_ICONERROR);
+    } else if (committed == FolderCommit::Result::NotDurable) {
+        AfxMessageBox(QStringLiteral("The message was written in \"%1\", but could not be made sure on the disk%2. "
+                                     "Save it again before the drive is removed or the computer is turned off.")
+                          .arg(folder, FileSystem::LastErrorClause()),
             MB_OK | MB_ICONERROR);
     }
-    return result == WriteResult::Written;
+    return committed == FolderCommit::Result::Done;
 }
 
 void CDravixDoc::OnFileSave()
 {
     if (m_views) m_views->EndPropertyEdit();
     // A message opened from anywhere but a message folder gets a folder of its own, as a new one does.
-    // A save that died in the folder is put right first, so the folder shows what it holds; one
-    // still running there is not waited for twice.
+    // The folder is held once, for putting right a save that died there (so the folder shows what
+    // it holds) and for the save itself.
     if (!m_filePath.isEmpty()) {
         const QString folder = FolderOf(m_filePath);
-        if (SettledFolder(folder).GetState() == SettledFolder::State::Busy) {
-            WarnSaveElsewhere(folder);
-            return;
-        }
-        if (IsMessageFolderFile(m_filePath)) {
-            if (!SaveMessageFolder(folder, true)) return;
-            m_filePath = folder + kMessageFileName;
+        std::optional<RecoveredFolder> held(std::in_place, folder);
+        if (held->GetState() != RecoveredFolder::State::Ready || IsMessageFolderFile(m_filePath)) {
+            if (!SaveMessageFolder(held, true)) return;
+            m_filePath = folder + MessageFileName();
             TakeFolderPictures(folder);
             return;
         }
@@ -471,12 +510,13 @@ void CDravixDoc::OnFileSave()
     const auto folder = AskMessageFolder();
     if (!folder) return;
     const bool created = MakeFolder(*folder);
-    if (!SaveMessageFolder(*folder, true)) {
+    std::optional<RecoveredFolder> held(std::in_place, *folder);
+    if (!SaveMessageFolder(held, true)) {
         if (created) FileSystem::RemoveEmptyFolder(*folder);
         return;
     }
-    SetFileTitleAndPath(kMessageFileName, *folder + kMessageFileName);
-    SetTitle(kMessageFileName);
+    SetFileTitleAndPath(MessageFileName(), *folder + MessageFileName());
+    SetTitle(MessageFileName());
     TakeFolderPictures(*folder);
 }
 
@@ -486,11 +526,12 @@ void CDravixDoc::OnFileSaveAs()
     const auto folder = AskMessageFolder();
     if (!folder) return;
     const bool created = MakeFolder(*folder);
-    if (!SaveMessageFolder(*folder, false)) {
+    std::optional<RecoveredFolder> held(std::in_place, *folder);
+    if (!SaveMessageFolder(held, false)) {
         if (created) FileSystem::RemoveEmptyFolder(*folder);
         return;
     }
-    SetTitle(kMessageFileName);
+    SetTitle(MessageFileName());
 }
 
 void CDravixDoc::OnFileOpen()
@@ -500,24 +541,26 @@ void CDravixDoc::OnFileOpen()
     if (!chosen || chosen->isEmpty()) return;
     // Held while the message and its images are read, so no save changes them meanwhile, and let go
     // before any message shows.
-    std::optional<SettledFolder> folder(std::in_place, FolderOf(*chosen));
-    if (folder->GetState() == SettledFolder::State::Busy) {
-        AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was left as it "
-                                     "was; open it again once that is done.")
-                          .arg(FolderOf(*chosen)),
-            MB_OK | MB_ICONWARNING);
+    std::optional<RecoveredFolder> folder(std::in_place, FolderOf(*chosen));
+    if (const RecoveredFolder::State state = folder->GetState(); state != RecoveredFolder::State::Ready) {
+        folder.reset();
+        WarnUnready(state, FolderOf(*chosen), QStringLiteral("opened"));
         return;
     }
-    const auto bytes = folder->GetState() == SettledFolder::State::Ready
-        ? FileSystem::ReadFile(*chosen, kMaxMessageFileBytes)
-        : std::nullopt;
+    // A save that died there and was just completed replaced a message file spelt in another case
+    // by the one it writes.
+    QString path = *chosen;
+    if (FileSystem::KindOf(path) == FileSystem::EntryKind::Missing
+        && path.mid(FolderOf(path).size()).compare(MessageFileName(), Qt::CaseInsensitive) == 0)
+        path = FolderOf(path) + MessageFileName();
+    const auto bytes = FileSystem::ReadFile(path, kMaxMessageFileBytes);
     // A save could not write it back, and the views would take long to show it.
     const int lines = bytes ? CountMessageLines(*bytes) : 0;
     if (lines > kMaxMessageLines) {
         folder.reset();
         AfxMessageBox(QStringLiteral("\"%1\" has %2 lines, more than the %3 a message file can hold. It was not "
                                      "opened; the message was left as it was.")
-                          .arg(*chosen)
+                          .arg(path)
                           .arg(lines)
                           .arg(kMaxMessageLines),
             MB_OK | MB_ICONERROR);
@@ -528,12 +571,12 @@ void CDravixDoc::OnFileOpen()
     if (content.objects.empty()) {
         folder.reset();
         AfxMessageBox(QStringLiteral("\"%1\" could not be read as a message file. The message was left as it was.")
-                          .arg(*chosen),
+                          .arg(path),
             MB_OK | MB_ICONERROR);
         return;
     }
-    const QString title = chosen->mid(FolderOf(*chosen).size());
-    SetFileTitleAndPath(title, *chosen);
+    const QString title = path.mid(FolderOf(path).size());
+    SetFileTitleAndPath(title, path);
     SetTitle(title);
     TakeMessageContent(std::move(content));
 }

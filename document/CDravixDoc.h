@@ -22,6 +22,8 @@ struct MessageFileContent;
 // The date-format presets of "Language.ini", filled by the document.
 extern std::vector<QString> g_dateFormats;
 
+class RecoveredFolder;
+
 // The one document: the message being edited, its side records, the object-type names,
 // the message file's name and path, and the texts of "Language.ini".
 class CDravixDoc : public CDocument, public ObjectRecords
@@ -79,8 +81,8 @@ public:
     // PictureTooLarge: a printer picture could not be made, though nothing failed to be written;
     // `unprinted` then names the object whose picture it was.
     enum class WriteResult { Written, TooManyLines, PictureTooLarge, Failed };
-    // Writes "1.VRX" at path, the digit strips and image copies into folder and "1.bin" beside
-    // "1.VRX"; puts the images last in the list.
+    // Writes "1.VRX" at path, the digit strips and image copies into folder (a save's staging
+    // folder, empty before) and "1.bin" beside "1.VRX"; puts the images last in the list.
     WriteResult WriteMessage(const QString& folder, const QString& path, QString* unprinted = nullptr);
     void OnFileSave();
     void OnFileSaveAs();
@@ -131,9 +133,9 @@ public:
 private:
     // The folder named in the save dialog; nothing when cancelled or refused (the operator is told).
     std::optional<QString> AskMessageFolder() const;
-    // Saves into a message folder all at once, cleaning it first when asked; tells the operator
-    // when it fails.
-    bool SaveMessageFolder(const QString& folder, bool clean);
+    // Saves into the held message folder all at once, cleaning it first when asked; lets the
+    // folder go, then tells the operator when it failed.
+    bool SaveMessageFolder(std::optional<RecoveredFolder>& held, bool clean);
     // A picture picked from elsewhere whose file is gone while the folder holds no copy of it: the
     // save would lose it.
     std::optional<ImgContent> LostPicture(const QString& folder) const;

@@ -1,7 +1,6 @@
 #include "ImageFileName.h"
 
 #include "AnsiCodePage.h"
-#include "CopyImageToFolder.h"
 #include "FileSystem.h"
 #include "MessageFolder.h"
 #include "MessageLineFormat.h"
@@ -76,7 +75,7 @@ public:
         }
         for (const QString& entry : m_entries) {
             if (entry.compare(candidate, Qt::CaseInsensitive) != 0) continue;
-            const QString path = PathInFolder(m_folder, entry);
+            const QString path = FileSystem::PathInFolder(m_folder, entry);
             if (FileSystem::KindOf(path) != FileSystem::EntryKind::File || !SameBytes(path, m_picked))
                 return std::nullopt;
             shared = shared.value_or(entry);
@@ -89,7 +88,7 @@ private:
     QString PictureOf(const ImgContent& image) const
     {
         if (!image.sourcePath.isEmpty()) return image.sourcePath;
-        return m_folder.isEmpty() ? QString() : PathInFolder(m_folder, image.fileName);
+        return m_folder.isEmpty() ? QString() : FileSystem::PathInFolder(m_folder, image.fileName);
     }
 
     const QString& m_picked;

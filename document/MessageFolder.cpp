@@ -2,7 +2,7 @@
 
 #include "FileSystem.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -12,9 +12,20 @@ bool HoldsFile(const QStringList& names, const QString& folder, QStringView want
 {
     for (const QString& name : names)
         if (name.compare(wanted, Qt::CaseInsensitive) == 0
-            && FileSystem::KindOf(folder + name) == FileSystem::EntryKind::File)
+            && FileSystem::KindOf(FileSystem::PathInFolder(folder, name)) == FileSystem::EntryKind::File)
             return true;
     return false;
+}
+
+// A digit strip: "v", one or more digits, ".bin".
+bool IsDigitStripName(QStringView name)
+{
+    constexpr QStringView end = u".bin";
+    if (name.size() <= end.size() + 1 || (name.front() != u'v' && name.front() != u'V')
+        || !name.endsWith(end, Qt::CaseInsensitive))
+        return false;
+    const QStringView digits = name.mid(1, name.size() - 1 - end.size());
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
@@ -22,6 +33,40 @@ bool HoldsFile(const QStringList& names, const QString& folder, QStringView want
 QString FolderOf(const QString& path)
 {
     return path.left(path.lastIndexOf(u'/') + 1);
+}
+
+const QString& MessageFileName()
+{
+    static const QString name = QStringLiteral("1.VRX");
+    return name;
+}
+
+const QString& PrinterFileName()
+{
+    static const QString name = QStringLiteral("1.bin");
+    return name;
+}
+
+bool IsMessageFileName(const QString& name)
+{
+    return name.size() > kExtension.size() && name.endsWith(kExtension, Qt::CaseInsensitive);
+}
+
+QString MessageFileIn(const QString& folder)
+{
+    QStringList names = FileSystem::ListFolder(folder).value_or(QStringList());
+    // One order on every disk, whatever order the folder lists them in.
+    names.sort();
+    QString found;
+    for (const QString& name : names) {
+        if (!IsMessageFileName(name)
+            || FileSystem::KindOf(FileSystem::PathInFolder(folder, name)) != FileSystem::EntryKind::File)
+            continue;
+        if (name == MessageFileName()) return name;
+        const bool saved = name.compare(MessageFileName(), Qt::CaseInsensitive) == 0;
+        if (found.isEmpty() || (saved && found.compare(MessageFileName(), Qt::CaseInsensitive) != 0)) found = name;
+    }
+    return found;
 }
 
 std::optional<QString> MessageFolderFor(const QString& chosenPath)
@@ -49,20 +94,28 @@ bool IsMessageFolder(const QString& folder)
 {
     if (!FileSystem::IsRealFolder(folder) || FileSystem::IsRoot(folder)) return false;
     const auto names = FileSystem::ListFolder(folder);
-    return names && HoldsFile(*names, folder, u"1.VRX") && HoldsFile(*names, folder, u"1.bin");
+    return names && MessageFileIn(folder).compare(MessageFileName(), Qt::CaseInsensitive) == 0
+        && HoldsFile(*names, folder, PrinterFileName());
 }
 
 bool IsMessageFolderFile(const QString& path)
 {
     const QString folder = FolderOf(path);
-    return path.mid(folder.size()).compare(u"1.VRX", Qt::CaseInsensitive) == 0 && IsMessageFolder(folder);
+    return path.mid(folder.size()).compare(MessageFileName(), Qt::CaseInsensitive) == 0 && IsMessageFolder(folder);
 }
 
 bool IsSavedFileName(const QString& name)
 {
-    static const QRegularExpression saved(QStringLiteral("^(1\\.vrx|1\\.bin|v[0-9]+\\.bin)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return saved.match(name).hasMatch();
+    return IsMessageFileName(name) || name.compare(PrinterFileName(), Qt::CaseInsensitive) == 0
+        || IsDigitStripName(name);
+}
+
+bool BelongsToMessage(const QString& name, const QString& messageFile, const QStringList& pictures)
+{
+    const QString printerFile
+        = messageFile.chopped(std::min(messageFile.size(), kExtension.size())) + QStringLiteral(".bin");
+    return IsSavedFileName(name) || (IsMessageFileName(messageFile) && name == printerFile)
+        || name.contains(u".bmp", Qt::CaseInsensitive) || pictures.contains(name);
 }
 
 bool FolderHasEntries(const QString& path)

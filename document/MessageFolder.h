@@ -1,15 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // A message is saved as a message folder holding "1.VRX", "1.bin", the digit strips and the copies
-// of its bitmaps. A save cleans that folder, so it must only ever act on a folder that is the
-// message's own. Folder paths here end with '/'.
+// of its bitmaps. A save replaces the files of that kind there, so it must only ever act on a
+// folder that is the message's own. Folder paths here end with '/'.
 
 // The folder part of a path, up to and including its last '/'.
 QString FolderOf(const QString& path);
+
+// The name a save gives the message file, and a copy gives it in its destination.
+const QString& MessageFileName();
+// The name of the printer file a save writes beside the message file.
+const QString& PrinterFileName();
+// True for the name of a message file: it ends in ".VRX", in any case.
+bool IsMessageFileName(const QString& name);
+// The name of the folder's message file, found the same way wherever one is looked for: of the
+// regular files directly in the folder, "1.VRX" (in that case, else in any other), else the first
+// by name whose name ends in ".VRX" in any case. Empty when the folder holds none or cannot be read.
+QString MessageFileIn(const QString& folder);
 
 // The message folder named by a file chosen in the save dialog: its last path element without a
 // ".VRX" extension in any case, beside it. Nothing when that yields no folder of the message's
@@ -17,15 +29,23 @@ QString FolderOf(const QString& path);
 // folder that is neither empty nor a message folder.
 std::optional<QString> MessageFolderFor(const QString& chosenPath);
 
-// A real folder (no link), not a drive's root, holding the "1.VRX" and "1.bin" of a saved message.
+// A real folder (no link), not a drive's root, whose message file is a "1.VRX" (in any case) with
+// a "1.bin" beside it, as a save leaves it.
 bool IsMessageFolder(const QString& folder);
 
 // True when the path is the "1.VRX" of a message folder.
 bool IsMessageFolderFile(const QString& path);
 
-// True for the name of a file that a save writes into the message folder, in any case: "1.VRX",
-// "1.bin" or a digit strip "v<n>.bin".
+// True for the name of a file of the kinds a save writes into the message folder, in any case: a
+// message file (".VRX"), "1.bin" or a digit strip "v<n>.bin". Only such files are removed without
+// asking when a save replaces a message.
 bool IsSavedFileName(const QString& name);
+
+// True for a file that belongs to the message of a message folder whose message file is named
+// messageFile: a file of the kinds a save writes, its printer file named after it (Label7.bin
+// beside Label7.VRX), a bitmap (a name holding ".bmp" in any case) or one of the pictures the
+// message names.
+bool BelongsToMessage(const QString& name, const QString& messageFile, const QStringList& pictures);
 
 // True for a real folder (no link) with at least one entry.
 bool FolderHasEntries(const QString& path);

@@ -1,6 +1,6 @@
 #include "ObjectDrawing.h"
 
-#include "CopyImageToFolder.h"
+#include "FileSystem.h"
 #include "MsgObjectType.h"
 
 #include <algorithm>
@@ -176,7 +176,7 @@ bool ObjectDrawing::LoadImageDots(ImgContent* image) const
     if (path.isEmpty()) {
         const QString folder = MessageFolder();
         if (folder.isEmpty()) return false;
-        path = PathInFolder(folder, image->fileName);
+        path = FileSystem::PathInFolder(folder, image->fileName);
     }
 
     CBitmap bitmap;

@@ -3,7 +3,6 @@
 #include "AtomicFile.h"
 #include "BarcodeModules.h"
 #include "CDC.h"
-#include "CopyImageToFolder.h"
 #include "FileSystem.h"
 #include "MsgObjectType.h"
 #include "ObjectDrawing.h"
@@ -241,7 +240,7 @@ bool ExportMessageBin(
 
 QString DigitStripPath(const QString& folder, int line)
 {
-    return PathInFolder(folder, QStringLiteral("v%1.bin").arg(line));
+    return FileSystem::PathInFolder(folder, QStringLiteral("v%1.bin").arg(line));
 }
 
 bool ExportVarBin(const QString& folder, MsgObject object, int line, const ObjectRecords& records)

@@ -48,7 +48,7 @@ int HalveBinFile(const QString& path);
 int ShrinkVarBinFile(const QString& path);
 
 // The two writers below write their file without flushing it: a save writes them into its
-// staging folder and flushes that as a whole (SaveTransaction).
+// staging folder and flushes that as a whole (FolderCommit).
 
 // "1.bin": the fixed content of the message (texts, the literal texts of date/time groups,
 // images, barcodes and shapes) rendered at scale 2 over messageLength units and halved.

@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr std::size_t kCopyChunk = 1 << 20;
 constexpr int kTemporaryNameAttempts = 100;
+const QString kTemporaryPrefix = QStringLiteral(".dravix-tmp-");
 
 // The file a write to the path replaces: a link is written through, so the link stays.
 std::string FinalPath(const QString& target)
 {
-    const std::filesystem::path path(target.toStdString());
+    const std::filesystem::path path(FileSystem::NativeName(target));
     std::error_code error;
     if (!std::filesystem::is_symlink(path, error)) return path.string();
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
@@ -37,7 +37,8 @@ public:
     {
         static std::atomic<unsigned> counter { 0 };
         for (int i = 0; i < kTemporaryNameAttempts && m_fd < 0; ++i) {
-            m_path = m_target + ".tmp-" + std::to_string(::getpid()) + '-' + std::to_string(counter++);
+            const QString name = kTemporaryPrefix + QString::number(::getpid()) + u'-' + QString::number(counter++);
+            m_path = Folder() + name.toStdString();
             m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_fd < 0 && errno != EEXIST) break;
         }
@@ -63,6 +64,7 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
 
     bool Write(const char* data, std::size_t size) { return FileSystem::WriteAll(m_fd, data, size); }
+    bool CopyFrom(FileSystem::ReadableFile& source) { return FileSystem::CopyContent(source, m_fd); }
 
     bool Commit()
     {
@@ -83,6 +85,13 @@ private:
     static constexpr int kNotOpened = -1;
     static constexpr int kClosed = -2;
 
+    // The target's folder, ending with '/', or nothing for a target in the current folder.
+    std::string Folder() const
+    {
+        const std::size_t slash = m_target.rfind('/');
+        return slash == std::string::npos ? std::string() : m_target.substr(0, slash + 1);
+    }
+
     std::string m_target;
     std::string m_path;
     int m_fd = kNotOpened;
@@ -90,6 +99,11 @@ private:
 };
 
 } // namespace
+
+bool IsTemporaryFileName(const QString& name)
+{
+    return name.startsWith(kTemporaryPrefix);
+}
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
@@ -104,11 +118,5 @@ bool CopyFileAtomically(const QString& from, const QString& to)
     FileSystem::ReadableFile source(from);
     if (!source.IsOpen()) return false;
     TemporaryFile target(to);
-    if (!target.IsOpen()) return false;
-    while (true) {
-        const auto chunk = source.Read(kCopyChunk);
-        if (!chunk) return false;
-        if (chunk->empty()) return target.Commit();
-        if (!target.Write(chunk->data(), chunk->size())) return false;
-    }
+    return target.IsOpen() && target.CopyFrom(source) && target.Commit();
 }

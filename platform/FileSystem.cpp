@@ -1,8 +1,6 @@
 #include "FileSystem.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,7 +23,65 @@ fs::path ToPath(QString path)
 {
     while (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
-    return fs::path(path.toStdString());
+    return fs::path(NativeName(path));
+}
+
+// Where the bytes that are no UTF-8 are carried in a name.
+constexpr char16_t kEscapedByte = 0xDC00;
+
+// The length of the well-formed UTF-8 sequence at the start of the bytes and its code point;
+// 0 when the bytes do not start with one (a stray byte, an overlong form, a surrogate, a cut end).
+std::size_t Utf8Sequence(std::string_view bytes, char32_t& code)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(i) & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+void AppendUtf8(std::string& bytes, char32_t code)
+{
+    if (code < 0x80) {
+        bytes += static_cast<char>(code);
+    } else if (code < 0x800) {
+        bytes += static_cast<char>(0xC0 | code >> 6);
+        bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        bytes += static_cast<char>(0xE0 | code >> 12);
+        bytes += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xF0 | code >> 18);
+        bytes += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+        bytes += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        bytes += static_cast<char>(0x80 | (code & 0x3F));
+    }
 }
 
 FileStamp StampFrom(const struct stat& status)
@@ -49,7 +105,60 @@ bool Failed(int code)
     return false;
 }
 
+// The failure a test injects into the step, or 0.
+int InjectedFailure(Step step, const QString& path)
+{
+    return FailureHook().Active()(step, path);
+}
+
 } // namespace
+
+std::string NativeName(const QString& name)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(name.size()));
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = name.at(i).unicode();
+        if (unit >= kEscapedByte + 0x80 && unit <= kEscapedByte + 0xFF) {
+            bytes += static_cast<char>(unit - kEscapedByte);
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            AppendUtf8(bytes, QChar::surrogateToUcs4(unit, name.at(i + 1).unicode()));
+            ++i;
+        } else {
+            // A lone surrogate that carries no byte has no UTF-8 form.
+            AppendUtf8(bytes, QChar::isSurrogate(unit) ? char32_t { QChar::ReplacementCharacter } : char32_t { unit });
+        }
+    }
+    return bytes;
+}
+
+QString NameFromNative(std::string_view bytes)
+{
+    QString name;
+    name.reserve(static_cast<qsizetype>(bytes.size()));
+    while (!bytes.empty()) {
+        char32_t code = 0;
+        std::size_t length = Utf8Sequence(bytes, code);
+        if (length == 0) {
+            code = kEscapedByte + static_cast<unsigned char>(bytes.front());
+            length = 1;
+        }
+        if (QChar::requiresSurrogates(code)) {
+            name += QChar(QChar::highSurrogate(code));
+            name += QChar(QChar::lowSurrogate(code));
+        } else {
+            name += QChar(static_cast<char16_t>(code));
+        }
+        bytes.remove_prefix(length);
+    }
+    return name;
+}
+
+ReplaceableHook<std::function<int(Step, const QString&)>>& FailureHook()
+{
+    static ReplaceableHook<std::function<int(Step, const QString&)>> hook([](Step, const QString&) { return 0; });
+    return hook;
+}
 
 int LastError()
 {
@@ -64,6 +173,11 @@ void SetLastError(int code)
 QString LastErrorText()
 {
     return t_lastError == 0 ? QString() : QString::fromLocal8Bit(std::strerror(t_lastError));
+}
+
+QString LastErrorClause()
+{
+    return t_lastError == 0 ? QString() : QStringLiteral(": ") + LastErrorText();
 }
 
 EntryKind KindOf(const QString& path)
@@ -84,6 +198,11 @@ EntryKind KindOf(const QString& path)
     default:
         return EntryKind::Other;
     }
+}
+
+QString PathInFolder(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
 bool IsRealFolder(const QString& path)
@@ -134,7 +253,7 @@ std::optional<QStringList> ListFolder(const QString& path)
     QStringList names;
     for (const fs::directory_iterator end; it != end; it.increment(error)) {
         if (error) return std::nullopt;
-        names.append(QString::fromStdString(it->path().filename().string()));
+        names.append(NameFromNative(it->path().filename().native()));
     }
     if (error) return std::nullopt;
     return names;
@@ -164,10 +283,22 @@ bool RemoveTree(const QString& path)
 
 bool Rename(const QString& from, const QString& to)
 {
+    if (const int injected = InjectedFailure(Step::Rename, from)) return Failed(injected);
     if (IsRealFolder(to)) return Failed(EISDIR);
-    std::error_code error;
-    fs::rename(ToPath(from), ToPath(to), error);
-    return !error || Failed(error.value());
+    return ::rename(ToPath(from).c_str(), ToPath(to).c_str()) == 0 || Failed(errno);
+}
+
+std::optional<unsigned> ModeOf(const QString& path)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::lstat(ToPath(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return static_cast<unsigned>(status.st_mode & 07777);
+}
+
+bool SetMode(const QString& path, unsigned mode)
+{
+    return ::chmod(ToPath(path).c_str(), static_cast<mode_t>(mode)) == 0 || Failed(errno);
 }
 
 ReadableFile::ReadableFile(const QString& path)
@@ -212,6 +343,12 @@ QString ReadableFile::Error() const
 {
     if (m_error == kNotRegular) return QStringLiteral("Not a regular file");
     return QString::fromLocal8Bit(std::strerror(m_error != 0 ? m_error : EIO));
+}
+
+int ReadableFile::ErrorCode() const
+{
+    if (m_error == kNotRegular) return EINVAL;
+    return m_error != 0 ? m_error : EIO;
 }
 
 std::optional<std::string> ReadableFile::Read(std::size_t count)
@@ -297,8 +434,29 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
+bool CopyContent(ReadableFile& source, int fd)
+{
+    constexpr std::size_t kChunk = 1 << 20;
+    while (true) {
+        const auto chunk = source.Read(kChunk);
+        if (!chunk) return Failed(EIO);
+        if (chunk->empty()) return true;
+        if (!WriteAll(fd, chunk->data(), chunk->size())) return false;
+    }
+}
+
+bool CopyToNewFile(const QString& from, const QString& to)
+{
+    ReadableFile source(from);
+    if (!source.IsOpen()) return Failed(source.ErrorCode());
+    const int fd = ::open(ToPath(to).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return Failed(errno);
+    return CloseAfter(fd, CopyContent(source, fd));
+}
+
 bool FlushFileSystem(const QString& path)
 {
+    if (const int injected = InjectedFailure(Step::Flush, path)) return Failed(injected);
     const int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Failed(errno);
     return CloseAfter(fd, ::syncfs(fd) == 0 || Failed(errno));
@@ -306,6 +464,7 @@ bool FlushFileSystem(const QString& path)
 
 bool FlushFolder(const QString& path)
 {
+    if (const int injected = InjectedFailure(Step::Flush, path)) return Failed(injected);
     const int fd = ::open(ToPath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Failed(errno);
     return CloseAfter(fd, ::fsync(fd) == 0 || Failed(errno));
@@ -315,21 +474,26 @@ QString CurrentFolder()
 {
     std::error_code error;
     const fs::path path = fs::current_path(error);
-    return error ? QString() : QString::fromStdString(path.string());
+    return error ? QString() : NameFromNative(path.native());
 }
 
 bool SetCurrentFolder(const QString& path)
 {
     std::error_code error;
-    fs::current_path(fs::path(path.toStdString()), error);
+    fs::current_path(ToPath(path), error);
     return !error;
 }
 
 bool IsWritableFolder(const QString& path)
 {
-    if (!QFileInfo(path).isDir()) return false;
-    QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".dravix-write-XXXXXX")));
-    return probe.open();
+    std::error_code error;
+    if (!fs::is_directory(ToPath(path), error)) return false;
+    std::string probe = (ToPath(path) / ".dravix-write-XXXXXX").native();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 QString HomeFolder()

@@ -1,21 +1,34 @@
 #pragma once
 
+#include "ReplaceableHook.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // File and folder operations on '/'-separated paths. None throws and none follows a symbolic
 // link unless it says so: a link is an entry of its own, removed or renamed as itself.
 namespace FileSystem {
 
+// A name as the disk holds it. The disk's names are bytes, mostly UTF-8; a byte that is no part
+// of UTF-8 (a name made on Windows in GBK, say) is carried as the code unit U+DC80 + its value, so
+// every name listed here names the same file when it goes back, and nothing is lost on the way.
+std::string NativeName(const QString& name);
+QString NameFromNative(std::string_view bytes);
+
 enum class EntryKind { Missing, File, Folder, Link, Other };
 
 // What stands at the path, the link itself for a symbolic link.
 EntryKind KindOf(const QString& path);
+
+// The folder joined with a name by one '/'.
+QString PathInFolder(const QString& folder, const QString& name);
 
 // True for a real folder (not a link to one).
 bool IsRealFolder(const QString& path);
@@ -34,6 +47,9 @@ int LastError();
 void SetLastError(int code);
 // The last error in the system's words ("No space left on device"); empty when there is none.
 QString LastErrorText();
+// The last error as the end of a sentence that says what failed (": No space left on device");
+// empty when there is none.
+QString LastErrorClause();
 
 // Creates one folder; true when it was created, false when it existed or could not be made.
 bool CreateFolder(const QString& path);
@@ -48,6 +64,17 @@ bool RemoveEmptyFolder(const QString& path);
 bool RemoveTree(const QString& path);
 // Renames within one file system, replacing a file (not a folder) of the new name.
 bool Rename(const QString& from, const QString& to);
+
+// The permission bits of the regular file at the path (no link followed); nothing for anything else.
+std::optional<unsigned> ModeOf(const QString& path);
+// Sets the permission bits of the file at the path.
+bool SetMode(const QString& path, unsigned mode);
+
+// The steps whose failure tests inject through FailureHook.
+enum class Step { Rename, Flush };
+// Asked before each rename and flush with the path it works on; an answer other than 0 makes the
+// step fail with that errno code, as a failing drive would. Answers 0 unless a test replaces it.
+ReplaceableHook<std::function<int(Step, const QString&)>>& FailureHook();
 
 // What tells one state of a regular file from another without reading it: which file stands
 // at the path, its size, and when its content and its entry last changed, to the nanosecond.
@@ -75,6 +102,8 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     // Why the file is not open, in the system's words.
     QString Error() const;
+    // Why the file is not open, as an errno code (EINVAL for what is no regular file).
+    int ErrorCode() const;
     // Taken when the file was opened.
     const FileStamp& Stamp() const { return m_stamp; }
     // The next bytes of the file, at most count of them; nothing when a read fails.
@@ -110,6 +139,13 @@ bool WriteAll(int fd, const char* data, std::size_t size);
 // Closes a file written or flushed; true when that work and the close went well. After failed
 // work the close is not checked, so the work's own reason stays the last error.
 bool CloseAfter(int fd, bool workedSoFar);
+
+// Copies the regular file `from` (a link followed) to a new file `to`; nothing may stand there
+// (EEXIST otherwise). No flush: for files staged for a commit, which flushes them all at once.
+bool CopyToNewFile(const QString& from, const QString& to);
+// Writes the rest of the source into the open file; false (the last error set) when a read or
+// write fails.
+bool CopyContent(ReadableFile& source, int fd);
 
 // Makes everything written so far to the file system that holds the path durable, in one flush
 // for all the files; false when the flush fails.

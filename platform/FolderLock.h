@@ -7,7 +7,8 @@
 
 // One holder of a folder at a time, across threads and programs: an advisory lock on the folder
 // itself, so no file of its own stands in the folder, and the system lets it go when the holding
-// process ends, however it ends.
+// process ends, however it ends. On a file system that takes no lock on a folder (as NFS may
+// not), the folder is held without one, and holders there do not exclude each other.
 class FolderLock
 {
 public:
@@ -29,6 +30,9 @@ public:
     static Waiting SetWaiting(Waiting waiting);
 
 private:
+    // Busy: try again.
+    State TryOnce(const QString& folder);
+
     int m_fd = -1;
     State m_state = State::Failed;
 };

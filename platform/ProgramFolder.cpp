@@ -1,5 +1,7 @@
 #include "ProgramFolder.h"
 
+#include "FileSystem.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -7,7 +9,7 @@ QString ProgramFilePath()
 {
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? QString() : QString::fromStdString(path.string());
+    return error ? QString() : FileSystem::NameFromNative(path.native());
 }
 
 QString ProgramFolder()

@@ -19,6 +19,8 @@ constexpr unsigned MB_YESNO = 0x4;
 constexpr unsigned MB_ICONERROR = 0x10;
 constexpr unsigned MB_ICONWARNING = 0x30;
 constexpr unsigned MB_ICONINFORMATION = 0x40;
+// The second button (No of Yes and No) is the default: Enter keeps what No keeps.
+constexpr unsigned MB_DEFBUTTON2 = 0x100;
 
 // Everything that asks the operator something. The editor installs a windowed implementation;
 // tests install a scripted one, so nothing ever blocks waiting for a person.

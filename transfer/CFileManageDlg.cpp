@@ -5,16 +5,19 @@
 #include "CMainFrame.h"
 #include "CWinApp.h"
 #include "Clock.h"
-#include "CopyImageToFolder.h"
+#include "CommitStaging.h"
 #include "FileSystem.h"
 #include "Icons.h"
 #include "MessageFileReader.h"
+#include "MessageFolder.h"
 #include "MessageFolderCopy.h"
 #include "WindowPlacement.h"
 
 namespace {
 
 const QString kSlotsFolder = QStringLiteral("MSG1");
+// So many names of a folder's files a message lists; the rest it counts.
+constexpr qsizetype kListedNames = 12;
 // Where the drag image's hot spot lies: the image hangs below and right of the cursor.
 constexpr CPoint kDragHotSpot(-10, -14);
 
@@ -31,6 +34,16 @@ const DialogText kTexts[] = {
     { "Btn_OK", { static_cast<UINT>(IDOK) } },
     { "Btn_CANCLE", { static_cast<UINT>(IDCANCEL) } },
 };
+
+// The names, one a line, the first few of a long list and how many more there are.
+QString NameList(const QStringList& names)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < names.size() && i < kListedNames; ++i)
+        lines.append(QStringLiteral("    ") + names[i]);
+    if (names.size() > kListedNames) lines.append(QStringLiteral("    and %1 more").arg(names.size() - kListedNames));
+    return lines.join(u'\n');
+}
 
 const NMHDR* Header(LPARAM lParam)
 {
@@ -88,7 +101,7 @@ bool CFileManageDlg::OnInitDialog()
     m_listDisk.SetImageList(&m_largeImages, LVSIL_NORMAL);
 
     if (!m_strDrive.isEmpty()) {
-        const QString slotsFolder = PathInFolder(m_strDrive, kSlotsFolder);
+        const QString slotsFolder = FileSystem::PathInFolder(m_strDrive, kSlotsFolder);
         if (!FolderExists(slotsFolder)) FileSystem::CreateFolder(slotsFolder);
         for (int i = 0; i < kSlotCount; ++i)
             m_listDisk.InsertItem(i, QString::asprintf("%03d", kFirstSlot + i), 0);
@@ -135,12 +148,12 @@ QString CFileManageDlg::WorkFolder() const
 
 QString CFileManageDlg::WorkEntryFolder(int item) const
 {
-    return PathInFolder(WorkFolder(), m_listLocal.GetItemText(item));
+    return FileSystem::PathInFolder(WorkFolder(), m_listLocal.GetItemText(item));
 }
 
 QString CFileManageDlg::SlotFolder(int item) const
 {
-    return PathInFolder(PathInFolder(m_strDrive, kSlotsFolder), m_listDisk.GetItemText(item));
+    return FileSystem::PathInFolder(FileSystem::PathInFolder(m_strDrive, kSlotsFolder), m_listDisk.GetItemText(item));
 }
 
 void CFileManageDlg::FillLocalList()
@@ -150,7 +163,7 @@ void CFileManageDlg::FillLocalList()
     names.sort();
     for (const QString& name : names) {
         // Hidden entries start with '.', as the staging folders of a save or copy do.
-        if (name.startsWith(u'.') || !FolderExists(PathInFolder(WorkFolder(), name))) continue;
+        if (name.startsWith(u'.') || !FolderExists(FileSystem::PathInFolder(WorkFolder(), name))) continue;
         m_listLocal.InsertItem(m_listLocal.GetItemCount(), name, 0);
     }
 }
@@ -377,8 +390,8 @@ void CFileManageDlg::Drop()
 {
     const bool toSlot = m_pDropWnd == &m_listDisk;
     m_destinationFolder = toSlot ? SlotFolder(m_nDropIndex) : WorkEntryFolder(m_nDropIndex);
-    const QString link
-        = LinkLeavingSlots(PathInFolder(m_strDrive, kSlotsFolder), toSlot ? m_destinationFolder : m_sourceFolder);
+    const QString link = LinkLeavingSlots(
+        FileSystem::PathInFolder(m_strDrive, kSlotsFolder), toSlot ? m_destinationFolder : m_sourceFolder);
     if (!link.isEmpty()) {
         MessageBox(QStringLiteral("\"%1\" is a link. A copy stays inside the drive's \"%2\" folder, so nothing was "
                                   "copied.")
@@ -386,7 +399,19 @@ void CFileManageDlg::Drop()
             GetWindowText(), MB_OK | MB_ICONWARNING);
         return;
     }
-    switch (CopyMessageFolder(m_sourceFolder, m_destinationFolder)) {
+    if (FindMessageFile(m_sourceFolder).isEmpty()) {
+        MessageBox(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \".VRX\" in any "
+                                  "case), so there is nothing to copy.")
+                       .arg(m_sourceFolder, MessageFileName()),
+            GetWindowText(), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const CopyDestination kind = toSlot ? CopyDestination::Slot : CopyDestination::WorkFolder;
+    QStringList removable;
+    if (!AskAboutDestination(kind, removable)) return;
+    FileSystem::SetLastError(0);
+    QStringList inTheWay;
+    switch (CopyMessageFolder(m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay)) {
     case CopyResult::Copied:
         // Both sides show the message just copied: the work entry and the slot of the copy.
         ShowFolder(toSlot ? m_sourceFolder : m_destinationFolder, true);
@@ -395,6 +420,8 @@ void CFileManageDlg::Drop()
         RepaintPreview(IDC_SLOT_PREVIEW);
         break;
     case CopyResult::NoMessage:
+        MessageBox(QStringLiteral("\"%1\" no longer holds a message file, so nothing was copied.").arg(m_sourceFolder),
+            GetWindowText(), MB_OK | MB_ICONWARNING);
         break;
     case CopyResult::SameFolder:
         MessageBox(QStringLiteral("\"%1\" is the folder the message comes from; it was not copied onto itself.")
@@ -408,9 +435,37 @@ void CFileManageDlg::Drop()
                        .arg(m_sourceFolder, m_destinationFolder),
             GetWindowText(), MB_OK | MB_ICONERROR);
         break;
+    case CopyResult::KeptFileInTheWay:
+        MessageBox(QStringLiteral("These files of \"%1\" are no part of a message and stay, but the copy brings "
+                                  "files of the same names:\n%2\nNothing was copied. Move them elsewhere, or let the "
+                                  "copy remove them, and copy again.")
+                       .arg(m_destinationFolder, NameList(inTheWay)),
+            GetWindowText(), MB_OK | MB_ICONWARNING);
+        break;
     case CopyResult::Failed:
-        MessageBox(QStringLiteral("The message could not be copied into \"%1\". The folder keeps what it held.")
-                       .arg(m_destinationFolder),
+        MessageBox(QStringLiteral("The message could not be copied into \"%1\"%2. The folder keeps what it held.")
+                       .arg(m_destinationFolder, FileSystem::LastErrorClause()),
+            GetWindowText(), MB_OK | MB_ICONERROR);
+        break;
+    case CopyResult::Blocked:
+        MessageBox(QStringLiteral("\"%1\" or \"%2\" holds what an earlier save or copy left in its folder \"%3\", "
+                                  "and that is not as one leaves it (a link, or a damaged record). Nothing was copied. "
+                                  "Look into that folder and remove it to go on.")
+                       .arg(m_sourceFolder, m_destinationFolder, CommitStaging::Name()),
+            GetWindowText(), MB_OK | MB_ICONERROR);
+        break;
+    case CopyResult::Unfinished:
+        MessageBox(QStringLiteral("\"%1\" or \"%2\" holds what an earlier save or copy left in its folder \"%3\", "
+                                  "and it could not be finished%4. Nothing was copied. Make sure both folders can be "
+                                  "written (a read-only drive, or a folder \"%3\" of another user, keeps it from "
+                                  "that), then copy again.")
+                       .arg(m_sourceFolder, m_destinationFolder, CommitStaging::Name(), FileSystem::LastErrorClause()),
+            GetWindowText(), MB_OK | MB_ICONERROR);
+        break;
+    case CopyResult::Interrupted:
+        MessageBox(QStringLiteral("The copy into \"%1\" was interrupted%2. Some files were already replaced; the "
+                                  "next copy into that folder completes the copy.")
+                       .arg(m_destinationFolder, FileSystem::LastErrorClause()),
             GetWindowText(), MB_OK | MB_ICONERROR);
         break;
     case CopyResult::Busy:
@@ -420,4 +475,32 @@ void CFileManageDlg::Drop()
             GetWindowText(), MB_OK | MB_ICONWARNING);
         break;
     }
+}
+
+bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& removable)
+{
+    FileSystem::SetLastError(0);
+    const auto found = SurveyDestination(m_destinationFolder, kind);
+    if (!found) {
+        MessageBox(QStringLiteral("\"%1\" could not be read%2, so nothing was copied.")
+                       .arg(m_destinationFolder, FileSystem::LastErrorClause()),
+            GetWindowText(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    // A copy replaces a message without asking, and nothing else.
+    if (!found->holdsMessage) {
+        return MessageBox(QStringLiteral("\"%1\" holds no message. Copy the message into it anyway? The files it holds "
+                                         "stay where they are.")
+                              .arg(m_destinationFolder),
+                   GetWindowText(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+            == IDYES;
+    }
+    if (found->others.isEmpty()) return true;
+    if (MessageBox(QStringLiteral("The copy replaces the message in \"%1\". These files there are no part of a "
+                                  "message:\n%2\nRemove them as well? No keeps them.")
+                       .arg(m_destinationFolder, NameList(found->others)),
+            GetWindowText(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+        == IDYES)
+        removable = found->others;
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "CImageList.h"
 #include "CListCtrl.h"
 #include "DiskListDlg.h"
+#include "MessageFolderCopy.h"
 #include "MessagePreview.h"
 #include "PreviewSurface.h"
 
@@ -128,6 +129,10 @@ private:
     void TrackDropItem(CPoint screen);
     void EndDragging();
     void Drop();
+    // Looks at the drop's destination and asks the operator what the copy may do there: to copy
+    // into a folder holding no message at all, and to remove the files beside a message that
+    // are no part of one (kept unless the operator says otherwise). False when nothing is to be copied.
+    bool AskAboutDestination(CopyDestination kind, QStringList& removable);
     void RepaintPreview(UINT surfaceId);
     void PaintPreview(CWnd* surface, CDC& dc);
 

@@ -4,7 +4,6 @@
 #include "CDravixDoc.h"
 #include "CMainFrame.h"
 #include "CWinApp.h"
-#include "CopyImageToFolder.h"
 #include "Drives.h"
 #include "FileSystem.h"
 #include "MessageFolderCopy.h"
@@ -20,7 +19,7 @@ bool CFileManageDlg::EmptyFolder(const QString& folder)
     if (!files) return false;
     bool emptied = true;
     for (const QString& name : *files)
-        emptied = FileSystem::RemoveFile(PathInFolder(folder, name)) && emptied;
+        emptied = FileSystem::RemoveFile(FileSystem::PathInFolder(folder, name)) && emptied;
     return emptied;
 }
 

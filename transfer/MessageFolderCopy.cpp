@@ -1,63 +1,135 @@
 #include "MessageFolderCopy.h"
 
 #include "AtomicFile.h"
-#include "CopyImageToFolder.h"
 #include "FileSystem.h"
-#include "SaveTransaction.h"
-#include "SettledFolder.h"
+#include "FolderCommit.h"
+#include "MessageFileReader.h"
+#include "MessageFolder.h"
+#include "RecoveredFolder.h"
 
+#include <cerrno>
 #include <utility>
 #include <vector>
 
 namespace {
 
-const QString kMessageMark = QStringLiteral(".VRX");
-const QString kMessageFileName = QStringLiteral("1.VRX");
-const QString kPrinterFileName = QStringLiteral("1.bin");
-
-// A message file's name ends in ".VRX"; a name that only holds it ("label.VRX.bmp") is some
-// other file of the message.
-QString MessageFileName(const QStringList& files)
-{
-    if (files.contains(kMessageFileName)) return kMessageFileName;
-    for (const QString& name : files)
-        if (name.endsWith(kMessageMark)) return name;
-    return QString();
-}
-
 // Which source file goes under which name: the message file and its printer image under the
 // names the printer looks for, every other file under its own name.
 std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, const QString& messageFile)
 {
-    const QString printerFile = messageFile.chopped(kMessageMark.size()) + QStringLiteral(".bin");
-    std::vector<std::pair<QString, QString>> plan { { messageFile, kMessageFileName } };
-    if (files.contains(printerFile)) plan.emplace_back(printerFile, kPrinterFileName);
+    const QString printerFile = messageFile.chopped(QStringView(u".VRX").size()) + QStringLiteral(".bin");
+    std::vector<std::pair<QString, QString>> plan { { messageFile, MessageFileName() } };
+    if (files.contains(printerFile)) plan.emplace_back(printerFile, PrinterFileName());
+    // A temporary file that a killed write left is no file of the message.
     for (const QString& name : files)
-        if (name != messageFile && name != printerFile) plan.emplace_back(name, name);
+        if (name != messageFile && name != printerFile && !IsTemporaryFileName(name)) plan.emplace_back(name, name);
     return plan;
 }
 
-CopyResult CopyInto(
-    const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
+// The names of the pictures the folder's message file names.
+QStringList PicturesOf(const QString& folder, const QString& messageFile)
 {
-    SaveTransaction transaction(destination + u'/');
-    switch (transaction.Begin()) {
-    case SettledFolder::State::Ready:
-        break;
-    case SettledFolder::State::Busy:
+    QStringList pictures;
+    if (messageFile.isEmpty()) return pictures;
+    const auto bytes = FileSystem::ReadFile(FileSystem::PathInFolder(folder, messageFile), kMaxMessageFileBytes);
+    if (!bytes) return pictures;
+    for (const ImgContent& image : ReadMessageText(*bytes).images)
+        pictures.append(image.fileName);
+    return pictures;
+}
+
+// What becomes of the files a copy finds in its destination.
+struct DestinationPlan
+{
+    bool holdsMessage = false;
+    QStringList removals;
+    QStringList kept;
+};
+
+std::optional<DestinationPlan> PlanDestination(
+    const QString& destination, CopyDestination kind, const QStringList& removable)
+{
+    DestinationPlan plan;
+    plan.holdsMessage = kind == CopyDestination::Slot;
+    if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing) return plan;
+    const auto files = FolderFileNames(destination);
+    if (!files) return std::nullopt;
+    const QString messageFile = MessageFileIn(destination);
+    plan.holdsMessage = plan.holdsMessage || !messageFile.isEmpty();
+    const QStringList pictures = PicturesOf(destination, messageFile);
+    for (const QString& name : *files) {
+        // What a killed write of ours left goes with any commit; the operator need not hear of it.
+        if (IsTemporaryFileName(name)) continue;
+        const bool ofTheMessage = plan.holdsMessage && BelongsToMessage(name, messageFile, pictures);
+        (ofTheMessage || removable.contains(name) ? plan.removals : plan.kept).append(name);
+    }
+    return plan;
+}
+
+// The kept files that a file of the copy would replace: of the same name, or of a name the
+// destination's disk takes for the same (on a drive that ignores case).
+QStringList KeptInTheWay(
+    const QString& destination, const QStringList& kept, const std::vector<std::pair<QString, QString>>& plan)
+{
+    QStringList inTheWay;
+    for (const QString& name : kept)
+        for (const auto& arriving : plan) {
+            const QString& to = arriving.second;
+            if (to == name
+                || (to.compare(name, Qt::CaseInsensitive) == 0
+                    && FileSystem::IsSameEntry(
+                        FileSystem::PathInFolder(destination, to), FileSystem::PathInFolder(destination, name)))) {
+                inTheWay.append(name);
+                break;
+            }
+        }
+    return inTheWay;
+}
+
+CopyResult Unready(RecoveredFolder::State state)
+{
+    switch (state) {
+    case RecoveredFolder::State::Busy:
         return CopyResult::Busy;
-    case SettledFolder::State::Failed:
+    case RecoveredFolder::State::Blocked:
+        return CopyResult::Blocked;
+    case RecoveredFolder::State::Unfinished:
+        return CopyResult::Unfinished;
+    default:
         return CopyResult::Failed;
     }
-    if (!transaction.DeleteEveryFile()) return CopyResult::Failed;
-    for (const auto& [from, to] : CopyPlan(files, messageFile)) {
-        const QString staged = transaction.StagingFolder() + to;
+}
+
+CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, const QStringList& files,
+    const QString& messageFile, CopyDestination kind, const QStringList& removable, QStringList* inTheWay)
+{
+    // Looked at again while the folder is held: what the operator was asked about may have changed.
+    const auto destinationPlan = PlanDestination(destination.Path(), kind, removable);
+    if (!destinationPlan) return CopyResult::Failed;
+    const auto plan = CopyPlan(files, messageFile);
+    const QStringList blocking = KeptInTheWay(destination.Path(), destinationPlan->kept, plan);
+    if (!blocking.isEmpty()) {
+        if (inTheWay) *inTheWay = blocking;
+        return CopyResult::KeptFileInTheWay;
+    }
+    FolderCommit commit(destination, MessageFileName());
+    if (!commit.Begin()) return CopyResult::Failed;
+    for (const QString& name : destinationPlan->removals)
+        commit.Remove(name);
+    for (const auto& [from, to] : plan) {
         // A second file under a name already taken (a stale "1.bin" beside Label7.bin, or names
         // that differ only in case on a drive that ignores case) would replace the first one.
-        if (FileSystem::KindOf(staged) != FileSystem::EntryKind::Missing) return CopyResult::NameTaken;
-        if (!CopyFileAtomically(PathInFolder(source, from), staged)) return CopyResult::Failed;
+        if (!FileSystem::CopyToNewFile(FileSystem::PathInFolder(source, from), commit.StagingFolder() + to))
+            return FileSystem::LastError() == EEXIST ? CopyResult::NameTaken : CopyResult::Failed;
     }
-    return transaction.Commit() ? CopyResult::Copied : CopyResult::Failed;
+    switch (commit.Commit()) {
+    case FolderCommit::Result::Done:
+        return CopyResult::Copied;
+    case FolderCommit::Result::Unchanged:
+        return CopyResult::Failed;
+    default:
+        return CopyResult::Interrupted;
+    }
 }
 
 } // namespace
@@ -70,32 +142,44 @@ std::optional<QStringList> FolderFileNames(const QString& folder)
     // Links, pipes and the like count as files: one that cannot be copied fails the copy instead
     // of being left out unseen.
     for (const QString& name : *names)
-        if (!FileSystem::IsRealFolder(PathInFolder(folder, name))) files.append(name);
+        if (!FileSystem::IsRealFolder(FileSystem::PathInFolder(folder, name))) files.append(name);
     files.sort();
     return files;
 }
 
 QString FindMessageFile(const QString& folder)
 {
-    const QString name = MessageFileName(FolderFileNames(folder).value_or(QStringList()));
-    return name.isEmpty() ? QString() : PathInFolder(folder, name);
+    const QString name = MessageFileIn(folder);
+    return name.isEmpty() ? QString() : FileSystem::PathInFolder(folder, name);
 }
 
-CopyResult CopyMessageFolder(const QString& source, const QString& destination)
+std::optional<DestinationFiles> SurveyDestination(const QString& destination, CopyDestination kind)
+{
+    const auto plan = PlanDestination(destination, kind, {});
+    if (!plan) return std::nullopt;
+    return DestinationFiles { plan->holdsMessage, plan->kept };
+}
+
+CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
+    const QStringList& removable, QStringList* inTheWay)
 {
     // The source is read only while no save runs in it, and after one that died there was put right.
-    const SettledFolder held(source + u'/');
-    if (held.GetState() == SettledFolder::State::Busy) return CopyResult::Busy;
+    const RecoveredFolder from(source + u'/');
+    if (from.GetState() == RecoveredFolder::State::Busy) return CopyResult::Busy;
     const QStringList files = FolderFileNames(source).value_or(QStringList());
-    const QString messageFile = MessageFileName(files);
+    const QString messageFile = MessageFileIn(source);
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
-    if (held.GetState() != SettledFolder::State::Ready) return CopyResult::Failed;
+    if (from.GetState() != RecoveredFolder::State::Ready) return Unready(from.GetState());
     const bool created = FileSystem::CreateFolder(destination);
     if (!FileSystem::IsRealFolder(destination)) return CopyResult::Failed;
-    const CopyResult result = CopyInto(source, destination, files, messageFile);
-    // A slot made for this copy goes again, so a failed copy leaves no trace.
-    if (result != CopyResult::Copied && created) FileSystem::RemoveTree(destination);
+    const RecoveredFolder to(destination + u'/');
+    if (to.GetState() != RecoveredFolder::State::Ready) return Unready(to.GetState());
+    const CopyResult result = CopyInto(source, to, files, messageFile, kind, removable, inTheWay);
+    // A folder made for this copy goes again, so a failed copy leaves no trace; it is let go only
+    // afterwards, and kept when another copy filled it first.
+    if (result != CopyResult::Copied && result != CopyResult::Interrupted && created)
+        FileSystem::RemoveEmptyFolder(destination);
     return result;
 }
 
@@ -104,7 +188,7 @@ QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot)
     for (const QString& folder : { slotsFolder, slot })
         if (FileSystem::KindOf(folder) == FileSystem::EntryKind::Link) return folder;
     for (const QString& name : FileSystem::ListFolder(slot).value_or(QStringList())) {
-        const QString path = PathInFolder(slot, name);
+        const QString path = FileSystem::PathInFolder(slot, name);
         if (FileSystem::KindOf(path) == FileSystem::EntryKind::Link) return path;
     }
     return QString();

@@ -12,9 +12,23 @@
 // when the folder cannot be read.
 std::optional<QStringList> FolderFileNames(const QString& folder);
 
-// The folder's message file: its "1.VRX", else the first file by name whose name ends in ".VRX"
-// (with case); empty when the folder has none.
+// The path of the folder's message file, found as everywhere else; empty when the folder has none.
 QString FindMessageFile(const QString& folder);
+
+// Where a copy goes: a slot of a drive, or a folder of the work folder.
+enum class CopyDestination { Slot, WorkFolder };
+
+// The files a copy finds in its destination.
+struct DestinationFiles
+{
+    // A slot, or a folder that holds a message: the files of its message go without asking.
+    bool holdsMessage = false;
+    // The files that are no part of a message (in a folder holding none, every file): they stay
+    // unless the operator lets them go.
+    QStringList others;
+};
+// Nothing when the destination cannot be read; a missing destination holds nothing.
+std::optional<DestinationFiles> SurveyDestination(const QString& destination, CopyDestination kind);
 
 enum class CopyResult
 {
@@ -29,15 +43,31 @@ enum class CopyResult
     Busy,
     // Two files would arrive under one name, so one of them would be lost: nothing was copied.
     NameTaken,
+    // A file of the copy would replace a file of the destination that stays: nothing was copied.
+    KeptFileInTheWay,
+    // What an earlier save or copy left in the source or the destination is not as one leaves it
+    // (a link, a damaged record): nothing was touched.
+    Blocked,
+    // What an earlier save or copy left in the source or the destination could not be finished
+    // (a rename, flush or removal failed): nothing more was touched.
+    Unfinished,
+    // Some files of the destination were replaced and the rest could not be, or the drive could not
+    // be made sure of them: the next copy into it or open of it completes the copy.
+    Interrupted,
 };
 
 // Copies a message into a folder, made when missing: the message file arrives as "1.VRX",
 // the printer image named after it (Label7.bin beside Label7.VRX) as "1.bin", every other file
-// (digit strips, images, further message files) under its own name; sub-folders stay behind.
-// The files are staged first and replace every file of the destination only once all are
-// copied; the destination's sub-folders stay. Both folders are held while the copy runs, so no
-// save changes them meanwhile.
-CopyResult CopyMessageFolder(const QString& source, const QString& destination);
+// (digit strips, images, further message files) under its own name; sub-folders and temporary
+// files that a killed write left stay behind.
+// The files are staged first and come in only once all are copied. What the destination held
+// goes with them: the files of its message (when it holds one, as SurveyDestination says) and
+// those of its other files named in removable; every other file, and every sub-folder, stays.
+// inTheWay, when given, gets the names of the files that stay where a file of the copy must go.
+// Both folders are held while the copy runs, so no save changes them meanwhile; a destination
+// made for the copy goes again while it is held when the copy fails and nothing else came into it.
+CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
+    const QStringList& removable = {}, QStringList* inTheWay = nullptr);
 
 // The first of the slots folder ("MSG1"), the slot and the slot's entries that is a link, or
 // empty when none is. A copy to or from a slot follows no link, so that it neither writes nor

@@ -1,4 +1,5 @@
 #include "EditorApp.h"
+#include "FolderFiles.h"
 
 #include "../platform/QtPrinting.h"
 #include "CommandIds.h"
@@ -49,29 +50,6 @@ std::string DotsOf(const ImgContent& image)
         for (int x = 0; x < image.rows->Width(); ++x)
             dots += image.rows->At(x, y) ? '#' : '.';
     return dots;
-}
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A file as its size and a hash of its bytes, so a difference reads short.
-std::string Fingerprint(const QString& path)
-{
-    if (!QFileInfo(path).isFile()) return "<no file>";
-    const QByteArray bytes = Bytes(path);
-    return std::to_string(bytes.size()) + " bytes #" + std::to_string(qHash(bytes));
-}
-
-// Every entry of a folder, its files by their fingerprints.
-std::map<std::string, std::string> Snapshot(const QString& folder)
-{
-    std::map<std::string, std::string> entries;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-        entries[entry.fileName().toStdString()] = entry.isFile() ? Fingerprint(entry.filePath()) : "<folder>";
-    return entries;
 }
 
 constexpr int kLogoSeed = 1;
@@ -128,7 +106,7 @@ protected:
         Command(ID_FILE_SAVE);
         WritePicture(folder + QStringLiteral("/photo.bmp"), kPhotoSeed);
         ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("/v3.bin")));
-        ASSERT_EQ(Snapshot(folder).size(), 5u);
+        ASSERT_EQ(Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint).size(), 5u);
     }
 
     EditorApp editor;
@@ -167,14 +145,14 @@ TEST_F(PickedPicture, TheCopyTakesNoFilesPlaceAndReadsBackAsItselfAfterSaveAndRe
     SaveStartingMessage();
     std::map<QString, QByteArray> start;
     for (const QString& entry : QDir(folder).entryList(QDir::Files))
-        start[entry] = Bytes(folder + u'/' + entry);
+        start[entry] = ReadBytes(folder + u'/' + entry);
     const QString other = work.filePath(QStringLiteral("other"));
     for (const PickedName& name : kPickedNames) {
         SCOPED_TRACE(name.picked);
         Open(folder + QStringLiteral("/1.VRX"));
         const QString picked = other + u'/' + QString::fromUtf8(name.picked);
         WritePicture(picked, kPickedSeed);
-        const auto before = Snapshot(folder);
+        const auto before = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
 
         const ImgContent image = Pick(picked);
         const QString stored = QString::fromUtf8(name.stored);
@@ -182,13 +160,13 @@ TEST_F(PickedPicture, TheCopyTakesNoFilesPlaceAndReadsBackAsItselfAfterSaveAndRe
         EXPECT_EQ(doc().Objects().back().charCount, static_cast<std::uint32_t>(stored.size()));
         EXPECT_EQ(DotsOf(image), DotsOfSeed(kPickedSeed));
         // The pick writes nothing; the save brings the copy.
-        EXPECT_EQ(Snapshot(folder), before);
+        EXPECT_EQ(Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint), before);
 
         Command(ID_FILE_SAVE);
-        const auto saved = Snapshot(folder);
+        const auto saved = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
         EXPECT_EQ(saved.at("logo.bmp"), before.at("logo.bmp"));
         EXPECT_EQ(saved.at("photo.bmp"), before.at("photo.bmp"));
-        EXPECT_EQ(saved.at(name.stored), Fingerprint(picked));
+        EXPECT_EQ(saved.at(name.stored), Fingerprint((picked).toStdString()));
         const std::string printed = saved.at("1.bin");
 
         Open(folder + QStringLiteral("/1.VRX"));
@@ -196,7 +174,7 @@ TEST_F(PickedPicture, TheCopyTakesNoFilesPlaceAndReadsBackAsItselfAfterSaveAndRe
             { name.stored, DotsOfSeed(kPickedSeed) } };
         EXPECT_EQ(PictureDots(), dots);
         Command(ID_FILE_SAVE);
-        EXPECT_EQ(Fingerprint(folder + QStringLiteral("/1.bin")), printed);
+        EXPECT_EQ(Fingerprint((folder + QStringLiteral("/1.bin")).toStdString()), printed);
 
         // The next case starts from the folder as it was.
         ASSERT_TRUE(QDir(folder).removeRecursively());
@@ -213,9 +191,9 @@ TEST_F(PickedPicture, TheCopyTakesNoFilesPlaceAndReadsBackAsItselfAfterSaveAndRe
 TEST_F(PickedPicture, TheSameFilePickedTwiceSharesOneCopy)
 {
     SaveStartingMessage();
-    const auto before = Snapshot(folder);
+    const auto before = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
     EXPECT_EQ(Pick(logo).fileName, QStringLiteral("logo.bmp"));
-    EXPECT_EQ(Snapshot(folder), before);
+    EXPECT_EQ(Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint), before);
     Command(ID_FILE_SAVE);
     Open(folder + QStringLiteral("/1.VRX"));
     int pictures = 0;
@@ -238,8 +216,8 @@ TEST_F(PickedPicture, TwoPicturesOfOneNameFromTwoFoldersStayTwo)
     EXPECT_EQ(Pick(second).fileName, QStringLiteral("logo-2.bmp"));
     SaveAs(work.filePath(QStringLiteral("two.VRX")));
     const QString saved = work.filePath(QStringLiteral("two"));
-    EXPECT_EQ(Fingerprint(saved + QStringLiteral("/logo.bmp")), Fingerprint(first));
-    EXPECT_EQ(Fingerprint(saved + QStringLiteral("/logo-2.bmp")), Fingerprint(second));
+    EXPECT_EQ(Fingerprint((saved + QStringLiteral("/logo.bmp")).toStdString()), Fingerprint((first).toStdString()));
+    EXPECT_EQ(Fingerprint((saved + QStringLiteral("/logo-2.bmp")).toStdString()), Fingerprint((second).toStdString()));
 
     Open(saved + QStringLiteral("/1.VRX"));
     const std::map<std::string, std::string> dots { { "logo.bmp", DotsOfSeed(kLogoSeed) },
@@ -265,7 +243,7 @@ TEST_F(PickedPicture, APictureTheFolderCannotTakeStillShowsAndSaveAsKeepsIt)
     const QString readOnly = volume + QStringLiteral("/msg");
     ASSERT_TRUE(QFileInfo::exists(readOnly + QStringLiteral("/1.bin")));
     ASSERT_EQ(mount("dravix-test", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
-    const auto before = Snapshot(readOnly);
+    const auto before = Snapshot(readOnly.toStdString(), {}, FileDetail::Fingerprint);
 
     WritePicture(logo, kLogoSeed);
     const ImgContent image = Pick(logo);
@@ -276,18 +254,18 @@ TEST_F(PickedPicture, APictureTheFolderCannotTakeStillShowsAndSaveAsKeepsIt)
     // The folder refuses the save as a whole; Save As elsewhere prints and copies the picture.
     Command(ID_FILE_SAVE);
     EXPECT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(Snapshot(readOnly), before);
+    EXPECT_EQ(Snapshot(readOnly.toStdString(), {}, FileDetail::Fingerprint), before);
     SaveAs(work.filePath(QStringLiteral("elsewhere.VRX")));
     EXPECT_EQ(prompts.messages.size(), 1u);
     const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
-    EXPECT_EQ(Fingerprint(elsewhere + QStringLiteral("/logo.bmp")), Fingerprint(logo));
-    const std::string printed = Fingerprint(elsewhere + QStringLiteral("/1.bin"));
+    EXPECT_EQ(Fingerprint((elsewhere + QStringLiteral("/logo.bmp")).toStdString()), Fingerprint((logo).toStdString()));
+    const std::string printed = Fingerprint((elsewhere + QStringLiteral("/1.bin")).toStdString());
 
     // Reopened from its copy, the picture prints the same: the first "1.bin" had its ink.
     Open(elsewhere + QStringLiteral("/1.VRX"));
     EXPECT_EQ(PictureDots(), (std::map<std::string, std::string> { { "logo.bmp", DotsOfSeed(kLogoSeed) } }));
     Command(ID_FILE_SAVE);
-    EXPECT_EQ(Fingerprint(elsewhere + QStringLiteral("/1.bin")), printed);
+    EXPECT_EQ(Fingerprint((elsewhere + QStringLiteral("/1.bin")).toStdString()), printed);
     EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
@@ -295,7 +273,7 @@ TEST_F(PickedPicture, APictureTheFolderCannotTakeStillShowsAndSaveAsKeepsIt)
 TEST_F(PickedPicture, AFileThatIsNoBitmapIsRefusedByName)
 {
     SaveStartingMessage();
-    QByteArray cut = Bytes(logo);
+    QByteArray cut = ReadBytes(logo);
     cut.chop(3);
     const struct
     {
@@ -314,7 +292,7 @@ TEST_F(PickedPicture, AFileThatIsNoBitmapIsRefusedByName)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(c.bytes), c.bytes.size());
         file.close();
-        const auto before = Snapshot(folder);
+        const auto before = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
         const std::size_t objects = doc().Objects().size();
         const std::size_t images = doc().ImageRecords().size();
         prompts.messages.clear();
@@ -327,7 +305,7 @@ TEST_F(PickedPicture, AFileThatIsNoBitmapIsRefusedByName)
         EXPECT_TRUE(prompts.messages[0].text.contains(picked)) << prompts.messages[0].text.toStdString();
         EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("could not be read as a bitmap")));
         Command(ID_FILE_SAVE);
-        EXPECT_EQ(Snapshot(folder), before);
+        EXPECT_EQ(Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint), before);
         Command(ID_TOOL_SELECT);
     }
 }
@@ -349,10 +327,10 @@ TEST_F(PickedPicture, TheSamePictureInAnotherCaseSharesTheFoldersFile)
         SCOPED_TRACE(c.picked);
         const QString picked = work.filePath(QStringLiteral("other/") + QString::fromLatin1(c.picked));
         WritePicture(picked, c.seed);
-        const auto before = Snapshot(folder);
+        const auto before = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
         EXPECT_EQ(Pick(picked).fileName, QString::fromLatin1(c.stored));
         Command(ID_FILE_SAVE);
-        const auto saved = Snapshot(folder);
+        const auto saved = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
         EXPECT_EQ(saved.size(), before.size());
         EXPECT_EQ(saved.at(c.stored), before.at(c.stored));
     }
@@ -368,7 +346,7 @@ TEST_F(PickedPicture, TheSamePictureInAnotherCaseSharesTheFoldersFile)
 TEST_F(PickedPicture, TheSaveNamesAPictureTheFolderHasNotSeen)
 {
     SaveStartingMessage();
-    const auto start = Snapshot(folder);
+    const auto start = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
     const QString picked = work.filePath(QStringLiteral("other/logo.bmp"));
     WritePicture(picked, kPickedSeed);
     for (const UINT command : { ID_FILE_SAVE, ID_FILE_SAVE_AS }) {
@@ -379,10 +357,10 @@ TEST_F(PickedPicture, TheSaveNamesAPictureTheFolderHasNotSeen)
         Command(command);
         EXPECT_EQ(doc().ImageRecords().back().fileName, QStringLiteral("logo-2.bmp"));
         EXPECT_EQ(doc().Objects().back().charCount, 10u);
-        const auto saved = Snapshot(folder);
+        const auto saved = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
         EXPECT_EQ(saved.at("logo.bmp"), start.at("logo.bmp"));
         EXPECT_EQ(saved.at("photo.bmp"), start.at("photo.bmp"));
-        EXPECT_EQ(saved.at("logo-2.bmp"), Fingerprint(picked));
+        EXPECT_EQ(saved.at("logo-2.bmp"), Fingerprint((picked).toStdString()));
 
         Open(folder + QStringLiteral("/1.VRX"));
         EXPECT_EQ(PictureDots(), (std::map<std::string, std::string> { { "logo-2.bmp", DotsOfSeed(kPickedSeed) } }));
@@ -400,11 +378,11 @@ TEST_F(PickedPicture, APickedFileGoneBeforeTheSaveIsNamedAndTheSavedCopyIsKept)
     WritePicture(picked, kPickedSeed);
     Pick(picked);
     ASSERT_TRUE(QFile::remove(picked));
-    const auto before = Snapshot(folder);
+    const auto before = Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint);
     Command(ID_FILE_SAVE);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.contains(picked)) << prompts.messages[0].text.toStdString();
-    EXPECT_EQ(Snapshot(folder), before);
+    EXPECT_EQ(Snapshot(folder.toStdString(), {}, FileDetail::Fingerprint), before);
 
     Command(ID_DELETE_SELECTED);
     prompts.messages.clear();
@@ -413,12 +391,12 @@ TEST_F(PickedPicture, APickedFileGoneBeforeTheSaveIsNamedAndTheSavedCopyIsKept)
     Command(ID_FILE_SAVE);
     EXPECT_TRUE(prompts.messages.empty());
     const QString copy = folder + QStringLiteral("/gone.bmp");
-    const std::string saved = Fingerprint(copy);
-    EXPECT_EQ(saved, Fingerprint(picked));
+    const std::string saved = Fingerprint((copy).toStdString());
+    EXPECT_EQ(saved, Fingerprint((picked).toStdString()));
     ASSERT_TRUE(QFile::remove(picked));
     WritePicture(picked, kPhotoSeed);
     Command(ID_FILE_SAVE);
-    EXPECT_EQ(Fingerprint(copy), saved);
+    EXPECT_EQ(Fingerprint((copy).toStdString()), saved);
     EXPECT_EQ(DotsOf(doc().ImageRecords().back()), DotsOfSeed(kPickedSeed));
 }
 

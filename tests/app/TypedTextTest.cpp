@@ -1,4 +1,5 @@
 #include "EditorApp.h"
+#include "FolderFiles.h"
 
 #include "../platform/QtPrinting.h"
 #include "CGridCtrl.h"
@@ -6,18 +7,11 @@
 #include "MsgObjectType.h"
 #include "ScriptedPrompts.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct TypedText
 {
@@ -101,13 +95,13 @@ TEST_F(TypedTexts, KeepOnlyWhatTheCodePageHoldsFromTheEditOn)
         prompts.fileAnswers.push_back(work.filePath(QStringLiteral("case%1.VRX").arg(++n)));
         Command(ID_FILE_SAVE);
         const QString folder = work.filePath(QStringLiteral("case%1/").arg(n));
-        const QByteArray printed = Bytes(folder + QStringLiteral("1.bin"));
+        const QByteArray printed = ReadBytes(folder + QStringLiteral("1.bin"));
         ASSERT_FALSE(printed.isEmpty());
         prompts.fileAnswers.push_back(folder + QStringLiteral("1.VRX"));
         Command(ID_FILE_OPEN);
         EXPECT_EQ(Texts(), kept);
         Command(ID_FILE_SAVE);
-        EXPECT_EQ(Bytes(folder + QStringLiteral("1.bin")), printed);
+        EXPECT_EQ(ReadBytes(folder + QStringLiteral("1.bin")), printed);
         EXPECT_EQ(prompts.messages.size(), 4u);
     }
 }
@@ -143,7 +137,7 @@ TEST_F(TypedTexts, CharactersWhoseBytesHoldTheFieldSeparatorAreNamedAndKeptAsSav
 
     prompts.fileAnswers.push_back(work.filePath(QStringLiteral("caret.VRX")));
     Command(ID_FILE_SAVE);
-    EXPECT_TRUE(Bytes(work.filePath(QStringLiteral("caret/1.VRX"))).contains("^\x88\x44\x95\xF8???\r\n"));
+    EXPECT_TRUE(ReadBytes(work.filePath(QStringLiteral("caret/1.VRX"))).contains("^\x88\x44\x95\xF8???\r\n"));
     prompts.fileAnswers.push_back(work.filePath(QStringLiteral("caret/1.VRX")));
     Command(ID_FILE_OPEN);
     EXPECT_EQ(Texts().value(1), kept);

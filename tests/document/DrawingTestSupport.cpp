@@ -1,6 +1,5 @@
 #include "DrawingTestSupport.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -83,14 +82,3 @@ QByteArray BitmapRow(const std::vector<COLORREF>& pixels)
     return bytes;
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}

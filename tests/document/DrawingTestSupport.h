@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDC.h"
+#include "FolderFiles.h"
 #include "MsgObject.h"
 #include "ObjectRecords.h"
 #include "WhiteCanvas.h"
@@ -38,5 +39,3 @@ std::shared_ptr<const DotRows> DotsFrom(const std::vector<const char*>& picture)
 
 // A bottom-up 24-bit .bmp file of one row of pixels.
 QByteArray BitmapRow(const std::vector<COLORREF>& pixels);
-void WriteBytes(const QString& path, const QByteArray& bytes);
-QByteArray ReadBytes(const QString& path);

@@ -1,4 +1,5 @@
 #include "CDravixDoc.h"
+#include "FolderFiles.h"
 #include "GoldenMessage.h"
 #include "ScriptedPrompts.h"
 
@@ -23,28 +24,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Get(const fs::path& path)
+// Every entry below root, its files as fingerprints, so a failure reads short.
+std::map<std::string, std::string> Fingerprints(const fs::path& root)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Every entry below root: a file as its size and a hash of its bytes, so a failure reads short.
-std::map<std::string, std::string> Snapshot(const fs::path& root)
-{
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string bytes = entry.is_regular_file() ? Get(entry.path()) : std::string();
-        entries[fs::relative(entry.path(), root).string()] = entry.is_regular_file()
-            ? std::to_string(bytes.size()) + " bytes #" + std::to_string(std::hash<std::string> {}(bytes))
-            : "<folder>";
-    }
-    return entries;
-}
-
-QString Q(const fs::path& path)
-{
-    return QString::fromStdString(path.string());
+    return Snapshot(root, {}, FileDetail::Fingerprint);
 }
 
 // Writes past `bytes` into any one file fail as they would on a full disk, with a short write
@@ -100,7 +83,7 @@ public:
         prompts.fileAnswers.push_back(elsewhere.filePath(QStringLiteral("msg.VRX")));
         doc.OnFileSaveAs();
         EXPECT_TRUE(prompts.messages.empty());
-        return Snapshot(fs::path(elsewhere.path().toStdString()) / "msg");
+        return Fingerprints(fs::path(elsewhere.path().toStdString()) / "msg");
     }
 
     // One save: either it worked, said nothing and wrote every file whole, or it said so once,
@@ -110,9 +93,9 @@ public:
     {
         prompts.messages.clear();
         doc.OnFileSave();
-        const auto after = Snapshot(folder.parent_path());
+        const auto after = Fingerprints(folder.parent_path());
         if (prompts.messages.empty()) {
-            EXPECT_EQ(Snapshot(folder), expected);
+            EXPECT_EQ(Fingerprints(folder), expected);
             return true;
         }
         EXPECT_EQ(prompts.messages.size(), 1u);
@@ -134,7 +117,7 @@ TEST_F(FullVolumeSave, AWriteCutShortAnywhereFailsTheWholeSave)
     const fs::path work(dir.path().toStdString());
     const fs::path folder = work / "msg";
     SetUpMessage(folder);
-    const auto before = Snapshot(work);
+    const auto before = Fingerprints(work);
 
     for (std::uintmax_t limit = 0; limit < largestFile; limit += 53) {
         SCOPED_TRACE(limit);
@@ -161,7 +144,7 @@ TEST_F(FullVolumeSave, SaveOntoAFillingVolumeIsAllOrNothing)
         &volume, [](const fs::path* mounted) { umount2(mounted->c_str(), MNT_DETACH); });
     const fs::path folder = volume / "msg";
     SetUpMessage(folder);
-    const auto before = Snapshot(volume);
+    const auto before = Fingerprints(volume);
 
     struct statvfs info {};
     ASSERT_EQ(statvfs(volume.c_str(), &info), 0);
@@ -175,7 +158,7 @@ TEST_F(FullVolumeSave, SaveOntoAFillingVolumeIsAllOrNothing)
         }
         const bool saved = SaveIsAllOrNothing(folder, [&] {
             auto expected = before;
-            expected["filler"] = Snapshot(volume).at("filler");
+            expected["filler"] = Fingerprints(volume).at("filler");
             return expected;
         }(), QStringLiteral("No space left on device"));
         fs::remove(volume / "filler");

@@ -1,16 +1,18 @@
 #include "CDravixDoc.h"
 #include "CommitRecord.h"
+#include "FileSystem.h"
 #include "FolderFiles.h"
 #include "FolderLock.h"
-#include "SaveStaging.h"
-#include "SaveTransaction.h"
+#include "RecoveredFolder.h"
 #include "ScriptedPrompts.h"
+#include "StagedSave.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -36,10 +38,10 @@ std::string Fixture(const char* name)
 }
 
 // The folder before the save: a message (root "msg") with two strips, a text file, a bitmap and a
-// sub-folder.
-Files OldMessage()
+// sub-folder; its message file under the name given.
+Files OldMessage(const char* messageFile = "1.VRX")
 {
-    return { { "1.VRX", Fixture("default_message.VRX") }, { "1.bin", "old picture" }, { "v1.bin", "old strip 1" },
+    return { { messageFile, Fixture("default_message.VRX") }, { "1.bin", "old picture" }, { "v1.bin", "old strip 1" },
         { "v2.bin", "old strip 2" }, { "notes.txt", "notes" }, { "logo.bmp", "logo" }, { "sub", "<folder>" },
         { "sub/a.txt", "a" } };
 }
@@ -51,12 +53,14 @@ Files NewFiles()
         { "v3.bin", "new strip 3" } };
 }
 
-// The folder after the save: its clean-up keeps the bitmap and the sub-folder.
+// The folder after the save: its clean-up removes only files of the kinds a save writes.
 Files NewMessage()
 {
     Files files = NewFiles();
     files["logo.bmp"] = "logo";
+    files["notes.txt"] = "notes";
     files["sub"] = "<folder>";
+    files["sub/a.txt"] = "a";
     return files;
 }
 
@@ -72,22 +76,8 @@ void Lay(const fs::path& folder, const Files& files)
 // One save of the files with the clean-up, as the document's Save runs it.
 bool Save(const fs::path& folder, const Files& files)
 {
-    SaveTransaction save(Q(folder) + u'/');
-    if (save.Begin() != SettledFolder::State::Ready) return false;
-    for (const auto& [name, bytes] : files)
-        Put(fs::path(save.StagingFolder().toStdString()) / name, bytes);
-    return save.DeleteNonBitmapFiles({}) && save.Commit();
+    return StagedSave(folder, files) == FolderCommit::Result::Done;
 }
-
-// The commit steps go to the hook while this lives.
-class StepHook
-{
-public:
-    explicit StepHook(std::function<void(CommitStep)> hook) { CommitStepHook().Replace(std::move(hook)); }
-    ~StepHook() { CommitStepHook().Replace(nullptr); }
-    StepHook(const StepHook&) = delete;
-    StepHook& operator=(const StepHook&) = delete;
-};
 
 const char* StepName(CommitStep step)
 {
@@ -113,16 +103,16 @@ class InterruptedSave : public ::testing::Test
 public:
     InterruptedSave() : root(m_dir.path().toStdString()), folder(root / "msg") { Lay(folder, OldMessage()); }
 
-    // Saves the new files, keeping a copy of the folder as a kill after each step would leave it
-    // (the lock goes with the process); the copies are root/1, root/2, ...
-    std::vector<CommitStep> SaveKeepingEachStep()
+    // Saves the new files into the folder, keeping a copy of it as a kill after each step would
+    // leave it (the lock goes with the process); the copies are root/<tag>1, root/<tag>2, ...
+    std::vector<CommitStep> SaveKeepingEachStep(const fs::path& into, const std::string& tag = {})
     {
         std::vector<CommitStep> steps;
-        const StepHook keep([&](CommitStep step) {
+        const HookGuard keep(CommitStepHook(), [&](CommitStep step) {
             steps.push_back(step);
-            fs::copy(folder, root / std::to_string(steps.size()), fs::copy_options::recursive);
+            fs::copy(into, root / (tag + std::to_string(steps.size())), fs::copy_options::recursive);
         });
-        EXPECT_TRUE(Save(folder, NewFiles()));
+        EXPECT_TRUE(Save(into, NewFiles()));
         return steps;
     }
 
@@ -133,41 +123,48 @@ public:
 
 TEST_F(InterruptedSave, TheNextOpenOrSaveFindsTheOldMessageOrTheNewOneWhole)
 {
-    const std::vector<CommitStep> steps = SaveKeepingEachStep();
-    ASSERT_EQ(Snapshot(folder), NewMessage());
-    bool recorded = false;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(std::to_string(i + 1) + ": killed after " + StepName(steps[i]));
-        // Once the record is on disk the commit goes through; before, it never happened.
-        recorded = recorded || steps[i] == CommitStep::RecordWritten;
-        const Files expected = recorded ? NewMessage() : OldMessage();
-        const fs::path left = root / std::to_string(i + 1);
-        // The message file is replaced in one rename, so File Open always finds one to choose.
-        EXPECT_TRUE(fs::is_regular_file(left / "1.VRX"));
-        if (i % 2 == 0) {
-            ScriptedPrompts prompts;
-            CDravixDoc doc;
-            prompts.fileAnswers.push_back(Q(left / "1.VRX"));
-            doc.OnFileOpen();
-            EXPECT_TRUE(prompts.messages.empty());
-            EXPECT_EQ(doc.GetMsgObject(0).text, recorded ? "demo" : "msg");
-            EXPECT_EQ(Snapshot(left), expected);
-        } else {
-            SaveTransaction next(Q(left) + u'/');
-            EXPECT_EQ(next.Begin(), SettledFolder::State::Ready);
-            EXPECT_EQ(Snapshot(left, left / SaveStaging::Name().toStdString()), expected);
+    // The old message file under the name a save gives it, and under another case of it.
+    for (const char* oldName : { "1.VRX", "1.vrx" }) {
+        SCOPED_TRACE(oldName);
+        const fs::path into = root / (std::string("from ") + oldName);
+        Lay(into, OldMessage(oldName));
+        const std::vector<CommitStep> steps = SaveKeepingEachStep(into, oldName);
+        ASSERT_EQ(Snapshot(into), NewMessage());
+        bool recorded = false;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(std::to_string(i + 1) + ": killed after " + StepName(steps[i]));
+            // Once the record is on disk the commit goes through; before, it never happened.
+            recorded = recorded || steps[i] == CommitStep::RecordWritten;
+            const Files expected = recorded ? NewMessage() : OldMessage(oldName);
+            const fs::path left = root / (oldName + std::to_string(i + 1));
+            // A message file stands at every moment, so File Open always finds one to choose.
+            const fs::path messageFile = fs::is_regular_file(left / "1.VRX") ? left / "1.VRX" : left / "1.vrx";
+            ASSERT_TRUE(fs::is_regular_file(messageFile));
+            if (i % 2 == 0) {
+                ScriptedPrompts prompts;
+                CDravixDoc doc;
+                prompts.fileAnswers.push_back(Q(messageFile));
+                doc.OnFileOpen();
+                EXPECT_TRUE(prompts.messages.empty());
+                EXPECT_EQ(doc.GetMsgObject(0).text, recorded ? "demo" : "msg");
+                EXPECT_EQ(Snapshot(left), expected);
+            } else {
+                const RecoveredFolder next(Q(left) + u'/');
+                EXPECT_EQ(next.GetState(), RecoveredFolder::State::Ready);
+                EXPECT_EQ(Snapshot(left), expected);
+            }
         }
+        EXPECT_GT(steps.size(), 10u);
     }
-    EXPECT_GT(steps.size(), 10u);
 }
 
 TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
 {
     // A kill in the middle of the renames, its record then damaged or forged.
-    std::vector<CommitStep> steps = SaveKeepingEachStep();
+    std::vector<CommitStep> steps = SaveKeepingEachStep(folder);
     const auto middle = std::find(steps.begin(), steps.end(), CommitStep::MovedAside) - steps.begin() + 2;
     const fs::path left = root / std::to_string(middle);
-    const fs::path record = left / SaveStaging::Name().toStdString() / "record";
+    const fs::path record = left / CommitStaging::Name().toStdString() / "record";
     const std::string written = Get(record);
     Put(root / "outside.txt", "outside");
     const struct
@@ -176,11 +173,25 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         std::function<void()> damage;
     } cases[] = {
         { "cut short", [&] { Put(record, written.substr(0, written.size() - 4)); } },
-        { "a path out of the folder", [&] { WriteCommitRecord(Q(record), { { "../outside.txt" }, {} }); } },
-        { "an absolute path", [&] { WriteCommitRecord(Q(record), { { Q(root / "outside.txt") }, {} }); } },
+        { "a path out of the folder", [&] { WriteCommitRecord(Q(record), { { "../outside.txt" }, {}, {} }); } },
+        { "an absolute path", [&] { WriteCommitRecord(Q(record), { { Q(root / "outside.txt") }, {}, {} }); } },
         { "a path into the staging folder",
-            [&] { WriteCommitRecord(Q(record), { { SaveStaging::Name() + "/record" }, {} }); } },
-        { "a staged file in a sub-folder", [&] { WriteCommitRecord(Q(record), { {}, { "sub/a.txt" } }); } },
+            [&] { WriteCommitRecord(Q(record), { { CommitStaging::Name() + "/record" }, {}, {} }); } },
+        { "a staged file in a sub-folder", [&] { WriteCommitRecord(Q(record), { {}, { "sub/a.txt" }, {} }); } },
+        { "a folder aside a link out of the folder, and a completion that fails",
+            [&] {
+                WriteCommitRecord(Q(record), { { "sub/secret.txt" }, { "zzz" }, {} });
+                Put(root / "outside" / "secret.txt", "secret");
+                const fs::path aside = record.parent_path() / "aside";
+                fs::remove_all(aside / "sub");
+                fs::create_directory_symlink(root / "outside", aside / "sub");
+                fs::create_directories(record.parent_path() / "new" / "zzz");
+            } },
+        { "a folder of the message folder a link out of it",
+            [&] {
+                fs::remove_all(left / "sub");
+                fs::create_directory_symlink(root / "outside", left / "sub");
+            } },
         { "the staged files' folder a link out of the folder",
             [&] {
                 Put(record, written);
@@ -198,29 +209,31 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         CDravixDoc doc;
         prompts.fileAnswers.push_back(Q(left / "1.VRX"));
         doc.OnFileOpen();
-        EXPECT_EQ(prompts.messages.size(), 1u);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.contains(Q(left))) << prompts.messages[0].text.toStdString();
         EXPECT_EQ(Snapshot(root), before);
     }
 }
 
-TEST_F(InterruptedSave, AStagedLinkNeverComesIn)
+TEST_F(InterruptedSave, AStagedLinkIsRefusedAndNothingMoves)
 {
     // A kill in the middle of the renames, a staged file then swapped for a link out of the folder.
-    std::vector<CommitStep> steps = SaveKeepingEachStep();
+    std::vector<CommitStep> steps = SaveKeepingEachStep(folder);
     const auto middle = std::find(steps.begin(), steps.end(), CommitStep::MovedAside) - steps.begin() + 2;
     const fs::path left = root / std::to_string(middle);
-    const fs::path staged = left / SaveStaging::Name().toStdString() / "new" / "1.VRX";
+    const fs::path staged = left / CommitStaging::Name().toStdString() / "new" / "1.VRX";
     Put(root / "outside.VRX", Fixture("golden_message.VRX"));
     fs::remove(staged);
     fs::create_symlink(root / "outside.VRX", staged);
 
+    const auto before = Snapshot(root);
     ScriptedPrompts prompts;
     CDravixDoc doc;
     prompts.fileAnswers.push_back(Q(left / "1.VRX"));
     doc.OnFileOpen();
-    EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_EQ(doc.GetMsgObject(0).text, "msg");
-    EXPECT_EQ(Snapshot(left), OldMessage());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(Q(left))) << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(Snapshot(root), before);
 }
 
 TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
@@ -233,7 +246,7 @@ TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
     const auto mainThread = std::this_thread::get_id();
     std::promise<void> staged;
     std::atomic<bool> paused { false };
-    const StepHook pause([&](CommitStep step) {
+    const HookGuard pause(CommitStepHook(), [&](CommitStep step) {
         if (step != CommitStep::StagedFilesFlushed || std::this_thread::get_id() == mainThread || paused.exchange(true))
             return;
         staged.set_value();
@@ -245,7 +258,9 @@ TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
     EXPECT_TRUE(firstSaved.get());
     Files expected = second;
     expected["logo.bmp"] = "logo";
+    expected["notes.txt"] = "notes";
     expected["sub"] = "<folder>";
+    expected["sub/a.txt"] = "a";
     EXPECT_EQ(Snapshot(folder), expected);
 }
 
@@ -259,7 +274,7 @@ TEST_F(InterruptedSave, NoMessageShowsWhileTheFolderIsHeld)
     doc.OnFileOpen();
     ASSERT_TRUE(prompts.messages.empty());
     // A record that is no record of a commit fails the save and the next open.
-    Put(folder / SaveStaging::Name().toStdString() / "record", "damaged");
+    Put(folder / CommitStaging::Name().toStdString() / "record", "damaged");
     doc.OnFileSave();
     prompts.fileAnswers.push_back(Q(folder / "1.VRX"));
     doc.OnFileOpen();
@@ -274,8 +289,8 @@ TEST_F(InterruptedSave, AHundredKilledSavesDoNotBlockTheNext)
         fs::create_directory(folder / (".saving-" + std::to_string(i)));
     int killed = 0;
     for (int i = 0; i < 100; ++i) {
-        // Killed while staging (0), or after one of the first steps of the commit.
-        const int killAfter = i % 5;
+        // Killed after one of the first steps of the commit (the first: staged, nothing recorded).
+        const int killAfter = i % 5 + 1;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -283,12 +298,10 @@ TEST_F(InterruptedSave, AHundredKilledSavesDoNotBlockTheNext)
             CommitStepHook().Replace([&](CommitStep) {
                 if (++reached == killAfter) std::raise(SIGKILL);
             });
-            SaveTransaction save(Q(folder) + u'/');
-            if (save.Begin() != SettledFolder::State::Ready) _exit(1);
-            for (const auto& [name, bytes] : NewFiles())
-                Put(fs::path(save.StagingFolder().toStdString()) / name, bytes + std::to_string(i));
-            if (killAfter == 0) std::raise(SIGKILL);
-            _exit(save.DeleteNonBitmapFiles({}) && save.Commit() ? 0 : 1);
+            Files files = NewFiles();
+            for (auto& [name, bytes] : files)
+                bytes += std::to_string(i);
+            _exit(Save(folder, files) ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -301,6 +314,133 @@ TEST_F(InterruptedSave, AHundredKilledSavesDoNotBlockTheNext)
     for (int i = 1; i <= 100; ++i)
         expected[".saving-" + std::to_string(i)] = "<folder>";
     EXPECT_EQ(Snapshot(folder), expected);
+}
+
+} // namespace
+
+namespace {
+
+// The folder as the document's Save leaves it when nothing fails: the old message opened and saved.
+Files SavedAsIs(const fs::path& folder)
+{
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(Q(folder / "1.VRX"));
+    doc.OnFileOpen();
+    doc.OnFileSave();
+    EXPECT_TRUE(prompts.messages.empty());
+    return Snapshot(folder);
+}
+
+TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
+{
+    Lay(root / "twin", OldMessage());
+    const Files saved = SavedAsIs(root / "twin");
+    const struct
+    {
+        const char* what;
+        FileSystem::Step step;
+        // Which calls of the step fail, counted from 1.
+        std::function<bool(int)> fails;
+        const char* told;
+        // The folder holds the saved message once it is opened again; else it held the old one throughout.
+        bool completedByTheNextOpen;
+    } cases[] = {
+        { "the first rename", FileSystem::Step::Rename, [](int call) { return call == 1; }, "left as they were",
+            false },
+        { "a later rename, the files put back", FileSystem::Step::Rename, [](int call) { return call == 3; },
+            "left as they were", false },
+        { "a later rename, and putting back", FileSystem::Step::Rename, [](int call) { return call >= 3; },
+            "was interrupted: Read-only file system. Some files were already replaced; the next open or save of "
+            "the message completes the save.",
+            true },
+        { "the flush of the staged files", FileSystem::Step::Flush, [](int call) { return call == 1; },
+            "left as they were", false },
+        { "the flush after the renames", FileSystem::Step::Flush, [](int call) { return call == 3; },
+            "could not be made sure on the disk: Read-only file system", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path into = root / c.what;
+        Lay(into, OldMessage());
+        ScriptedPrompts prompts;
+        CDravixDoc doc;
+        prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+        doc.OnFileOpen();
+        {
+            int calls = 0;
+            const HookGuard failing(FileSystem::FailureHook(), [&](FileSystem::Step step, const QString&) {
+                return step == c.step && c.fails(++calls) ? EROFS : 0;
+            });
+            doc.OnFileSave();
+        }
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const QString& told = prompts.messages[0].text;
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+        if (!c.completedByTheNextOpen) {
+            EXPECT_EQ(Snapshot(into), OldMessage());
+        }
+        prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+        doc.OnFileOpen();
+        EXPECT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(Snapshot(into), c.completedByTheNextOpen ? saved : OldMessage());
+    }
+}
+
+// A save cut off half way on a drive that then refuses every rename: the next open cannot finish
+// it, changes nothing more and says what is left where and what to do; once the drive takes
+// renames again, the open completes the save.
+TEST_F(InterruptedSave, AnOpenThatCannotFinishALeftSaveSaysWhatAndWhere)
+{
+    const fs::path into = root / "stuck";
+    Lay(into, OldMessage());
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+    doc.OnFileOpen();
+    int calls = 0;
+    const HookGuard failing(FileSystem::FailureHook(), [&](FileSystem::Step step, const QString&) {
+        return step == FileSystem::Step::Rename && ++calls >= 3 ? EROFS : 0;
+    });
+    doc.OnFileSave();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    const auto halfDone = Snapshot(into);
+
+    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+    doc.OnFileOpen();
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    const QString& told = prompts.messages[1].text;
+    EXPECT_TRUE(told.contains(Q(into))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\".dravix-save\", and it could not be finished: Read-only file system")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Make sure the folder can be written"))) << told.toStdString();
+    EXPECT_EQ(Snapshot(into), halfDone);
+
+    FileSystem::FailureHook().Replace(nullptr);
+    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+    doc.OnFileOpen();
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(Snapshot(into).count(".dravix-save"), 0u);
+}
+
+TEST_F(InterruptedSave, ReplacedFilesKeepTheirPermissionsAndKilledWritesLeaveNothing)
+{
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; };
+    using fs::perms;
+    Lay(root / "twin", OldMessage("1.vrx"));
+    fs::permissions(root / "twin" / "1.vrx", perms::owner_read | perms::owner_write);
+    const perms shared = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write;
+    fs::permissions(root / "twin" / "1.bin", shared);
+    // What a write killed midway leaves: a temporary file of the atomic writer.
+    Put(root / "twin" / ".dravix-tmp-99999-0", std::string(1000, 'x'));
+    Put(root / "fresh", "");
+
+    ASSERT_TRUE(Save(root / "twin", NewFiles()));
+    EXPECT_EQ(Snapshot(root / "twin"), NewMessage());
+    EXPECT_EQ(mode(root / "twin" / "1.VRX"), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(mode(root / "twin" / "1.bin"), shared);
+    // A file that replaces none gets the permissions of any new file.
+    EXPECT_EQ(mode(root / "twin" / "v3.bin"), mode(root / "fresh"));
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST(ComposeMessage, LaysOutTheGoldenMessageWithoutTouchingTheRecords)
     EXPECT_EQ(Ids(doc.Objects()), Ids(before));
 }
 
-TEST_F(MessageFileTest, SecondSaveCleansTheFolderAndWritesTheSameFiles)
+TEST_F(MessageFileTest, SecondSaveRemovesAStaleStripAndWritesTheSameFiles)
 {
     FillGoldenMessage(doc, FixturePath(QStringLiteral("logo.bmp")));
     SaveAs(QStringLiteral("golden"));
@@ -114,10 +114,9 @@ TEST_F(MessageFileTest, SecondSaveCleansTheFolderAndWritesTheSameFiles)
     std::map<QString, std::string> first;
     for (const QString& name : folder.entryList(QDir::Files))
         first[name] = FileBytes(folder.filePath(name));
-    for (const char* stale : { "notes.txt", "v99.bin" }) {
-        QFile file(folder.filePath(QString::fromLatin1(stale)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    QFile stale(folder.filePath(QStringLiteral("v99.bin")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
 
     doc.OnFileSave();
     std::map<QString, std::string> second;
@@ -141,7 +140,11 @@ TEST_F(MessageFileTest, FolderWhereAStripMustGoFailsTheSaveAndKeepsTheOldFiles)
     doc.SetMsgObject(text);
 
     doc.OnFileSave();
-    EXPECT_EQ(prompts.messages.size(), 1u);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    // The operator hears what stands in the way, where, and what to do.
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("\"v4.bin\", which is no file")));
+    EXPECT_TRUE(prompts.messages[0].text.contains(folder.path()));
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("Move or rename")));
     EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("1.VRX"))), oldMessage);
     EXPECT_FALSE(folder.exists(QStringLiteral("v6.bin")));
     EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("v4.bin/kept.bmp"))).exists());

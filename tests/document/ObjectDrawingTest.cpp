@@ -1,4 +1,4 @@
-#include "CopyImageToFolder.h"
+#include "StageImageInFolder.h"
 #include "DrawingTestSupport.h"
 #include "MsgObjectType.h"
 #include "ObjectDrawing.h"
@@ -327,7 +327,7 @@ TEST(ObjectDrawing, AFailedReadLeavesTheRecordAsItWas)
     EXPECT_EQ(image, before);
 }
 
-TEST(CopyImageToFolder, CopiesIntoTheFolderAndRefusesEverythingElse)
+TEST(StageImageInFolder, CopiesIntoTheFolderAndRefusesEverythingElse)
 {
     QTemporaryDir root;
     const QString source = root.filePath(QStringLiteral("logo.bmp"));
@@ -338,26 +338,28 @@ TEST(CopyImageToFolder, CopiesIntoTheFolderAndRefusesEverythingElse)
     ImgContent image;
     image.sourcePath = source;
     image.fileName = QStringLiteral("logo.bmp");
-    EXPECT_TRUE(CopyImageToFolder(folder, image));
+    EXPECT_TRUE(StageImageInFolder(folder, image));
     EXPECT_EQ(ReadBytes(folder + QStringLiteral("/logo.bmp")), QByteArray("picture"));
+    // A name already taken is never replaced, not even by the file itself.
     WriteBytes(source, QByteArray("newer"));
-    EXPECT_TRUE(CopyImageToFolder(folder + QStringLiteral("/"), image));
-    EXPECT_EQ(ReadBytes(folder + QStringLiteral("/logo.bmp")), QByteArray("newer"));
-
-    EXPECT_FALSE(CopyImageToFolder(QString(), image));
+    EXPECT_FALSE(StageImageInFolder(folder + QStringLiteral("/"), image));
     ImgContent self = image;
     self.sourcePath = folder + QStringLiteral("/logo.bmp");
-    EXPECT_FALSE(CopyImageToFolder(folder, self));
-    EXPECT_EQ(ReadBytes(self.sourcePath), QByteArray("newer"));
+    EXPECT_FALSE(StageImageInFolder(folder, self));
+    EXPECT_EQ(ReadBytes(self.sourcePath), QByteArray("picture"));
+
+    EXPECT_FALSE(StageImageInFolder(QString(), image));
     for (const char* name : { "../escape.bmp", "..", "", "sub/x.bmp", "taken.bmp", "1.VRX", "1.BIN", "v12.bin" }) {
         ImgContent other = image;
         other.fileName = QString::fromUtf8(name);
-        EXPECT_FALSE(CopyImageToFolder(folder, other)) << name;
+        EXPECT_FALSE(StageImageInFolder(folder, other)) << name;
     }
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("escape.bmp"))));
     ImgContent missing = image;
+    missing.fileName = QStringLiteral("missing.bmp");
     missing.sourcePath = root.filePath(QStringLiteral("missing.bmp"));
-    EXPECT_FALSE(CopyImageToFolder(folder, missing));
+    EXPECT_FALSE(StageImageInFolder(folder, missing));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/missing.bmp")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CDravixDoc.h"
 #include "FolderFiles.h"
 #include "GoldenMessage.h"
+#include "MessageFolder.h"
 #include "MsgObjectType.h"
 #include "ScriptedPrompts.h"
 
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -135,49 +138,76 @@ TEST_F(SaveFolderTest, SaveAfterOpeningAFileOutsideAMessageFolderAsksForAName)
     }
 }
 
-TEST_F(SaveFolderTest, SaveCleansTheMessageFolderWithoutFollowingLinks)
+// A save replaces the message and removes only files of the kinds it writes, directly in the
+// folder: whatever else the folder holds stays byte for byte, names that are no UTF-8 included.
+TEST_F(SaveFolderTest, SaveRemovesOnlyFilesOfTheKindsItWrites)
+{
+    const struct
+    {
+        const char* name;
+        std::map<std::string, std::string> extra; // besides "1.VRX" and "1.bin"
+        std::vector<std::string> gone;
+    } cases[] = {
+        { "other files and sub-folders",
+            { { "report.pdf", "pdf" }, { "photos/trip.jpg", "jpg" }, { ".ssh/id_key", "key" }, { "notes", "n" } }, {} },
+        { "old strips and message files in any case",
+            { { "v7.bin", "s7" }, { "V8.BIN", "s8" }, { "old.vrx", "o" }, { "1.BIN", "B" }, { "v.bin", "not a strip" },
+                { "v7.bin.txt", "t" } },
+            { "v7.bin", "V8.BIN", "old.vrx", "1.BIN" } },
+        { "a message saved inside this one", { { "B/1.VRX", "b" }, { "B/1.bin", "bb" }, { "B/v1.bin", "b1" } }, {} },
+        { "names that are no UTF-8",
+            { { "\xb1\xea\xd6\xbe.bmp", "gbk picture" }, { "old\xff.bin", "x" }, { "\xff.VRX", "gone" },
+                { "v3\xff.bin", "kept" } },
+            { "\xff.VRX" } },
+        { "one picture in two cases", { { "logo.bmp", "one" }, { "LOGO.BMP", "two" }, { "x.bmp.old", "old" } }, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = work / "msg";
+        fs::remove_all(folder);
+        MakeMessageFolder(folder);
+        for (const auto& [name, bytes] : c.extra)
+            Put(folder / name, bytes);
+        CDravixDoc opened;
+        prompts.fileAnswers.push_back(Q(folder / "1.VRX"));
+        opened.OnFileOpen();
+        auto expected = Snapshot(folder);
+        const auto outside = Snapshot(work, folder);
+
+        opened.OnFileSave();
+        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_EQ(Snapshot(work, folder), outside);
+        for (const std::string& name : c.gone)
+            expected.erase(name);
+        auto after = Snapshot(folder);
+        // The new message: its own "1.VRX" and "1.bin".
+        EXPECT_EQ(after["1.VRX"], Get(Fixture("default_message.VRX")));
+        EXPECT_NE(after["1.bin"], "old picture");
+        expected["1.bin"] = after["1.bin"];
+        EXPECT_EQ(after, expected);
+    }
+}
+
+// Links are never followed and never removed unless a new file takes their name.
+TEST_F(SaveFolderTest, SaveFollowsNoLink)
 {
     const fs::path folder = work / "msg";
     MakeMessageFolder(folder);
-    Put(folder / "notes.txt", "n");
-    Put(folder / "v7.bin", "old strip");
-    Put(folder / "logo.BMP", "bmp");
-    Put(folder / "x.bmp.old", "bmp");
-    Put(folder / "photo.dib", "own image");
-    Put(folder / "sub" / "a.txt", "a");
-    Put(folder / "sub" / "b.bmp", "b");
     Put(work / "outside" / "target.txt", "target");
+    Put(work / "outside" / "v2.bin", "outside strip");
     fs::create_directory_symlink(work / "outside", folder / "dirlink");
     fs::create_symlink(work / "outside" / "target.txt", folder / "filelink");
+    fs::create_symlink(work / "outside" / "v2.bin", folder / "v2.bin");
     Open(folder / "1.VRX");
-    // An image whose copy in the folder has a name without ".bmp" and whose source is gone.
-    MsgObject image;
-    image.id = doc.TakeNextId();
-    image.type = OBJ_IMAGE;
-    doc.AddMsgObject(image);
-    ImgContent record;
-    record.id = image.id;
-    record.fileName = QStringLiteral("photo.dib");
-    record.sourcePath = Q(work / "gone.dib");
-    doc.AddImgContent(record);
     const auto outside = Snapshot(work, folder);
 
     doc.OnFileSave();
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(Snapshot(work, folder), outside);
-    std::map<std::string, std::string> expected = {
-        { "1.VRX", "" },
-        { "logo.BMP", "bmp" },
-        { "x.bmp.old", "bmp" },
-        { "photo.dib", "own image" },
-        { "sub", "<folder>" },
-        { "sub/b.bmp", "b" },
-    };
-    auto after = Snapshot(folder);
-    after.erase("1.bin");
-    expected["1.VRX"] = after["1.VRX"];
-    EXPECT_EQ(after, expected);
-    EXPECT_EQ(doc.FilePath(), Q(folder / "1.VRX"));
+    const auto after = Snapshot(folder);
+    EXPECT_EQ(after.at("dirlink"), "-> " + (work / "outside").string());
+    EXPECT_EQ(after.at("filelink"), "-> " + (work / "outside" / "target.txt").string());
+    EXPECT_EQ(after.at("v2.bin"), "-> " + (work / "outside" / "v2.bin").string());
 }
 
 TEST_F(SaveFolderTest, SaveAsWritesWithoutCleaningAndKeepsThePath)
@@ -223,6 +253,39 @@ TEST_F(SaveFolderTest, FailedFirstSaveLeavesNoFolderAndNoPath)
     EXPECT_FALSE(fs::exists(work / "missing"));
     EXPECT_TRUE(doc.FilePath().isEmpty());
     EXPECT_TRUE(doc.GetTitle().isEmpty());
+}
+
+// The message file is found in any case, one way wherever it is looked for; only a regular file counts.
+TEST(MessageFile, IsFoundInAnyCase)
+{
+    const struct
+    {
+        std::vector<std::string> files;
+        const char* found;
+    } cases[] = {
+        { { "1.VRX", "1.bin" }, "1.VRX" },
+        { { "1.vrx", "1.bin" }, "1.vrx" },
+        { { "a.VRX", "1.Vrx" }, "1.Vrx" },
+        { { "1.vrx", "1.VRX" }, "1.VRX" },
+        { { "b.vrx", "Label7.VRX" }, "Label7.VRX" },
+        { { "notes.vrx.txt", ".VRX" }, "" },
+        { { "1.VRX/" }, "" },
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const fs::path folder(dir.path().toStdString());
+        for (const std::string& name : c.files) {
+            if (name.ends_with('/')) fs::create_directories(folder / name);
+            else Put(folder / name, "m");
+        }
+        EXPECT_EQ(MessageFileIn(Q(folder)), QString::fromLatin1(c.found)) << c.files.front();
+    }
+    QTemporaryDir dir;
+    const fs::path folder(dir.path().toStdString());
+    Put(folder / "elsewhere.VRX", "m");
+    fs::create_directory(folder / "linked");
+    fs::create_symlink(folder / "elsewhere.VRX", folder / "linked" / "1.VRX");
+    EXPECT_EQ(MessageFileIn(Q(folder / "linked")), QString());
 }
 
 // A printer picture too large to make (a digit strip of one cell 200,000 units wide, a "1.bin"

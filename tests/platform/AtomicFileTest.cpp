@@ -1,4 +1,5 @@
 #include "AtomicFile.h"
+#include "FolderFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,12 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Get(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(AtomicFile, ReplacesThroughALinkAndKeepsThePermissions)
 {
@@ -35,6 +30,17 @@ TEST(AtomicFile, ReplacesThroughALinkAndKeepsThePermissions)
     // Only the three files: no temporary file is left beside them.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
     EXPECT_FALSE(WriteFileAtomically(QString::fromStdString((folder / "missing" / "x").string()), "x"));
+}
+
+TEST(AtomicFile, ANameAsLongAsTheSystemTakesIsWrittenAndCopied)
+{
+    QTemporaryDir dir;
+    const fs::path folder(dir.path().toStdString());
+    const std::string longest = std::string(251, 'p') + ".bmp";
+    ASSERT_TRUE(WriteFileAtomically(Q(folder / longest), "picture"));
+    ASSERT_TRUE(CopyFileAtomically(Q(folder / longest), Q(folder / (std::string(251, 'q') + ".bmp"))));
+    EXPECT_EQ(Snapshot(folder), (std::map<std::string, std::string> { { longest, "picture" },
+                                    { std::string(251, 'q') + ".bmp", "picture" } }));
 }
 
 } // namespace

@@ -78,6 +78,49 @@ TEST(FileSystem, EveryReadRefusesAPipeAtOnce)
     EXPECT_FALSE(QFile::exists(copy));
 }
 
+// A name goes from the disk and back byte for byte, whatever it holds: UTF-8 reads as its
+// characters, and every byte that is no part of UTF-8 is carried alone.
+TEST(FileSystem, NamesKeepTheirBytes)
+{
+    const struct
+    {
+        std::string bytes;
+        QString readsAs; // empty: not checked, only the way back
+    } names[] = {
+        { "plain.bmp", QStringLiteral("plain.bmp") },
+        { "\xe6\xa0\x87\xe5\xbf\x97.bmp", QStringLiteral("标志.bmp") },
+        { "\xf0\x9f\x98\x80", QStringLiteral("😀") },
+        { "\xb1\xea\xd6\xbe.bmp", {} }, // GBK, as archives made on Windows unpack
+        { "old\xff.bin", {} },
+        { "\xc0\xaf", {} }, // an overlong '/'
+        { "\xed\xa0\x80", {} }, // a surrogate in UTF-8 form
+        { "\xe6\xa0", {} }, // cut short
+        { "\xf4\x90\x80\x80", {} }, // past the last character
+    };
+    QTemporaryDir folder;
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.bytes);
+        const QString read = FileSystem::NameFromNative(name.bytes);
+        if (!name.readsAs.isEmpty()) {
+            EXPECT_EQ(read, name.readsAs);
+        }
+        EXPECT_EQ(FileSystem::NativeName(read), name.bytes);
+
+        // Listed, read, renamed and removed by the name the listing gives.
+        const std::string path = folder.path().toStdString() + '/' + name.bytes;
+        ASSERT_TRUE(FileSystem::WriteFile(FileSystem::NameFromNative(path), "content"));
+        const auto listed = FileSystem::ListFolder(folder.path());
+        ASSERT_TRUE(listed);
+        ASSERT_EQ(*listed, QStringList { read });
+        const QString found = folder.path() + u'/' + listed->front();
+        EXPECT_EQ(FileSystem::ReadFile(found, 100), std::optional<std::string>("content"));
+        const QString renamed = found + QStringLiteral(".old");
+        EXPECT_TRUE(FileSystem::Rename(found, renamed));
+        EXPECT_TRUE(FileSystem::RemoveFile(renamed));
+        EXPECT_TRUE(FileSystem::ListFolder(folder.path())->isEmpty());
+    }
+}
+
 // Each failed write, creation or rename leaves its own reason, in the system's words, for the
 // message that reports it; a call that fails first keeps it through the clean-up after it.
 TEST(FileSystem, AFailedWriteLeavesItsReason)

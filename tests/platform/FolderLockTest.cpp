@@ -1,10 +1,13 @@
 #include "FolderLock.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -47,6 +50,33 @@ TEST(FolderLock, OneHolderAtATimeAndADeadOneLetsGo)
     EXPECT_EQ(FolderLock(dir.path(), 0ms).GetState(), FolderLock::State::Held);
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST(FolderLock, AWaiterNeverHoldsAFolderRenamedAwayBesideTheHolderOfTheNewOne)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/msg";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    std::optional<FolderLock> first(std::in_place, folder, 0ms);
+    ASSERT_EQ(first->GetState(), FolderLock::State::Held);
+    // The second holder waits on the folder as it is now.
+    std::atomic<bool> secondHeld { false };
+    auto second = std::async(std::launch::async, [&] {
+        const FolderLock lock(folder, 5s);
+        secondHeld = lock.GetState() == FolderLock::State::Held;
+        return lock.GetState();
+    });
+    std::this_thread::sleep_for(100ms);
+    // The first holder replaces the folder by a new one, which a third holder takes at once.
+    ASSERT_TRUE(QDir().rename(folder, dir.path() + "/msg-old"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    std::optional<FolderLock> third(std::in_place, folder, 0ms);
+    ASSERT_EQ(third->GetState(), FolderLock::State::Held);
+    first.reset();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(secondHeld);
+    third.reset();
+    EXPECT_EQ(second.get(), FolderLock::State::Held);
 }
 
 // Only a wait of the thread that asked is told: each retry with true, its end once with false,

@@ -208,7 +208,7 @@ TEST_F(FileTransferTest, DraggingAWorkEntryOntoASlotCopiesItAndBothSidesShowTheC
 
     EXPECT_FALSE(dialog.IsDragging());
     EXPECT_EQ(Entries(drive + "/MSG1/103"), QStringList({ "1.VRX" }));
-    EXPECT_EQ(ReadWholeFile(drive + "/MSG1/103/1.VRX"), ReadWholeFile(work + "/beta/Beta.VRX"));
+    EXPECT_EQ(ReadBytes(drive + "/MSG1/103/1.VRX"), ReadBytes(work + "/beta/Beta.VRX"));
     EXPECT_EQ(Line(IDC_SLOT_PATH), drive + "/MSG1/103/1.VRX");
     EXPECT_EQ(Line(IDC_SLOT_INFO), "Beta");
     EXPECT_EQ(dialog.LowerPreview().MessageFilePath(), drive + "/MSG1/103/1.VRX");
@@ -302,13 +302,13 @@ TEST_F(FileTransferTest, FailedCopyTellsTheOperatorAndLeavesTheSlotAndTheLowerSi
     Open(0);
     ASSERT_TRUE(QFile::link(root.filePath("nowhere.bmp"), work + "/alpha/zz.bmp"));
     Click(dialog.SlotList(), Centre(dialog.SlotList(), "102"));
-    const QByteArray old = ReadWholeFile(drive + "/MSG1/101/1.VRX");
+    const QByteArray old = ReadBytes(drive + "/MSG1/101/1.VRX");
     StartDrag(dialog.WorkList(), "alpha");
     SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "101"));
     SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "101"));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.contains(drive + "/MSG1/101"));
-    EXPECT_EQ(ReadWholeFile(drive + "/MSG1/101/1.VRX"), old);
+    EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), old);
     EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
     EXPECT_EQ(Line(IDC_SLOT_INFO), "Other");
     EXPECT_EQ(dialog.LowerPreview().GetCounterInfo(1).cur, 9);
@@ -334,12 +334,12 @@ TEST_F(FileTransferTest, ACopyToOrFromASlotFollowsNoLinkOutOfMsg1)
 
     // "MSG1" made a link to a folder elsewhere, after the dialog opened.
     const QString elsewhere = root.filePath("elsewhere");
-    const QByteArray old = ReadWholeFile(drive + "/MSG1/102/1.VRX");
+    const QByteArray old = ReadBytes(drive + "/MSG1/102/1.VRX");
     ASSERT_TRUE(QDir().rename(drive + "/MSG1", elsewhere));
     ASSERT_TRUE(QFile::link(elsewhere, drive + "/MSG1"));
     drag(dialog.WorkList(), "beta", dialog.SlotList(), "102");
     drag(dialog.WorkList(), "beta", dialog.SlotList(), "103");
-    EXPECT_EQ(ReadWholeFile(elsewhere + "/102/1.VRX"), old);
+    EXPECT_EQ(ReadBytes(elsewhere + "/102/1.VRX"), old);
     EXPECT_EQ(Entries(elsewhere), QStringList({ "101", "102" }));
 
     ASSERT_EQ(prompts.messages.size(), 4u);
@@ -347,6 +347,124 @@ TEST_F(FileTransferTest, ACopyToOrFromASlotFollowsNoLinkOutOfMsg1)
     EXPECT_TRUE(prompts.messages[1].text.contains(linkInSlot));
     EXPECT_TRUE(prompts.messages[2].text.contains("\"" + drive + "/MSG1\""));
     EXPECT_EQ(Line(IDC_SLOT_PATH), QString());
+}
+
+// A copy replaces a message without asking, and only a message: a folder that holds none is
+// copied into only when the operator says so, and files beside a message that are no part of one
+// stay unless the operator lets them go. Enter (the default, No) keeps them.
+TEST_F(FileTransferTest, ACopyAsksBeforeItTouchesWhatIsNoPartOfAMessage)
+{
+    WriteTextFile(work + "/plain folder/thesis.txt", "thesis");
+    WriteTextFile(work + "/plain folder/budget.ods", "budget");
+    WriteTextFile(drive + "/MSG1/101/notes.txt", "notes");
+    WriteTextFile(drive + "/MSG1/101/v3.bin", "old strip");
+    Open(0);
+    const auto drop = [this](CListCtrl& from, const QString& item, CListCtrl& to, const QString& onto) {
+        StartDrag(from, item);
+        SimulateMouse(&to, WM_MOUSEMOVE, Centre(to, onto));
+        SimulateMouse(&to, WM_LBUTTONUP, Centre(to, onto));
+    };
+    const QStringList plainBefore { "budget.ods", "thesis.txt" };
+    {
+        SCOPED_TRACE("a folder without a message, the question answered with its default");
+        ScriptedPrompts prompts;
+        prompts.messageAnswers.push_back(IDNO);
+        drop(dialog.SlotList(), "102", dialog.WorkList(), "plain folder");
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.contains(work + "/plain folder"));
+        EXPECT_EQ(prompts.messages[0].style & (MB_YESNO | MB_DEFBUTTON2), MB_YESNO | MB_DEFBUTTON2);
+        EXPECT_EQ(Entries(work + "/plain folder"), plainBefore);
+    }
+    {
+        SCOPED_TRACE("a folder without a message, copied into when the operator says so");
+        ScriptedPrompts prompts;
+        prompts.messageAnswers.push_back(IDYES);
+        drop(dialog.SlotList(), "102", dialog.WorkList(), "plain folder");
+        EXPECT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(Entries(work + "/plain folder"), QStringList({ "1.VRX", "budget.ods", "thesis.txt" }));
+        EXPECT_EQ(ReadBytes(work + "/plain folder/thesis.txt"), "thesis");
+        EXPECT_EQ(ReadBytes(work + "/plain folder/1.VRX"), ReadBytes(drive + "/MSG1/102/1.VRX"));
+    }
+    {
+        SCOPED_TRACE("a slot with a file beside its message: kept by default");
+        ScriptedPrompts prompts;
+        drop(dialog.WorkList(), "alpha", dialog.SlotList(), "101");
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.contains("notes.txt"));
+        EXPECT_FALSE(prompts.messages[0].text.contains("v3.bin"));
+        EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX", "notes.txt" }));
+        EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), ReadBytes(work + "/alpha/1.VRX"));
+    }
+    {
+        SCOPED_TRACE("a slot with a file beside its message: removed when the operator says so");
+        ScriptedPrompts prompts;
+        prompts.messageAnswers.push_back(IDYES);
+        drop(dialog.WorkList(), "beta", dialog.SlotList(), "101");
+        EXPECT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
+        EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), ReadBytes(work + "/beta/Beta.VRX"));
+    }
+}
+
+// A file that stays where a file of the copy must go stops the copy, and the operator hears which.
+TEST_F(FileTransferTest, AKeptFileInTheWayStopsTheCopyAndIsNamed)
+{
+    WriteTextFile(drive + "/MSG1/102/zz.txt", "other");
+    WriteTextFile(work + "/alpha/zz.txt", "alpha's");
+    ScriptedPrompts prompts;
+    Open(0);
+    StartDrag(dialog.WorkList(), "alpha");
+    SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "102"));
+    SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "102"));
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_TRUE(prompts.messages[1].text.contains("zz.txt"));
+    EXPECT_EQ(Entries(drive + "/MSG1/102"), QStringList({ "1.VRX", "zz.txt" }));
+    EXPECT_EQ(ReadBytes(drive + "/MSG1/102/zz.txt"), "other");
+}
+
+// A folder and a picture named in GBK bytes (as archives made on Windows unpack) are listed and
+// copied under the very bytes they have.
+TEST_F(FileTransferTest, NamesThatAreNoUtf8AreListedAndCopiedAsTheyAre)
+{
+    const QString folderName = FileSystem::NameFromNative("\xb1\xea\xd6\xbe");
+    const QString pictureName = FileSystem::NameFromNative("\xc2\xbc.bmp");
+    // Made through the file layer: Qt's own file classes cannot reach such names.
+    ASSERT_TRUE(FileSystem::CreateFolder(work + u'/' + folderName));
+    const std::string message = (RootLine(1, "Gbk") + "\r\n").toStdString();
+    ASSERT_TRUE(FileSystem::WriteFile(work + u'/' + folderName + "/1.VRX", message));
+    ASSERT_TRUE(FileSystem::WriteFile(work + u'/' + folderName + u'/' + pictureName, "picture"));
+    Open(0);
+    StartDrag(dialog.WorkList(), folderName);
+    SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "103"));
+    SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "103"));
+    EXPECT_EQ(FileSystem::ReadFile(drive + "/MSG1/103/" + pictureName, 100), std::optional<std::string>("picture"));
+    EXPECT_EQ(Line(IDC_SLOT_INFO), "Gbk");
+}
+
+// The message file is found in any case, the same way everywhere; a folder that holds none says so.
+TEST_F(FileTransferTest, ASlotWhoseMessageFileIsLowerCaseIsShownAndCopied)
+{
+    ASSERT_TRUE(QFile::rename(drive + "/MSG1/101/1.VRX", drive + "/MSG1/101/1.vrx"));
+    ScriptedPrompts prompts;
+    Open(0);
+    Click(dialog.SlotList(), Centre(dialog.SlotList(), "101"));
+    EXPECT_EQ(Line(IDC_SLOT_PATH), drive + "/MSG1/101/1.vrx");
+    EXPECT_EQ(Line(IDC_SLOT_INFO), "Slot");
+
+    StartDrag(dialog.SlotList(), "101");
+    SimulateMouse(&dialog.WorkList(), WM_MOUSEMOVE, Centre(dialog.WorkList(), "alpha"));
+    SimulateMouse(&dialog.WorkList(), WM_LBUTTONUP, Centre(dialog.WorkList(), "alpha"));
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(Entries(work + "/alpha"), QStringList({ "1.VRX" }));
+    EXPECT_EQ(ReadBytes(work + "/alpha/1.VRX"), ReadBytes(drive + "/MSG1/101/1.vrx"));
+
+    StartDrag(dialog.SlotList(), "103");
+    SimulateMouse(&dialog.WorkList(), WM_MOUSEMOVE, Centre(dialog.WorkList(), "beta"));
+    SimulateMouse(&dialog.WorkList(), WM_LBUTTONUP, Centre(dialog.WorkList(), "beta"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(drive + "/MSG1/103"));
+    EXPECT_TRUE(prompts.messages[0].text.contains("no message file"));
+    EXPECT_EQ(Entries(work + "/beta"), QStringList({ "Beta.VRX" }));
 }
 
 TEST_F(FileTransferTest, TheClockOfThePreviewsRunsFromTheStart)
@@ -410,14 +528,14 @@ TEST_F(FileTransferTest, CopyOneFileCopiesOverAFileAndLeavesItWhenTheCopyCannotB
 {
     const QString copy = drive + "/copy.VRX";
     EXPECT_TRUE(CFileManageDlg::CopyOneFile(work + "/alpha/1.VRX", copy));
-    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/alpha/1.VRX"));
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(work + "/alpha/1.VRX"));
     EXPECT_TRUE(CFileManageDlg::CopyOneFile(work + "/beta/Beta.VRX", copy));
-    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/beta/Beta.VRX"));
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(work + "/beta/Beta.VRX"));
     // A missing source, and a file onto itself under another name.
     ASSERT_TRUE(QFile::link(copy, drive + "/same.VRX"));
     EXPECT_FALSE(CFileManageDlg::CopyOneFile(work + "/missing.VRX", copy));
     EXPECT_FALSE(CFileManageDlg::CopyOneFile(drive + "/same.VRX", copy));
-    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(work + "/beta/Beta.VRX"));
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(work + "/beta/Beta.VRX"));
 }
 
 TEST_F(FileTransferTest, Command1004IsTakenAndChangesNothing)

@@ -1,15 +1,22 @@
 #include "MessageFolderCopy.h"
+#include "CommitRecord.h"
+#include "FileSystem.h"
+#include "FolderFiles.h"
+#include "FolderLock.h"
 #include "MessageFolders.h"
 #include "Pipes.h"
-#include "SaveTransaction.h"
+#include "StagedSave.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <string>
 #include <thread>
 
 #include <QDir>
@@ -35,7 +42,8 @@ Files Contents(const QString& folder)
 {
     Files files;
     for (const QString& name : Entries(folder))
-        files.emplace_back(QFileInfo(folder + u'/' + name).isDir() ? name + u'/' : name, ReadWholeFile(folder + u'/' + name));
+        files.emplace_back(
+            QFileInfo(folder + u'/' + name).isDir() ? name + u'/' : name, ReadBytes(folder + u'/' + name));
     return files;
 }
 
@@ -67,15 +75,17 @@ TEST_P(CopyMessageFolderTest, DestinationHoldsTheMessageUnderThePrintersNames)
     Fill(source, c.source);
     ASSERT_TRUE(QDir().mkpath(root.filePath("MSG1")));
     if (!c.destinationBefore.empty()) Fill(destination, c.destinationBefore);
-    ASSERT_EQ(CopyMessageFolder(source, destination), CopyResult::Copied);
+    ASSERT_EQ(CopyMessageFolder(source, destination, CopyDestination::Slot), CopyResult::Copied);
     EXPECT_EQ(Contents(destination), Sorted(c.destinationAfter)) << c.what;
     EXPECT_EQ(Contents(source), Sorted(c.source)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
     ::testing::Values(
-        CopyCase { "saved message into a missing slot; sub-folders stay behind",
-            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" }, { "old/", "" } }, {},
+        CopyCase { "saved message into a missing slot; sub-folders and a killed write's leftover stay behind",
+            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" }, { "old/", "" },
+                { ".dravix-tmp-1000-0", "partial" } },
+            {},
             { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" } } },
         CopyCase { "named message arrives as 1.VRX and 1.bin; other cases keep their names",
             { { "Label7.VRX", "m" }, { "Label7.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } }, {},
@@ -86,28 +96,107 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
         CopyCase { "else the first name ending in .VRX with its printer file; a name only holding .VRX is kept",
             { { "C.VRX", "c" }, { "B.VRX", "b" }, { "B.bin", "bb" }, { "A.VRX.bmp", "i" } }, {},
             { { "1.VRX", "b" }, { "1.bin", "bb" }, { "C.VRX", "c" }, { "A.VRX.bmp", "i" } } },
-        CopyCase { "every file of a filled slot goes, its sub-folders stay",
-            { { "1.VRX", "new" }, { "1.bin", "nb" } },
-            { { "1.VRX", "old" }, { "1.bin", "ob" }, { "9.bin", "strip" }, { "keep/", "" } },
+        CopyCase { "every file of a filled slot goes, its sub-folders stay", { { "1.VRX", "new" }, { "1.bin", "nb" } },
+            { { "1.VRX", "old" }, { "1.bin", "ob" }, { "v9.bin", "strip" }, { "keep/", "" } },
             { { "1.VRX", "new" }, { "1.bin", "nb" }, { "keep/", "" } } }),
     [](const auto& info) { return std::to_string(info.index); });
+
+// A copy brings every file of the message byte for byte, names that are no UTF-8 included, and
+// replaces only what belongs to a message in its destination: other files stay unless the
+// operator lets them go, sub-folders always stay.
+TEST(CopyMessageFolder, ReplacesOnlyAMessageAndKeepsEveryNamesBytes)
+{
+    using Files = std::map<std::string, std::string>;
+    const Files message { { "1.VRX",
+                              "001^031^00000^00000^00000^00000^0^000^000^000^000^000^000^00000000^00000000"
+                              "^00000000^00000000^0000^0000^0000^000^new\r\n" },
+        { "1.bin", "new picture" }, { "\xb1\xea\xd6\xbe.bmp", "gbk picture" }, { "LOGO.BMP", "one" },
+        { "logo.bmp", "two" } };
+    const std::string oldWithPhoto
+        = (RootLine(1, "old") + "\r\n" + ImageLine(2, CRect(0, 0, 10, 10), "photo.dib") + "\r\n").toStdString();
+    const struct
+    {
+        const char* what;
+        CopyDestination kind;
+        Files before;
+        std::vector<std::string> removable;
+        std::vector<std::string> kept; // of before, besides sub-folders
+        CopyResult result = CopyResult::Copied;
+    } cases[] = {
+        { "a slot holding only a message's files is replaced whole", CopyDestination::Slot,
+            { { "1.VRX", oldWithPhoto }, { "1.bin", "ob" }, { "v3.bin", "strip" }, { "Old.vrx", "o" },
+                { "old.bmp", "p" }, { "photo.dib", "named by the old message" },
+                { ".dravix-tmp-1000-0", "a killed write's leftover" } },
+            {}, {} },
+        { "other files in a slot stay", CopyDestination::Slot,
+            { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" }, { "sub/1.VRX", "nested" },
+                { "sub/1.bin", "nb" } },
+            {}, { "notes.txt", "old\xff.bin" } },
+        { "other files in a slot go when the operator lets them", CopyDestination::Slot,
+            { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" } }, { "notes.txt", "old\xff.bin" }, {} },
+        { "a message folder of the work folder", CopyDestination::WorkFolder,
+            { { "Label7.VRX", "old" }, { "Label7.bin", "ob" }, { "thesis.txt", "t" } }, {}, { "thesis.txt" } },
+        { "a folder holding no message keeps all it holds", CopyDestination::WorkFolder,
+            { { "thesis.txt", "t" }, { "budget.ods", "b" }, { "v3.bin", "not a strip of ours" },
+                { "photos/trip.jpg", "j" } },
+            {}, { "thesis.txt", "budget.ods", "v3.bin" } },
+        { "a kept file in the way stops the copy", CopyDestination::WorkFolder,
+            { { "thesis.txt", "t" }, { "1.bin", "someone's" } }, {}, { "thesis.txt", "1.bin" },
+            CopyResult::KeptFileInTheWay },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const std::filesystem::path root(dir.path().toStdString());
+        for (const auto& [name, bytes] : message)
+            Put(root / "source" / name, bytes);
+        Put(root / "source" / "keep" / "left behind", "x");
+        std::filesystem::create_directories(root / "destination");
+        for (const auto& [name, bytes] : c.before)
+            Put(root / "destination" / name, bytes);
+        const auto source = Snapshot(root / "source");
+        const auto before = Snapshot(root / "destination");
+        Files expected = before;
+        if (c.result == CopyResult::Copied) {
+            // What stays: sub-folders with all they hold, and the files kept.
+            std::erase_if(expected, [&](const auto& entry) {
+                return entry.first.find('/') == std::string::npos && entry.second != "<folder>"
+                    && std::find(c.kept.begin(), c.kept.end(), entry.first) == c.kept.end();
+            });
+            expected.insert(message.begin(), message.end());
+        }
+
+        QStringList removable;
+        for (const std::string& name : c.removable)
+            removable.append(FileSystem::NameFromNative(name));
+        QStringList inTheWay;
+        EXPECT_EQ(
+            CopyMessageFolder(Q(root / "source"), Q(root / "destination"), c.kind, removable, &inTheWay), c.result);
+        EXPECT_EQ(Snapshot(root / "destination"), expected);
+        EXPECT_EQ(Snapshot(root / "source"), source);
+        if (c.result == CopyResult::KeptFileInTheWay) {
+            EXPECT_EQ(inTheWay, QStringList { "1.bin" });
+        }
+    }
+}
 
 TEST(CopyMessageFolder, NothingIsTouchedWithoutAMessageOrOntoItself)
 {
     QTemporaryDir root;
     const QString source = root.filePath("work/Label7");
-    Fill(source, { { "label7.vrx", "lower case is no message file" } });
+    Fill(source, { { "label7.vrx.txt", "no message file" }, { "1.VRX/", "" } });
     ASSERT_TRUE(QDir().mkpath(root.filePath("MSG1")));
-    EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100")), CopyResult::NoMessage);
+    EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100"), CopyDestination::Slot), CopyResult::NoMessage);
     EXPECT_FALSE(QFileInfo::exists(root.filePath("MSG1/100")));
     EXPECT_EQ(FindMessageFile(source), QString());
 
     const Files message { { "1.VRX", "m" }, { "1.bin", "b" } };
     const QString slot = root.filePath("MSG1/101");
     Fill(slot, message);
-    EXPECT_EQ(CopyMessageFolder(slot, QString()), CopyResult::NoMessage);
-    EXPECT_EQ(CopyMessageFolder(slot, slot), CopyResult::SameFolder);
-    EXPECT_EQ(CopyMessageFolder(slot, root.filePath("MSG1/../MSG1/101")), CopyResult::SameFolder);
+    EXPECT_EQ(CopyMessageFolder(slot, QString(), CopyDestination::Slot), CopyResult::NoMessage);
+    EXPECT_EQ(CopyMessageFolder(slot, slot, CopyDestination::Slot), CopyResult::SameFolder);
+    EXPECT_EQ(
+        CopyMessageFolder(slot, root.filePath("MSG1/../MSG1/101"), CopyDestination::Slot), CopyResult::SameFolder);
     EXPECT_EQ(Contents(slot), Sorted(message));
 }
 
@@ -122,12 +211,34 @@ TEST(CopyMessageFolder, FailureHalfWayLeavesTheSlotAsItWas)
     const Files old { { "1.VRX", "old" }, { "1.bin", "ob" }, { "2.bin", "strip" } };
     const QString filled = root.filePath("MSG1/100");
     Fill(filled, old);
-    EXPECT_EQ(CopyMessageFolder(source, filled), CopyResult::Failed);
+    EXPECT_EQ(CopyMessageFolder(source, filled, CopyDestination::Slot), CopyResult::Failed);
     EXPECT_EQ(Contents(filled), Sorted(old));
 
     const QString missing = root.filePath("MSG1/101");
-    EXPECT_EQ(CopyMessageFolder(source, missing), CopyResult::Failed);
+    EXPECT_EQ(CopyMessageFolder(source, missing, CopyDestination::Slot), CopyResult::Failed);
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST(CopyMessageFolder, AFailedCopyTakesAwayOnlyTheSlotItMadeAndOnlyWhileItHoldsIt)
+{
+    QTemporaryDir root;
+    const QString source = root.filePath("work/alpha");
+    Fill(source, { { "1.VRX", "m" }, { "1.bin", "b" } });
+    ASSERT_TRUE(QDir().mkpath(root.filePath("MSG1")));
+    const QString slot = root.filePath("MSG1/102");
+    // While the copy into a slot it made runs, another writer leaves a file there; then a rename fails.
+    const HookGuard other(CommitStepHook(), [&](CommitStep step) {
+        if (step == CommitStep::StagedFilesFlushed) WriteTextFile(slot + "/other.txt", "not the copy's");
+    });
+    std::vector<bool> heldWhenFailed;
+    const HookGuard failing(FileSystem::FailureHook(), [&](FileSystem::Step step, const QString&) {
+        if (step != FileSystem::Step::Rename) return 0;
+        heldWhenFailed.push_back(FolderLock(slot, std::chrono::milliseconds(0)).GetState() == FolderLock::State::Busy);
+        return EIO;
+    });
+    EXPECT_EQ(CopyMessageFolder(source, slot, CopyDestination::Slot), CopyResult::Failed);
+    EXPECT_EQ(Contents(slot), Files({ { "other.txt", "not the copy's" } }));
+    EXPECT_EQ(heldWhenFailed, std::vector<bool>(1, true));
 }
 
 TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
@@ -143,7 +254,7 @@ TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
     const auto copyThread = std::this_thread::get_id();
     std::promise<void> staged;
     std::atomic<bool> kept { false };
-    CommitStepHook().Replace([&](CommitStep step) {
+    const HookGuard hook(CommitStepHook(), [&](CommitStep step) {
         if (std::this_thread::get_id() == copyThread) return;
         if (step == CommitStep::StagedFilesFlushed) {
             staged.set_value();
@@ -153,19 +264,17 @@ TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
         }
     });
     auto save = std::async(std::launch::async, [&] {
-        SaveTransaction transaction(source + u'/');
-        if (transaction.Begin() != SettledFolder::State::Ready) return false;
+        std::map<std::string, std::string> files;
         for (const auto& [name, content] : saved)
-            WriteTextFile(transaction.StagingFolder() + name, content);
-        return transaction.DeleteNonBitmapFiles({}) && transaction.Commit();
+            files[name.toStdString()] = content.toStdString();
+        return StagedSave(source.toStdString(), files) == FolderCommit::Result::Done;
     });
     staged.get_future().wait();
-    EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100")), CopyResult::Copied);
+    EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100"), CopyDestination::Slot), CopyResult::Copied);
     EXPECT_TRUE(save.get());
-    CommitStepHook().Replace(nullptr);
     EXPECT_EQ(Contents(root.filePath("MSG1/100")), Sorted(saved));
 
-    EXPECT_EQ(CopyMessageFolder(died, root.filePath("MSG1/101")), CopyResult::Copied);
+    EXPECT_EQ(CopyMessageFolder(died, root.filePath("MSG1/101"), CopyDestination::Slot), CopyResult::Copied);
     EXPECT_EQ(Contents(root.filePath("MSG1/101")), Sorted(saved));
     EXPECT_EQ(Contents(died), Sorted(saved));
 }
@@ -180,22 +289,54 @@ TEST(CopyMessageFolder, AFileThatCannotArriveFailsTheCopy)
     Fill(slot, old);
     const QString stale = root.filePath("work/stale");
     Fill(stale, { { "Label7.VRX", "m" }, { "Label7.bin", "b" }, { "1.bin", "stale" } });
-    EXPECT_EQ(CopyMessageFolder(stale, slot), CopyResult::NameTaken);
+    EXPECT_EQ(CopyMessageFolder(stale, slot, CopyDestination::Slot), CopyResult::NameTaken);
     EXPECT_EQ(Contents(slot), Sorted(old));
 
     const QString piped = root.filePath("work/piped");
-    Fill(piped, {});
+    Fill(piped, { { "1.VRX", "m" } });
     ASSERT_TRUE(MakePipe(root.filePath("pipe")));
     for (const bool linked : { false, true }) {
         SCOPED_TRACE(linked);
-        QFile::remove(piped + "/1.VRX");
-        if (linked) ASSERT_TRUE(QFile::link(root.filePath("pipe"), piped + "/1.VRX"));
-        else ASSERT_TRUE(MakePipe(piped + "/1.VRX"));
+        QFile::remove(piped + "/zz.bmp");
+        if (linked)
+            ASSERT_TRUE(QFile::link(root.filePath("pipe"), piped + "/zz.bmp"));
+        else
+            ASSERT_TRUE(MakePipe(piped + "/zz.bmp"));
         CopyResult result = CopyResult::Copied;
-        ASSERT_TRUE(ReturnsInTime([&] { result = CopyMessageFolder(piped, slot); }));
+        ASSERT_TRUE(ReturnsInTime([&] { result = CopyMessageFolder(piped, slot, CopyDestination::Slot); }));
         EXPECT_EQ(result, CopyResult::Failed);
         EXPECT_EQ(Contents(slot), Sorted(old));
     }
+}
+
+TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir root;
+    const fs::path top(root.path().toStdString());
+    Put(top / "outside" / "secret.txt", "secret");
+    // A record that would bring outside/secret.txt in through a link aside, and a completion that fails.
+    const auto leaveThroughALink = [&](const fs::path& folder) {
+        const fs::path staging = folder / CommitStaging::Name().toStdString();
+        fs::create_directories(staging / "new" / "zzz");
+        fs::create_directories(staging / "aside");
+        fs::create_directory_symlink(top / "outside", staging / "aside" / "sub");
+        ASSERT_TRUE(WriteCommitRecord(Q(staging / "record"), { { "sub/secret.txt" }, { "zzz" }, {} }));
+    };
+    Fill(root.filePath("work/alpha"), { { "1.VRX", "m" }, { "1.bin", "b" } });
+    Fill(root.filePath("MSG1/100"), { { "1.VRX", "old" }, { "1.bin", "ob" } });
+    leaveThroughALink(top / "work" / "alpha");
+    const auto before = Snapshot(top);
+    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot),
+        CopyResult::Blocked);
+    EXPECT_EQ(Snapshot(top), before);
+
+    fs::remove_all(top / "work" / "alpha" / CommitStaging::Name().toStdString());
+    leaveThroughALink(top / "MSG1" / "100");
+    const auto beforeDestination = Snapshot(top);
+    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot),
+        CopyResult::Blocked);
+    EXPECT_EQ(Snapshot(top), beforeDestination);
 }
 
 TEST(LinkLeavingSlots, NamesTheFirstLinkOfMsg1TheSlotOrItsEntries)

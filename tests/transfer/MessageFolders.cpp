@@ -54,12 +54,6 @@ void WriteTextFile(const QString& path, const QByteArray& text)
     ASSERT_EQ(file.write(text), text.size());
 }
 
-QByteArray ReadWholeFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList Entries(const QString& folder)
 {
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

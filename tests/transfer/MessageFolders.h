@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CRect.h"
+#include "FolderFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,5 @@ QString ImageLine(int line, const CRect& rect, const char* fileName);
 void WriteMessageFile(const QString& folder, const QString& fileName, const QStringList& lines);
 // A file holding the text.
 void WriteTextFile(const QString& path, const QByteArray& text);
-QByteArray ReadWholeFile(const QString& path);
 // The names in a folder, sorted.
 QStringList Entries(const QString& folder);

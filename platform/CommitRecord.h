@@ -5,15 +5,19 @@
 
 #include <optional>
 
-// What one commit of a save or copy does to its folder, written down and made durable before the
-// first rename, so that a commit cut off at any point (a killed program, a power cut) can be
-// completed from it. Paths are relative to the folder, with '/' between their parts.
+// What one commit into a folder does, written down and made durable before the first rename, so
+// that a commit cut off at any point (a killed program, a power cut) can be completed from it.
+// Paths are relative to the folder, with '/' between their parts.
 struct CommitRecord
 {
-    // The files that leave the folder, in sub-folders too, in the order they are moved aside.
+    // The files that leave the folder, in sub-folders too, in the order they are moved aside
+    // before anything comes in.
     QStringList leaving;
     // The staged files that come in, by name, in the order they are moved in.
     QStringList arriving;
+    // The files that leave only once the last arriving file is in: the other spellings of the file
+    // that comes in last, so the folder holds one of them at every moment.
+    QStringList leavingLast;
 };
 
 // Writes the record as a new file and makes the file durable; false when any step fails.

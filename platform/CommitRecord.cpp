@@ -3,13 +3,15 @@
 #include "AtomicFile.h"
 #include "FileSystem.h"
 
-#include <QUrl>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 const QByteArray kHeader = "dravix commit record 1";
 const QByteArray kLeaving = "leave ";
 const QByteArray kArriving = "arrive ";
+const QByteArray kLeavingLast = "leave-last ";
 const QByteArray kEnd = "end";
 // Far above any message's files; a larger file is no record of ours.
 constexpr std::size_t kMaxRecordBytes = 64 << 20;
@@ -24,6 +26,12 @@ bool StaysInFolder(const QString& path, const QString& staging)
     return parts.front() != staging;
 }
 
+// A name as its bytes on the disk, each that could end a line or look like a code escaped.
+QByteArray Encoded(const QString& name)
+{
+    return QByteArray::fromStdString(FileSystem::NativeName(name)).toPercentEncoding();
+}
+
 } // namespace
 
 bool WriteCommitRecord(const QString& path, const CommitRecord& record)
@@ -31,9 +39,11 @@ bool WriteCommitRecord(const QString& path, const CommitRecord& record)
     // File names may hold line ends; encoded, every name is one line.
     QByteArray text = kHeader + '\n';
     for (const QString& name : record.leaving)
-        text += kLeaving + QUrl::toPercentEncoding(name) + '\n';
+        text += kLeaving + Encoded(name) + '\n';
     for (const QString& name : record.arriving)
-        text += kArriving + QUrl::toPercentEncoding(name) + '\n';
+        text += kArriving + Encoded(name) + '\n';
+    for (const QString& name : record.leavingLast)
+        text += kLeavingLast + Encoded(name) + '\n';
     text += kEnd + '\n';
     return WriteFileAtomically(path, text);
 }
@@ -47,12 +57,22 @@ std::optional<CommitRecord> ReadCommitRecord(const QString& path, const QString&
     if (lines.size() < 3 || lines.takeLast() != "" || lines.takeLast() != kEnd || lines.takeFirst() != kHeader)
         return std::nullopt;
     CommitRecord record;
+    // Arriving and last-leaving files stand at the top of the folder.
+    const struct
+    {
+        const QByteArray& keyword;
+        QStringList& list;
+        bool nested;
+    } kinds[] { { kLeaving, record.leaving, true }, { kArriving, record.arriving, false },
+        { kLeavingLast, record.leavingLast, false } };
     for (const QByteArray& line : lines) {
-        const bool leaving = line.startsWith(kLeaving);
-        if (!leaving && !line.startsWith(kArriving)) return std::nullopt;
-        const QString name = QUrl::fromPercentEncoding(line.mid((leaving ? kLeaving : kArriving).size()));
-        if (!StaysInFolder(name, staging) || (!leaving && name.contains(u'/'))) return std::nullopt;
-        (leaving ? record.leaving : record.arriving).append(name);
+        const auto kind = std::find_if(
+            std::begin(kinds), std::end(kinds), [&](const auto& k) { return line.startsWith(k.keyword); });
+        if (kind == std::end(kinds)) return std::nullopt;
+        const QString name
+            = FileSystem::NameFromNative(QByteArray::fromPercentEncoding(line.mid(kind->keyword.size())).toStdString());
+        if (!StaysInFolder(name, staging) || (!kind->nested && name.contains(u'/'))) return std::nullopt;
+        kind->list.append(name);
     }
     return record;
 }

@@ -7,33 +7,45 @@
 
 #include <functional>
 
-// The staging folder of a message folder, one per folder: the staged files of a save or copy, the
-// files its commit moves aside (under their own names and sub-folders) and the record of the
-// commit. The renames of a commit look at the folder as it stands, so running them again after a
-// cut-off commit completes it.
-class SaveStaging
+// The staging folder of a folder that commits take turns in, one per folder: the staged files of
+// a commit, the files it moves aside (under their own names and sub-folders) and its record. The
+// renames look at the folder as it stands, so running them again after a cut-off commit completes it.
+class CommitStaging
 {
 public:
-    // folder: the message folder, ending with '/'.
-    explicit SaveStaging(QString folder);
+    // What Recover found and did.
+    enum class Recovery {
+        // Nothing was left, or what was left is cleared away.
+        Done,
+        // The staging folder holds a link, or what a commit of ours never makes: nothing was changed.
+        Refused,
+        // The record cannot be read: nothing was changed.
+        Damaged,
+        // A rename, flush or removal failed: the commit may stay half done.
+        Failed,
+    };
 
-    // The staging folder's name in the message folder.
+    // folder: the folder the commit goes into, ending with '/'.
+    explicit CommitStaging(QString folder);
+
+    // The staging folder's name in the folder.
     static const QString& Name();
 
     // Where the staged files are written, ending with '/'; made by Create.
     QString NewFiles() const;
     // Makes an empty staging folder; false when one is left or cannot be made.
     bool Create();
-    // Deals with what a save or copy that died here left: completes a recorded commit (or, when
-    // that cannot be done, undoes it) and removes the staging folder. False when a commit stays
-    // half done or what stands at the staging folder's name cannot be removed.
-    bool Settle();
+    // Deals with what a commit that died here left: completes a recorded commit (or, when that
+    // cannot be done, undoes it) and removes the staging folder. Every entry a rename would go
+    // through is checked first: a link or a stranger anywhere in it changes nothing.
+    Recovery Recover();
     // Removes the staging folder unless it holds the record of a commit.
     void DiscardUnrecorded();
 
     // Makes the staged files durable, then the record; false (and no record) when it cannot.
     bool Record(const CommitRecord& record);
-    // Moves every leaving file aside, then every staged file in; false at the first rename that fails.
+    // Moves the leaving files aside, the staged files in, then the last-leaving files aside;
+    // false at the first rename that fails.
     bool CarryOut(const CommitRecord& record);
     // Puts back what CarryOut did; false when a file cannot be put back, and once the last staged
     // file is in (it replaces its old file in one rename).
@@ -45,6 +57,7 @@ public:
 private:
     QString RecordPath() const;
     QString Aside() const;
+    bool RenamesStayInside(const CommitRecord& record) const;
 
     QString m_folder;
     QString m_root;

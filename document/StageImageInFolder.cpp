@@ -1,6 +1,6 @@
-#include "CopyImageToFolder.h"
+#include "StageImageInFolder.h"
 
-#include "AtomicFile.h"
+#include "FileSystem.h"
 #include "MessageFolder.h"
 
 namespace {
@@ -14,13 +14,8 @@ bool IsPictureName(const QString& fileName)
 
 } // namespace
 
-QString PathInFolder(const QString& folder, const QString& fileName)
-{
-    return folder.endsWith(u'/') ? folder + fileName : folder + u'/' + fileName;
-}
-
-bool CopyImageToFolder(const QString& folder, const ImgContent& image)
+bool StageImageInFolder(const QString& folder, const ImgContent& image)
 {
     if (folder.isEmpty() || !IsPictureName(image.fileName)) return false;
-    return CopyFileAtomically(image.sourcePath, PathInFolder(folder, image.fileName));
+    return FileSystem::CopyToNewFile(image.sourcePath, FileSystem::PathInFolder(folder, image.fileName));
 }

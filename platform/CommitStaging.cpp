@@ -1,0 +1,244 @@
+#include "CommitStaging.h"
+
+#include "FileSystem.h"
+
+#include <QSet>
+
+namespace {
+
+// Names inside the staging folder.
+const QString kNewFiles = QStringLiteral("new/");
+const QString kAside = QStringLiteral("aside/");
+const QString kRecord = QStringLiteral("record");
+
+using FileSystem::EntryKind;
+
+void ReachedStep(CommitStep step)
+{
+    CommitStepHook().Active()(step);
+}
+
+// True when no folder on the way from root to the path is a link or anything but a folder, so a
+// rename by that path stays below root. A part that is missing ends the way: nothing lies beyond.
+bool WayIsReal(const QString& root, const QString& path)
+{
+    QString way = root;
+    const QStringList parts = path.split(u'/');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        way += parts[i] + u'/';
+        const EntryKind kind = FileSystem::KindOf(way);
+        if (kind == EntryKind::Missing) return true;
+        if (kind != EntryKind::Folder) return false;
+    }
+    return true;
+}
+
+// Makes the folders on the way to the path inside root that are missing.
+bool MakeFoldersOnTheWay(const QString& root, const QString& path)
+{
+    QString way = root;
+    const QStringList parts = path.split(u'/');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        way += parts[i] + u'/';
+        FileSystem::CreateFolder(way);
+        if (!FileSystem::IsRealFolder(way)) return false;
+    }
+    return true;
+}
+
+bool IsMissing(const QString& path)
+{
+    return FileSystem::KindOf(path) == EntryKind::Missing;
+}
+
+// The names at the top of a folder, listed once, so that a commit of many files asks of each
+// whether it is there without a look-up of its own; paths below the top are looked up.
+class ListedFolder
+{
+public:
+    explicit ListedFolder(QString folder) : m_folder(std::move(folder))
+    {
+        const auto names = FileSystem::ListFolder(m_folder);
+        m_listed = names.has_value();
+        if (m_listed) m_names = QSet<QString>(names->begin(), names->end());
+    }
+
+    bool Holds(const QString& path) const
+    {
+        if (!m_listed || path.contains(u'/')) return !IsMissing(m_folder + path);
+        return m_names.contains(path);
+    }
+    void Added(const QString& path) { m_names.insert(path); }
+    void Removed(const QString& path) { m_names.remove(path); }
+
+private:
+    QString m_folder;
+    QSet<QString> m_names;
+    bool m_listed = false;
+};
+
+} // namespace
+
+ReplaceableHook<std::function<void(CommitStep)>>& CommitStepHook()
+{
+    static ReplaceableHook<std::function<void(CommitStep)>> hook([](CommitStep) { });
+    return hook;
+}
+
+CommitStaging::CommitStaging(QString folder) : m_folder(std::move(folder)), m_root(m_folder + Name() + u'/') { }
+
+const QString& CommitStaging::Name()
+{
+    static const QString name = QStringLiteral(".dravix-save");
+    return name;
+}
+
+QString CommitStaging::NewFiles() const
+{
+    return m_root + kNewFiles;
+}
+
+QString CommitStaging::RecordPath() const
+{
+    return m_root + kRecord;
+}
+
+QString CommitStaging::Aside() const
+{
+    return m_root + kAside;
+}
+
+bool CommitStaging::Create()
+{
+    return FileSystem::CreateFolder(m_root) && FileSystem::CreateFolder(NewFiles())
+        && FileSystem::CreateFolder(Aside());
+}
+
+CommitStaging::Recovery CommitStaging::Recover()
+{
+    switch (FileSystem::KindOf(m_root)) {
+    case EntryKind::Missing:
+        return Recovery::Done;
+    case EntryKind::Folder:
+        break;
+    default:
+        // Not a staging folder of ours: never followed, only removed.
+        return FileSystem::RemoveFile(m_root) ? Recovery::Done : Recovery::Failed;
+    }
+    if (IsMissing(RecordPath())) return FileSystem::RemoveTree(m_root) ? Recovery::Done : Recovery::Failed;
+    if (FileSystem::KindOf(RecordPath()) != EntryKind::File || !FileSystem::IsRealFolder(NewFiles())
+        || !FileSystem::IsRealFolder(Aside()))
+        return Recovery::Refused;
+    const auto record = ReadCommitRecord(RecordPath(), Name());
+    if (!record) return Recovery::Damaged;
+    if (!RenamesStayInside(*record)) return Recovery::Refused;
+    return (CarryOut(*record) || Undo(*record)) && Finish() ? Recovery::Done : Recovery::Failed;
+}
+
+bool CommitStaging::RenamesStayInside(const CommitRecord& record) const
+{
+    // A link on either side of a rename would carry a file in from outside or out to it. Files
+    // the commit moved aside and staged are all plain files; a link among them is no file of ours.
+    const auto plainOrMissing = [](const QString& path) {
+        const EntryKind kind = FileSystem::KindOf(path);
+        return kind == EntryKind::File || kind == EntryKind::Missing;
+    };
+    const ListedFolder aside(Aside());
+    for (const QStringList* leaving : { &record.leaving, &record.leavingLast })
+        for (const QString& path : *leaving)
+            if (!WayIsReal(m_folder, path) || !WayIsReal(Aside(), path)
+                || (aside.Holds(path) && !plainOrMissing(Aside() + path)))
+                return false;
+    for (const QString& name : record.arriving)
+        if (!plainOrMissing(NewFiles() + name)) return false;
+    return true;
+}
+
+void CommitStaging::DiscardUnrecorded()
+{
+    if (FileSystem::IsRealFolder(m_root) && IsMissing(RecordPath())) FileSystem::RemoveTree(m_root);
+}
+
+bool CommitStaging::Record(const CommitRecord& record)
+{
+    // The staged files are written without flushing each; one flush makes them all durable before
+    // the record, so a commit completed from the record never puts a file in place whose bytes were lost.
+    if (!FileSystem::FlushFileSystem(m_root)) return false;
+    ReachedStep(CommitStep::StagedFilesFlushed);
+    if (!WriteCommitRecord(RecordPath(), record) || !FileSystem::FlushFolder(m_root)) {
+        FileSystem::RemoveFile(RecordPath());
+        return false;
+    }
+    ReachedStep(CommitStep::RecordWritten);
+    return true;
+}
+
+bool CommitStaging::CarryOut(const CommitRecord& record)
+{
+    const QSet<QString> arriving(record.arriving.begin(), record.arriving.end());
+    ListedFolder aside(Aside());
+    ListedFolder staged(NewFiles());
+    // Moves a file aside unless it went before or is gone; a folder or anything else at its place,
+    // or a link on the way, is no file of the commit's.
+    const auto moveAside = [&](const QString& path) {
+        if (aside.Holds(path)) return true;
+        // Its replacement already came in: the old file went aside before.
+        if (arriving.contains(path) && !staged.Holds(path)) return true;
+        const QString here = m_folder + path;
+        const EntryKind kind = FileSystem::KindOf(here);
+        if (kind == EntryKind::Missing) return true;
+        if ((kind != EntryKind::File && kind != EntryKind::Link) || !WayIsReal(m_folder, path)
+            || !MakeFoldersOnTheWay(Aside(), path) || !FileSystem::Rename(here, Aside() + path))
+            return false;
+        aside.Added(path);
+        ReachedStep(CommitStep::MovedAside);
+        return true;
+    };
+    // Every file that leaves goes before any new one comes in, so a new file never stands in the
+    // folder while the old one it replaces does too.
+    for (const QString& path : record.leaving)
+        if (!moveAside(path)) return false;
+    for (const QString& name : record.arriving) {
+        const QString stagedFile = NewFiles() + name;
+        const EntryKind kind = FileSystem::KindOf(stagedFile);
+        if (kind == EntryKind::Missing) continue;
+        // A commit stages only files; a link left there would bring in what lies outside the folder.
+        if (kind != EntryKind::File || !FileSystem::Rename(stagedFile, m_folder + name)) return false;
+        staged.Removed(name);
+        ReachedStep(CommitStep::MovedIn);
+    }
+    // On a drive that ignores case, another spelling of the last file names the file just come in.
+    const QString last = record.arriving.isEmpty() ? QString() : m_folder + record.arriving.back();
+    for (const QString& path : record.leavingLast)
+        if (!FileSystem::IsSameEntry(m_folder + path, last) && !moveAside(path)) return false;
+    return true;
+}
+
+bool CommitStaging::Undo(const CommitRecord& record)
+{
+    // The last file comes in over the one it replaces: once it is in, nothing can be put back.
+    if (!record.arriving.isEmpty() && IsMissing(NewFiles() + record.arriving.back())) return false;
+    bool undone = true;
+    for (auto name = record.arriving.rbegin(); name != record.arriving.rend(); ++name) {
+        const QString staged = NewFiles() + *name;
+        if (!IsMissing(staged) || !FileSystem::IsFileOrLink(m_folder + *name)) continue;
+        undone = FileSystem::Rename(m_folder + *name, staged) && undone;
+    }
+    for (auto path = record.leaving.rbegin(); path != record.leaving.rend(); ++path) {
+        const QString aside = Aside() + *path;
+        if (IsMissing(aside)) continue;
+        undone = WayIsReal(m_folder, *path) && FileSystem::Rename(aside, m_folder + *path) && undone;
+    }
+    return undone;
+}
+
+bool CommitStaging::Finish()
+{
+    // Until the renames are durable the record stays: after a power cut it completes them. Its
+    // removal needs no flush: completing a commit that is complete changes nothing.
+    if (!FileSystem::FlushFileSystem(m_folder)) return false;
+    ReachedStep(CommitStep::RenamesFlushed);
+    if (!FileSystem::RemoveFile(RecordPath())) return false;
+    ReachedStep(CommitStep::RecordRemoved);
+    return FileSystem::RemoveTree(m_root);
+}

@@ -1,0 +1,104 @@
+#include "FolderCommit.h"
+
+#include "AtomicFile.h"
+#include "FileSystem.h"
+
+#include <QSet>
+
+#include <cerrno>
+
+FolderCommit::FolderCommit(const RecoveredFolder& held, QString lastFile)
+    : m_folder(held.Path()), m_lastFile(std::move(lastFile)), m_staging(m_folder)
+{
+}
+
+FolderCommit::~FolderCommit()
+{
+    // A commit whose record is on disk stays for the next holder of the folder to complete.
+    if (!m_newFiles.isEmpty()) m_staging.DiscardUnrecorded();
+}
+
+bool FolderCommit::Begin()
+{
+    if (!m_staging.Create()) return false;
+    m_newFiles = m_staging.NewFiles();
+    return true;
+}
+
+void FolderCommit::Remove(const QString& path)
+{
+    m_removals.append(path);
+}
+
+FolderCommit::Result FolderCommit::Commit()
+{
+    if (m_newFiles.isEmpty()) return Result::Unchanged;
+    const auto staged = FileSystem::ListFolder(m_newFiles);
+    const auto present = FileSystem::ListFolder(m_folder);
+    if (!staged || !present) return Result::Unchanged;
+
+    // Everything that goes away: the files the clean-up removes, the leftovers of killed writes
+    // and the files the new ones replace.
+    CommitRecord record;
+    QSet<QString> leaving;
+    const auto leave = [&](const QString& path) {
+        if (leaving.contains(path)) return;
+        leaving.insert(path);
+        const bool otherSpelling = path != m_lastFile && path.compare(m_lastFile, Qt::CaseInsensitive) == 0;
+        (otherSpelling ? record.leavingLast : record.leaving).append(path);
+    };
+    for (const QString& path : m_removals)
+        if (path != m_lastFile) leave(path);
+    for (const QString& name : *present)
+        if (IsTemporaryFileName(name) && FileSystem::KindOf(m_folder + name) == FileSystem::EntryKind::File)
+            leave(name);
+
+    bool lastStaged = false;
+    for (const QString& name : *staged) {
+        const QString stagedFile = m_newFiles + name;
+        const auto stagedMode = FileSystem::ModeOf(stagedFile);
+        if (!stagedMode) return Result::Unchanged;
+        const QString target = m_folder + name;
+        const auto mode = FileSystem::ModeOf(target);
+        const FileSystem::EntryKind kind = mode ? FileSystem::EntryKind::File : FileSystem::KindOf(target);
+        if (mode) {
+            if (*mode != *stagedMode && !FileSystem::SetMode(stagedFile, *mode)) return Result::Unchanged;
+        } else if (kind != FileSystem::EntryKind::Link && kind != FileSystem::EntryKind::Missing) {
+            // A folder or anything else standing where a new file must go.
+            m_obstacle = name;
+            FileSystem::SetLastError(FileSystem::IsRealFolder(target) ? EISDIR : EEXIST);
+            return Result::Unchanged;
+        }
+        // The last file replaces its old self in one rename, so it never leaves first.
+        if (name == m_lastFile) {
+            lastStaged = true;
+            continue;
+        }
+        if (kind != FileSystem::EntryKind::Missing) leave(name);
+        record.arriving.append(name);
+    }
+    if (lastStaged) {
+        record.arriving.append(m_lastFile);
+        // Coming in under a new spelling, it keeps the permissions of the spelling it replaces.
+        if (!FileSystem::ModeOf(m_folder + m_lastFile)) {
+            for (const QString& other : record.leavingLast) {
+                const auto mode = FileSystem::ModeOf(m_folder + other);
+                if (!mode) continue;
+                if (!FileSystem::SetMode(m_newFiles + m_lastFile, *mode)) return Result::Unchanged;
+                break;
+            }
+        }
+    } else {
+        // Without a last file to wait for, every file leaves first.
+        record.leaving += record.leavingLast;
+        record.leavingLast.clear();
+    }
+
+    if (!m_staging.Record(record)) return Result::Unchanged;
+    if (m_staging.CarryOut(record)) return m_staging.Finish() ? Result::Done : Result::NotDurable;
+    // The operator hears why the commit failed, not why putting things back did.
+    const int cause = FileSystem::LastError();
+    const Result result = m_staging.Undo(record) && m_staging.Finish() ? Result::Unchanged : Result::Interrupted;
+    FileSystem::SetLastError(cause);
+    return result;
+}

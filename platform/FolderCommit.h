@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CommitStaging.h"
+#include "RecoveredFolder.h"
+
+#include <QString>
+#include <QStringList>
+
+// Puts the files of one save or copy into a folder all together or not at all. The files are
+// written into the folder's staging folder (same file system, so moving them is a rename), each
+// without a flush of its own. Commit makes all of them durable with one flush, writes down what it
+// is about to do, moves aside every file that a new one replaces or that the clean-up removes,
+// moves the new files in, and only then deletes what was moved aside; a failure on the way puts
+// everything back, and a commit cut off by a killed program or a power cut is completed from what
+// it wrote down by the next holder of the folder (RecoveredFolder).
+class FolderCommit
+{
+public:
+    enum class Result {
+        Done,
+        // Nothing was changed: the folder holds what it held.
+        Unchanged,
+        // Some files were moved and could not all be put back: the record stays, and the next
+        // holder of the folder completes the commit.
+        Interrupted,
+        // Every file is in place, but the flush that makes that durable failed: the record stays
+        // until a later holder finishes it.
+        NotDurable,
+    };
+
+    // held: a folder held and Ready for the whole commit. lastFile: the file that stands for the
+    // whole folder; it comes in last, in one rename over its old self, and its other spellings
+    // (in any case) leave only after it is in, so the folder never lacks one.
+    FolderCommit(const RecoveredFolder& held, QString lastFile);
+    ~FolderCommit();
+    FolderCommit(const FolderCommit&) = delete;
+    FolderCommit& operator=(const FolderCommit&) = delete;
+
+    // Makes the staging folder; false when it cannot be made.
+    bool Begin();
+    // Where the files of the commit are written, ending with '/'.
+    const QString& StagingFolder() const { return m_newFiles; }
+    // The file or link at the path (relative to the folder) goes at Commit.
+    void Remove(const QString& path);
+
+    // A file that replaces another keeps its permissions; a new file gets the usual ones.
+    // Temporary files that a write killed midway left at the top of the folder go too.
+    Result Commit();
+    // The entry (a folder, a pipe...) that stood where a new file must go, when Commit left the
+    // folder unchanged for that; empty otherwise.
+    const QString& Obstacle() const { return m_obstacle; }
+
+private:
+    QString m_folder;
+    QString m_lastFile;
+    CommitStaging m_staging;
+    QString m_newFiles;
+    QString m_obstacle;
+    // Paths relative to the folder.
+    QStringList m_removals;
+};

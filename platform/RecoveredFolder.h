@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CommitStaging.h"
+#include "FolderLock.h"
+
+#include <QString>
+
+// A folder held for one commit or read: no other commit runs in it meanwhile (a second one waits
+// a while for its turn), and a commit that died there has been completed or undone first, so the
+// folder holds one whole message.
+class RecoveredFolder
+{
+public:
+    enum class State {
+        Ready,
+        // Another holder kept the folder past the wait.
+        Busy,
+        // The folder cannot be opened or held.
+        Failed,
+        // A dead commit could not be completed nor undone, or what it left could not be cleared away
+        // (a rename, flush or removal failed, as on a read-only drive or in another user's
+        // leftovers): it stays for a later holder.
+        Unfinished,
+        // What a dead commit left is not as a commit of ours leaves it (a link, a damaged record):
+        // nothing was changed, and no commit can run until that is cleared away.
+        Blocked,
+    };
+
+    // folder: ends with '/'.
+    explicit RecoveredFolder(QString folder);
+
+    State GetState() const { return m_state; }
+    // The folder, ending with '/'.
+    const QString& Path() const { return m_folder; }
+
+private:
+    QString m_folder;
+    FolderLock m_lock;
+    State m_state = State::Failed;
+};

@@ -1,0 +1,74 @@
+#include "FolderFiles.h"
+
+#include "FileSystem.h"
+
+#include <fstream>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+void Put(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    Put(fs::path(path.toStdString()), bytes.toStdString());
+}
+
+std::string Get(const fs::path& path)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::string();
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    return QByteArray::fromStdString(Get(fs::path(path.toStdString())));
+}
+
+namespace {
+
+std::string FingerprintOf(const std::string& bytes)
+{
+    return std::to_string(bytes.size()) + " bytes #" + std::to_string(std::hash<std::string> {}(bytes));
+}
+
+} // namespace
+
+std::string Fingerprint(const fs::path& path)
+{
+    return fs::is_regular_file(path) ? FingerprintOf(Get(path)) : "<no file>";
+}
+
+std::map<std::string, std::string> Snapshot(const fs::path& root, const fs::path& skip, FileDetail detail)
+{
+    std::map<std::string, std::string> entries;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path& path = it->path();
+        if (!skip.empty() && path == skip) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        // Lexically: a link's own name, never where it leads.
+        const std::string name = path.lexically_relative(root).string();
+        if (it->is_symlink()) {
+            entries[name] = "-> " + fs::read_symlink(path).string();
+        } else if (it->is_regular_file()) {
+            const std::string bytes = Get(path);
+            entries[name] = detail == FileDetail::Bytes ? bytes : FingerprintOf(bytes);
+        } else {
+            entries[name] = "<folder>";
+        }
+    }
+    return entries;
+}
+
+QString Q(const fs::path& path)
+{
+    return FileSystem::NameFromNative(path.native());
+}

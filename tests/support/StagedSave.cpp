@@ -1,0 +1,18 @@
+#include "StagedSave.h"
+
+#include "FolderFiles.h"
+#include "MessageFolder.h"
+#include "RecoveredFolder.h"
+#include "SaveCleanUp.h"
+
+FolderCommit::Result StagedSave(const std::filesystem::path& folder, const std::map<std::string, std::string>& files)
+{
+    const RecoveredFolder held(Q(folder) + u'/');
+    if (held.GetState() != RecoveredFolder::State::Ready) return FolderCommit::Result::Unchanged;
+    FolderCommit commit(held, MessageFileName());
+    if (!commit.Begin()) return FolderCommit::Result::Unchanged;
+    for (const auto& [name, bytes] : files)
+        Put(std::filesystem::path(commit.StagingFolder().toStdString()) / name, bytes);
+    if (!RemoveSavedFiles(held.Path(), commit)) return FolderCommit::Result::Unchanged;
+    return commit.Commit();
+}
