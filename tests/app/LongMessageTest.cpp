@@ -3,6 +3,7 @@
 #include "CMenu.h"
 #include "CommandIds.h"
 #include "MsgObjectType.h"
+#include "ScriptedPrompts.h"
 #include "SyntheticInput.h"
 #include "WindowImage.h"
 
@@ -270,4 +271,22 @@ TEST_F(LongMessage, AnObjectMovedOnByKeysStaysInView)
     const CPoint scroll = canvas().GetScrollPosition();
     SimulateKey(VK_RIGHT);
     EXPECT_EQ(canvas().GetScrollPosition(), scroll);
+}
+
+// A new or opened message shows from the start of the strip, wherever the window was along the
+// message before; the selected object of an opened message shows there.
+TEST_F(LongMessage, ANewOrOpenedMessageShowsFromItsStart)
+{
+    ScriptedPrompts prompts;
+    canvas().ScrollToPosition(CPoint(kFar.left / 2, 0));
+    editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(canvas().GetScrollPosition(), CPoint(0, 0));
+
+    canvas().ScrollToPosition(CPoint(2000, 0));
+    ASSERT_EQ(canvas().GetScrollPosition(), CPoint(2000, 0));
+    prompts.fileAnswers.push_back(FixturePath("golden_message.VRX"));
+    editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    ASSERT_EQ(doc().Objects().size(), 9u);
+    EXPECT_EQ(canvas().GetScrollPosition(), CPoint(0, 0));
+    EXPECT_TRUE(ShowsWhole(doc().GetMsgObject(doc().SelectedId()).tracker.m_rect));
 }
