@@ -259,6 +259,9 @@ void CDravixView::ChangeCurrentObject(const std::function<bool(MsgObject&)>& cha
 {
     if (!m_pDoc) return;
     MsgObject object = m_pDoc->CurrentObject();
+    // An object that the window showed whole stays in view as the keys or buttons move it on,
+    // so that the operator keeps seeing what the next step acts on.
+    const bool shownWhole = ShowsWhole(CanvasGeometry::ObjectPixels(object, m_scale));
     if (!change(object)) return;
     // A step stops where the message file would no longer hold the object's edges, as it stops
     // at the strip's origin.
@@ -266,6 +269,7 @@ void CDravixView::ChangeCurrentObject(const std::function<bool(MsgObject&)>& cha
     m_pDoc->SetCurrentObject(object);
     m_pDoc->SetMsgObject(object);
     m_pDoc->UpdateAllViews(nullptr);
+    if (shownWhole && GetSafeHwnd()) ScrollIntoView(CanvasGeometry::ObjectPixels(object, m_scale));
 }
 
 namespace {
