@@ -11,8 +11,8 @@
 #include "MsgObjectType.h"
 #include "ObjectDrawing.h"
 #include "PrintLineMode.h"
-#include "PropertyEditRules.h"
 #include "Prompts.h"
+#include "PropertyEditRules.h"
 #include "RenderBarcodeDots.h"
 #include "WorkFolder.h"
 

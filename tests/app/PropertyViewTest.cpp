@@ -516,7 +516,8 @@ const Edits kBoxEdits[] = {
             { 3, "200000",
                 "A message file holds the top and bottom edges from -9999 to 99999, and the left and right edges "
                 "of this object from -19999 to 199999." } } },
-    { "LongerTextPastTheFile", Kind::Text, { { 3, "99999" }, { 1, "99900" }, { 11, "A longer text", kFileHoldsEdges } } },
+    { "LongerTextPastTheFile", Kind::Text,
+        { { 3, "99999" }, { 1, "99900" }, { 11, "A longer text", kFileHoldsEdges } } },
     { "MoreDigitsPastTheFile", Kind::Counter,
         { { 3, "199999" }, { 1, "199900" },
             { 7, "8",
