@@ -437,16 +437,36 @@ TEST_F(BarcodeTypedInTheGrid, CodabarIsReachedInEitherOrderAndAlwaysScans)
 {
     std::vector<QString> told = Type(7, QStringLiteral("CODABAR"));
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("\"A123B\""))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("\"A123B\": "))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral(", so both were added."))) << told[0].toStdString();
     EXPECT_EQ(grid().GetItemText(9, 1), "A123B");
-    told = Type(9, QStringLiteral("40156"));
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("\"A40156B\"")));
-    EXPECT_EQ(Barcode().charCount, 7u);
-    // Typed whole, or with one end left out, it is taken as it is or completed.
-    EXPECT_TRUE(Type(9, QStringLiteral("C40156D")).empty());
-    EXPECT_EQ(Type(9, QStringLiteral("40156D")).size(), 1u);
-    EXPECT_EQ(grid().GetItemText(9, 1), "A40156D");
+    // Typed whole, or with one end or both left out, it is taken as it is or completed, and the
+    // operator is told exactly which end was added.
+    const struct
+    {
+        const char* typed;
+        const char* kept;
+        const char* told;
+    } typedCases[] = {
+        { "40156", "A40156B", ", so both were added." },
+        { "A40156", "A40156B", ", so the stop character was added." },
+        { "C40156D", "C40156D", nullptr },
+        { "40156D", "A40156D", ", so the start character was added." },
+    };
+    for (const auto& c : typedCases) {
+        SCOPED_TRACE(c.typed);
+        told = Type(9, QString::fromLatin1(c.typed));
+        EXPECT_EQ(grid().GetItemText(9, 1), c.kept);
+        EXPECT_EQ(Record().data, c.kept);
+        EXPECT_EQ(Barcode().charCount, 7u);
+        if (!c.told) {
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.kept))));
+        EXPECT_TRUE(told[0].endsWith(QString::fromLatin1(c.told))) << told[0].toStdString();
+    }
     // Too short a symbol for a reader, or a start character inside, is refused.
     for (const char* refused : { "1", "A1B", "4A0156" }) {
         told = Type(9, QString::fromLatin1(refused));
