@@ -134,7 +134,7 @@ std::optional<QString> PrintableData(int symbology, const QString& data, QString
     if (kept != data) {
         // Completion only ever prepends a start, appends a stop, or both.
         const bool both = kept.size() - data.size() == 2;
-        const QString what = both ? QStringLiteral("both were")
+        const QString what = both   ? QStringLiteral("both were")
             : kept.startsWith(data) ? QStringLiteral("the stop character was")
                                     : QStringLiteral("the start character was");
         added = QStringLiteral("\"%1\" is printed as %2 \"%3\": a reader takes %2 only between a start and a stop "

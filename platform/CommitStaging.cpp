@@ -242,8 +242,8 @@ bool CommitStaging::Undo(const CommitRecord& record)
     for (auto path = record.leaving.rbegin(); path != record.leaving.rend(); ++path) {
         const QString aside = Aside() + *path;
         if (IsMissing(aside)) continue;
-        undone = (WayIsReal(m_folder, *path) || Refused(ENOTDIR)) && FileSystem::Rename(aside, m_folder + *path)
-            && undone;
+        undone
+            = (WayIsReal(m_folder, *path) || Refused(ENOTDIR)) && FileSystem::Rename(aside, m_folder + *path) && undone;
     }
     return undone;
 }

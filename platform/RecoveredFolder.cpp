@@ -17,7 +17,9 @@ FolderLock HoldAfresh(const QString& folder)
 
 } // namespace
 
-RecoveredFolder::RecoveredFolder(QString folder) : m_folder(std::move(folder)), m_lock(HoldAfresh(m_folder))
+RecoveredFolder::RecoveredFolder(QString folder)
+    : m_folder(std::move(folder))
+    , m_lock(HoldAfresh(m_folder))
 {
     switch (m_lock.GetState()) {
     case FolderLock::State::Held:

@@ -91,9 +91,8 @@ using FailureHookGuard = HookGuard<std::function<int(FileSystem::Step, const QSt
 FailureHookGuard ReadOnly(FileSystem::Step step, std::function<bool(int)> fails)
 {
     return FailureHookGuard(FileSystem::FailureHook(),
-        [step, fails = std::move(fails), calls = std::make_shared<int>(0)](FileSystem::Step at, const QString&) {
-            return at == step && fails(++*calls) ? EROFS : 0;
-        });
+        [step, fails = std::move(fails), calls = std::make_shared<int>(0)](
+            FileSystem::Step at, const QString&) { return at == step && fails(++*calls) ? EROFS : 0; });
 }
 
 // One save of the files with the clean-up, as the document's Save runs it.
@@ -459,7 +458,8 @@ TEST_F(InterruptedSave, ASaveThatCannotGoAheadSaysWhy)
             [](const fs::path& into, ScriptedPrompts& prompts, CDravixDoc& doc) {
                 OpenOldMessage(into, prompts, doc);
                 {
-                    const FailureHookGuard failing = ReadOnly(FileSystem::Step::Rename, [](int call) { return call >= 3; });
+                    const FailureHookGuard failing
+                        = ReadOnly(FileSystem::Step::Rename, [](int call) { return call >= 3; });
                     doc.OnFileSave();
                 }
                 prompts.messages.clear();
@@ -490,7 +490,8 @@ TEST_F(InterruptedSave, ASaveThatCannotGoAheadSaysWhy)
             EXPECT_EQ(Snapshot(root), before);
         }
         ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_TRUE(prompts.messages[0].text.contains(QString::fromUtf8(c.told))) << prompts.messages[0].text.toStdString();
+        EXPECT_TRUE(prompts.messages[0].text.contains(QString::fromUtf8(c.told)))
+            << prompts.messages[0].text.toStdString();
     }
 }
 
