@@ -3,6 +3,8 @@
 #include "FileSystem.h"
 #include "MessageFolder.h"
 
+#include <cerrno>
+
 namespace {
 
 // A picture never takes the place of a file of the message itself, nor leaves the folder.
@@ -16,6 +18,9 @@ bool IsPictureName(const QString& fileName)
 
 bool StageImageInFolder(const QString& folder, const ImgContent& image)
 {
-    if (folder.isEmpty() || !IsPictureName(image.fileName)) return false;
+    if (folder.isEmpty() || !IsPictureName(image.fileName)) {
+        FileSystem::SetLastError(EINVAL);
+        return false;
+    }
     return FileSystem::CopyToNewFile(image.sourcePath, FileSystem::PathInFolder(folder, image.fileName));
 }

@@ -47,6 +47,9 @@ public:
     // middle of the window) stays where it is, as far as the scroll ranges let it; the ranges
     // follow the scale, so the whole message can always be reached.
     void SetScale(double scale);
+    // A message just made or opened shows from the start of the strip, its selected object then
+    // brought into view if the start does not show it whole.
+    void ShowMessageStart();
     std::uint64_t ToolMask() const { return m_toolMask; }
     int DayOfYear() const { return m_dayOfYear; }
     const QDateTime& Now() const { return m_now; }
@@ -123,6 +126,9 @@ private:
     MsgObject NewObject(int type, const QString& text, int charCount);
     // Sizes a text-like object from its width in units by its print-line mode.
     static void SizeByMode(MsgObject& object, int width);
+    // Whether the message file holds the edges of a new object; if not, the operator is told and
+    // the tool returns to select.
+    bool RoomForNewObject(const MsgObject& object);
     // Adds the new object after its side record: it becomes the selected one and gets its
     // tree item; the tool returns to select.
     void AddNewObject(const MsgObject& object);
@@ -191,6 +197,7 @@ private:
     int m_initialised = 0;
     int m_firstSelectionDone = 0;
     // The selected object that the canvas last brought into view or that was chosen on it.
+    static constexpr int kNoSelectionShown = -2;
     int m_selectionShown = -1;
     CRulerWnd m_vRuler;
     CRulerWnd m_hRuler;
