@@ -1,6 +1,7 @@
 #include "StageImageInFolder.h"
 
 #include "FileSystem.h"
+#include "FolderPicture.h"
 #include "MessageFolder.h"
 
 namespace {
@@ -16,6 +17,7 @@ bool IsPictureName(const QString& fileName)
 
 bool StageImageInFolder(const QString& folder, const ImgContent& image)
 {
-    if (folder.isEmpty() || !IsPictureName(image.fileName)) return false;
-    return FileSystem::CopyToNewFile(image.sourcePath, FileSystem::PathInFolder(folder, image.fileName));
+    const QString name = PictureFileName(image);
+    if (folder.isEmpty() || !IsPictureName(image.fileName) || !IsPictureName(name)) return false;
+    return FileSystem::CopyToNewFile(image.sourcePath, FileSystem::PathInFolder(folder, name));
 }
