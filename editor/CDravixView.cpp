@@ -131,6 +131,7 @@ void CDravixView::OnUpdate(CView* sender, long hint)
     if (m_pMainFrame) m_pMainFrame->UpdateTitle();
     if (m_initialised) {
         UpdateScrollSizes();
+        if (m_pDoc && m_pDoc->IsBusy()) ShowMessageStart();
         ShowChangedSelection();
     }
     CScrollView::OnUpdate(sender, hint);

@@ -47,6 +47,9 @@ public:
     // middle of the window) stays where it is, as far as the scroll ranges let it; the ranges
     // follow the scale, so the whole message can always be reached.
     void SetScale(double scale);
+    // A message just made or opened shows from the start of the strip, its selected object then
+    // brought into view if the start does not show it whole.
+    void ShowMessageStart();
     std::uint64_t ToolMask() const { return m_toolMask; }
     int DayOfYear() const { return m_dayOfYear; }
     const QDateTime& Now() const { return m_now; }
@@ -191,6 +194,7 @@ private:
     int m_initialised = 0;
     int m_firstSelectionDone = 0;
     // The selected object that the canvas last brought into view or that was chosen on it.
+    static constexpr int kNoSelectionShown = -2;
     int m_selectionShown = -1;
     CRulerWnd m_vRuler;
     CRulerWnd m_hRuler;

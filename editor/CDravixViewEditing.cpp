@@ -244,10 +244,14 @@ void CDravixView::ChangeCurrentObject(const std::function<bool(MsgObject&)>& cha
 {
     if (!m_pDoc) return;
     MsgObject object = m_pDoc->CurrentObject();
+    // An object that the window showed whole stays in view as the keys or buttons move it on,
+    // so that the operator keeps seeing what the next step acts on.
+    const bool shownWhole = ShowsWhole(CanvasGeometry::ObjectPixels(object, m_scale));
     if (!change(object)) return;
     m_pDoc->SetCurrentObject(object);
     m_pDoc->SetMsgObject(object);
     m_pDoc->UpdateAllViews(nullptr);
+    if (shownWhole && GetSafeHwnd()) ScrollIntoView(CanvasGeometry::ObjectPixels(object, m_scale));
 }
 
 namespace {

@@ -108,6 +108,12 @@ void CDravixView::ShowChangedSelection()
     if (const std::optional<CRect> selected = SelectedPixels()) ScrollIntoView(*selected);
 }
 
+void CDravixView::ShowMessageStart()
+{
+    ScrollToPosition(CPoint(0, 0));
+    m_selectionShown = kNoSelectionShown;
+}
+
 void CDravixView::ScrollIntoView(const CRect& pixels)
 {
     const CRect shown = VisibleCanvas();

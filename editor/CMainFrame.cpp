@@ -230,6 +230,7 @@ void CMainFrame::AddObjectItem()
 
 void CMainFrame::RebuildFromDocument()
 {
+    if (CDravixView* canvas = CanvasView()) canvas->ShowMessageStart();
     if (CObjectView* tree = ObjectView()) tree->RebuildFromDocument();
 }
 

@@ -6,6 +6,8 @@
 #include "CListCtrl.h"
 #include "CTreeCtrl.h"
 #include "CWinApp.h"
+#include "ControlStyles.h"
+#include "InputState.h"
 #include "Prompts.h"
 #include "WndBridge.h"
 
@@ -93,6 +95,37 @@ void CDialog::FocusFirstTabStop()
             return;
         }
     }
+}
+
+bool CDialog::IsPushButton(const CWnd* wnd)
+{
+    const DWORD type = wnd->GetStyle() & BS_TYPEMASK;
+    return dynamic_cast<const CButton*>(wnd) && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
+void CDialog::FocusNextTabStop(CWnd* from, bool back)
+{
+    // Tab and Shift+Tab go round the controls that are tab stops, in the template's order, as
+    // the system's dialog manager does.
+    std::vector<CWnd*> stops;
+    for (CWnd* child : GetChildWindows()) {
+        const DWORD style = child->GetStyle();
+        if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) stops.push_back(child);
+    }
+    if (stops.empty()) return;
+    // The keys may be in a part of a control, as in the edit field of a combo box.
+    while (from && from->GetParent() != this) from = from->GetParent();
+    const auto at = std::find(stops.begin(), stops.end(), from);
+    std::size_t next = 0;
+    if (at != stops.end()) {
+        const std::size_t index = static_cast<std::size_t>(at - stops.begin());
+        next = back ? (index + stops.size() - 1) % stops.size() : (index + 1) % stops.size();
+    } else if (back) {
+        next = stops.size() - 1;
+    }
+    stops[next]->SetFocus();
+    // The control reached by the keys shows its focus frame.
+    if (QWidget* widget = stops[next]->ClientWidget()) widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 bool CDialog::CreateFromTemplate(UINT templateId, CWnd* parent)
@@ -275,10 +308,20 @@ bool CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 
 bool CDialog::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message != WM_KEYDOWN || (msg->wParam != VK_RETURN && msg->wParam != VK_ESCAPE)) return false;
+    if (msg->message != WM_KEYDOWN || (msg->wParam != VK_RETURN && msg->wParam != VK_ESCAPE && msg->wParam != VK_TAB))
+        return false;
     CWnd* focus = GetFocus();
-    if (IsWindow(focus) && IsChild(focus) && (focus->SendMessage(WM_GETDLGCODE) & DLGC_WANTALLKEYS)) return false;
-    const UINT id = msg->wParam == VK_RETURN ? GetDefID() : static_cast<UINT>(IDCANCEL);
+    const bool inside = IsWindow(focus) && IsChild(focus);
+    const UINT code = inside ? static_cast<UINT>(focus->SendMessage(WM_GETDLGCODE)) : 0;
+    if (code & DLGC_WANTALLKEYS) return false;
+    if (msg->wParam == VK_TAB) {
+        if ((code & DLGC_WANTTAB) || (InputState::Modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+        FocusNextTabStop(inside ? focus : nullptr, InputState::Modifiers() & Qt::ShiftModifier);
+        return true;
+    }
+    // Enter presses the push button that has the keys, else the default one.
+    UINT id = msg->wParam == VK_RETURN ? GetDefID() : static_cast<UINT>(IDCANCEL);
+    if (msg->wParam == VK_RETURN && inside && IsPushButton(focus)) id = focus->GetDlgCtrlID();
     SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<int>(id), BN_CLICKED), 0);
     return true;
 }

@@ -109,6 +109,8 @@ public:
 private:
     bool CreateFromTemplate(UINT templateId, CWnd* parent);
     void FocusFirstTabStop();
+    void FocusNextTabStop(CWnd* from, bool back);
+    static bool IsPushButton(const CWnd* wnd);
 
     // Of the dialog's font; until the dialog is made, of the platform's default font.
     CSize m_baseUnits;

@@ -35,6 +35,28 @@ protected:
         viewport()->update();
     }
 
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        WndScrollClient<QTreeWidget>::focusOutEvent(event);
+        viewport()->update();
+    }
+
+    // As on the native tree, the selection shows in the highlight colour only while the tree has
+    // the keys; without them it shows in the face colour (TVS_SHOWSELALWAYS) or not at all, so
+    // the operator sees which pane the keys go to.
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (hasFocus()) {
+            WndScrollClient<QTreeWidget>::drawRow(painter, option, index);
+            return;
+        }
+        const bool always = Owner() && (Owner()->GetStyle() & TVS_SHOWSELALWAYS);
+        QStyleOptionViewItem unfocused = option;
+        unfocused.palette.setColor(QPalette::Highlight, palette().color(always ? QPalette::Button : QPalette::Base));
+        unfocused.palette.setColor(QPalette::HighlightedText, palette().color(always ? QPalette::ButtonText : QPalette::Text));
+        WndScrollClient<QTreeWidget>::drawRow(painter, unfocused, index);
+    }
+
     // The native tree's branches, by its styles: dotted lines joining each item to its parent
     // and its siblings (TVS_HASLINES), a box with + or - beside an item with children
     // (TVS_HASBUTTONS), both for the top-level items too only with TVS_LINESATROOT.

@@ -3,6 +3,7 @@
 #include "CMenu.h"
 #include "CommandIds.h"
 #include "MsgObjectType.h"
+#include "ScriptedPrompts.h"
 #include "SyntheticInput.h"
 #include "WindowImage.h"
 
@@ -247,4 +248,46 @@ TEST_F(LongMessage, ChosenInTheTreeOrMadeByAToolScrollsIntoView)
     ASSERT_EQ(text.type, OBJ_TEXT);
     EXPECT_EQ(text.tracker.m_rect.left, kFar.right);
     EXPECT_TRUE(ShowsWhole(text.tracker.m_rect));
+}
+
+// Arrow keys and the nudge buttons that move a box past the window's edge scroll the window
+// after it, so it keeps showing whole; a box the window did not show whole leaves it in place.
+TEST_F(LongMessage, AnObjectMovedOnByKeysStaysInView)
+{
+    canvas().ScrollToPosition(CPoint(kBeside.right / 2 - Drawing().Width() + 10, 0));
+    const CPoint inside = WindowPoint(kBeside.CenterPoint());
+    TrackMouse(&canvas(), inside, inside);
+    ASSERT_EQ(doc().SelectedId(), ids[1]);
+    ASSERT_TRUE(ShowsWhole(kBeside));
+    canvas().SetFocus();
+    for (int step = 0; step < 10; ++step)
+        SimulateKey(VK_RIGHT);
+    editor.Frame()->SendMessage(WM_COMMAND, ID_MOVE_RIGHT);
+    CRect moved = kBeside;
+    moved.OffsetRect(44, 0);
+    ASSERT_EQ(doc().GetMsgObject(ids[1]).tracker.m_rect, moved);
+    EXPECT_TRUE(ShowsWhole(moved));
+
+    canvas().ScrollToPosition(CPoint(0, 0));
+    const CPoint scroll = canvas().GetScrollPosition();
+    SimulateKey(VK_RIGHT);
+    EXPECT_EQ(canvas().GetScrollPosition(), scroll);
+}
+
+// A new or opened message shows from the start of the strip, wherever the window was along the
+// message before; the selected object of an opened message shows there.
+TEST_F(LongMessage, ANewOrOpenedMessageShowsFromItsStart)
+{
+    ScriptedPrompts prompts;
+    canvas().ScrollToPosition(CPoint(kFar.left / 2, 0));
+    editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    EXPECT_EQ(canvas().GetScrollPosition(), CPoint(0, 0));
+
+    canvas().ScrollToPosition(CPoint(2000, 0));
+    ASSERT_EQ(canvas().GetScrollPosition(), CPoint(2000, 0));
+    prompts.fileAnswers.push_back(FixturePath("golden_message.VRX"));
+    editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    ASSERT_EQ(doc().Objects().size(), 9u);
+    EXPECT_EQ(canvas().GetScrollPosition(), CPoint(0, 0));
+    EXPECT_TRUE(ShowsWhole(doc().GetMsgObject(doc().SelectedId()).tracker.m_rect));
 }

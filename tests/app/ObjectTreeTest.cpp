@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include <array>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -211,4 +212,45 @@ TEST_F(ObjectTree, DrawsLinesAndButtonsByItsStyles)
     // Without the styles there is nothing there.
     view().ModifyStyle(TVS_HASLINES | TVS_HASBUTTONS, 0);
     EXPECT_EQ(measure(), (std::array<int, 3> { 0, 0, 0 }));
+}
+
+// The selected item shows in the highlight colour while the tree has the keys, and in the face
+// colour once F6 has passed them on, so the operator sees which pane they go to; a tree without
+// TVS_SHOWSELALWAYS hides its selection then.
+TEST_F(ObjectTree, SelectionShowsWhetherTheTreeHasTheKeys)
+{
+    auto* widget = qobject_cast<QTreeView*>(view().ClientWidget());
+    ASSERT_NE(widget, nullptr);
+    const auto colour = [&](QPalette::ColorRole role) {
+        const QColor c = widget->palette().color(role);
+        return RGB(c.red(), c.green(), c.blue());
+    };
+    ASSERT_NE(colour(QPalette::Highlight), colour(QPalette::Button));
+    CRect item;
+    ASSERT_TRUE(tree().GetItemRect(view().FindItemById(2), &item));
+    CRect client;
+    view().GetClientRect(&client);
+    // Beside the item's text, where its row shows only the selection's colour.
+    const CPoint beside(client.right - 4, item.top + item.Height() / 2);
+    // The style may shade the highlight by a step.
+    const auto shows = [&](QPalette::ColorRole role) {
+        const COLORREF pixel = WindowImage(view()).GetPixel(beside.x, beside.y);
+        const COLORREF wanted = colour(role);
+        return std::abs(GetRValue(pixel) - GetRValue(wanted)) <= 2 && std::abs(GetGValue(pixel) - GetGValue(wanted)) <= 2
+            && std::abs(GetBValue(pixel) - GetBValue(wanted)) <= 2;
+    };
+
+    view().SetFocus();
+    PumpMessages();
+    EXPECT_TRUE(shows(QPalette::Highlight));
+    ASSERT_TRUE(PressKeyAsDelivered(VK_F6));
+    PumpMessages();
+    ASSERT_NE(CWnd::GetFocus(), &view());
+    EXPECT_TRUE(shows(QPalette::Button));
+    view().ModifyStyle(TVS_SHOWSELALWAYS, 0);
+    EXPECT_TRUE(shows(QPalette::Base));
+    ASSERT_TRUE(PressKeyAsDelivered(VK_F6, Qt::ShiftModifier));
+    PumpMessages();
+    ASSERT_EQ(CWnd::GetFocus(), &view());
+    EXPECT_TRUE(shows(QPalette::Highlight));
 }

@@ -2,6 +2,7 @@
 #include "CDialog.h"
 #include "CListCtrl.h"
 #include "CTreeCtrl.h"
+#include "SyntheticInput.h"
 #include "WindowImage.h"
 
 #include <gtest/gtest.h>
@@ -96,3 +97,61 @@ TEST(DialogTemplate, TreeInADialogSortsItsItemsAndTellsTheDialogOfSelections)
 }
 
 } // namespace
+
+namespace {
+
+constexpr UINT kTabTemplate = 4712;
+
+// A dialog that keeps the commands its buttons and keys give it.
+class TabbedDialog : public CDialog
+{
+public:
+    TabbedDialog() : CDialog(kTabTemplate) { }
+    std::vector<UINT> commands;
+    void OnOK() override { commands.push_back(IDOK); }
+    void OnCancel() override { commands.push_back(IDCANCEL); }
+};
+
+} // namespace
+
+// Tab and Shift+Tab go round the visible, enabled tab stops in the template's order, passing
+// over a label and a disabled button; Enter presses the push button that has the keys, and the
+// default one from elsewhere.
+TEST(DialogTemplate, TabGoesRoundTheTabStopsAndEnterPressesTheButtonThatHasTheKeys)
+{
+    DialogTemplate dialog;
+    dialog.caption = "Tabs";
+    dialog.size = CSize(120, 100);
+    dialog.style = WS_POPUP | WS_CAPTION;
+    dialog.controls = {
+        { DialogControlTemplate::TreeView, 10, QString(), 4, 4, 60, 60, WS_BORDER | WS_TABSTOP },
+        { DialogControlTemplate::Static, 20, "Label", 70, 4, 40, 14, 0 },
+        { DialogControlTemplate::Button, 21, "Off", 70, 24, 40, 14, WS_TABSTOP | WS_DISABLED },
+        { DialogControlTemplate::DefaultButton, static_cast<UINT>(IDOK), "OK", 4, 80, 40, 14, WS_TABSTOP },
+        { DialogControlTemplate::Button, static_cast<UINT>(IDCANCEL), "Cancel", 50, 80, 40, 14, WS_TABSTOP },
+    };
+    RegisterDialogResource(kTabTemplate, dialog);
+    TabbedDialog tabbed;
+    ASSERT_TRUE(tabbed.Create(kTabTemplate));
+    tabbed.ShowWindow(SW_SHOW);
+    CWnd* tree = tabbed.GetDlgItem(10);
+    tree->SetFocus();
+
+    const struct
+    {
+        UINT modifiers;
+        UINT lands;
+    } steps[] = { { 0, IDOK }, { 0, IDCANCEL }, { 0, 10 }, { kModShift, IDCANCEL }, { kModShift, IDOK } };
+    for (const auto& step : steps) {
+        SimulateKey(VK_TAB, step.modifiers);
+        EXPECT_EQ(CWnd::GetFocus(), tabbed.GetDlgItem(step.lands)) << "to " << step.lands;
+    }
+    SimulateKey(VK_TAB, kModShift);
+    SimulateKey(VK_TAB, kModShift);
+    ASSERT_EQ(CWnd::GetFocus(), tabbed.GetDlgItem(IDCANCEL));
+    SimulateKey(VK_RETURN);
+    tree->SetFocus();
+    SimulateKey(VK_RETURN);
+    EXPECT_EQ(tabbed.commands, (std::vector<UINT> { IDCANCEL, IDOK }));
+    tabbed.DestroyWindow();
+}
