@@ -307,6 +307,7 @@ TEST_F(SaveFolderTest, APictureNamedInTheCodePageIsFoundAndKeptBySave)
         SCOPED_TRACE(c.name);
         const fs::path folder = work / c.name;
         Put(folder / "1.VRX", vrx);
+        Put(folder / "1.bin", "old picture");
         Put(folder / c.onDisk, picture);
         CDravixDoc opened;
         prompts.fileAnswers.push_back(Q(folder / "1.VRX"));
@@ -318,10 +319,14 @@ TEST_F(SaveFolderTest, APictureNamedInTheCodePageIsFoundAndKeptBySave)
 
         opened.OnFileSave();
         EXPECT_TRUE(prompts.messages.empty());
-        auto after = Snapshot(folder);
-        printed[c.name] = after["1.bin"];
-        after.erase("1.bin");
-        EXPECT_EQ(after, (std::map<std::string, std::string> { { "1.VRX", vrx }, { c.onDisk, picture } }));
+        printed[c.name] = Get(folder / "1.bin");
+        ASSERT_NE(printed[c.name], "old picture") << "saved in its folder";
+        EXPECT_EQ(Get(folder / "1.VRX"), vrx);
+        std::vector<std::string> pictures;
+        for (const auto& [name, detail] : Snapshot(folder, {}, FileDetail::Fingerprint))
+            if (name.ends_with(".bmp")) pictures.push_back(name);
+        EXPECT_EQ(pictures, std::vector<std::string> { c.onDisk }) << "neither removed nor copied";
+        EXPECT_EQ(Get(folder / c.onDisk), picture);
         EXPECT_EQ(opened.ImageRecords()[0].sourcePath, Q(folder / c.onDisk)) << "the next save reads the same file";
     }
     EXPECT_EQ(printed["code page"], printed["UTF-8"]);
