@@ -126,6 +126,9 @@ private:
     MsgObject NewObject(int type, const QString& text, int charCount);
     // Sizes a text-like object from its width in units by its print-line mode.
     static void SizeByMode(MsgObject& object, int width);
+    // Whether the message file holds the edges of a new object; if not, the operator is told and
+    // the tool returns to select.
+    bool RoomForNewObject(const MsgObject& object);
     // Adds the new object after its side record: it becomes the selected one and gets its
     // tree item; the tool returns to select.
     void AddNewObject(const MsgObject& object);

@@ -6,6 +6,7 @@
 #include "CObjectView.h"
 #include "CanvasGeometry.h"
 #include "ContextMenu.h"
+#include "MessageLineFormat.h"
 #include "MsgObjectType.h"
 #include "ObjectEditing.h"
 #include "VirtualKeys.h"
@@ -62,6 +63,17 @@ CRectTracker CDravixView::SelectionTracker() const
     return tracker;
 }
 
+namespace {
+
+// A corner of a shape being dragged out stays where the message file holds an edge.
+CPoint HeldCorner(CPoint at)
+{
+    return { static_cast<int>(std::clamp<long long>(at.x, Fields::Left.Lowest(), Fields::Left.Highest())),
+        static_cast<int>(std::clamp<long long>(at.y, Fields::Top.Lowest(), Fields::Top.Highest())) };
+}
+
+} // namespace
+
 void CDravixView::SetStatusPane(int pane, const QString& text)
 {
     if (m_pMainFrame) m_pMainFrame->StatusBar().SetPaneText(pane, text);
@@ -88,7 +100,7 @@ void CDravixView::OnLButtonDown(UINT, CPoint point)
 void CDravixView::StartShape(CPoint pixel)
 {
     const int type = HasTool(OBJ_LINE) ? OBJ_LINE : HasTool(OBJ_RECTANGLE) ? OBJ_RECTANGLE : OBJ_ELLIPSE;
-    m_dragStart = PointToUnits(pixel);
+    m_dragStart = HeldCorner(PointToUnits(pixel));
     MsgObject shape;
     shape.id = m_pDoc->TakeNextId();
     shape.type = type;
@@ -157,6 +169,8 @@ void CDravixView::ApplyTrackedRect(const CRect& tracked)
     ObjectEditing::RelayMembers(object, ratios);
     const bool leftEdgeDragged = tracked.left != shown.left && tracked.right == shown.right;
     if (!SnapTrackedBarcode(object, before, leftEdgeDragged, *m_pDoc)) return;
+    // Nor may an edge pass what the message file holds.
+    if (!LineHoldsRect(object)) return;
     m_pDoc->SetCurrentObject(object);
     m_pDoc->SetMsgObject(object);
 }
@@ -168,7 +182,8 @@ void CDravixView::OnMouseMove(UINT, CPoint point)
     if (m_pDoc) {
         if ((m_toolMask & kShapeTools) && m_shapeDrag == 1) {
             MsgObject shape = m_pDoc->CurrentObject();
-            shape.tracker.m_rect = CRect(m_dragStart.x, m_dragStart.y, at.x, at.y);
+            const CPoint corner = HeldCorner(at);
+            shape.tracker.m_rect = CRect(m_dragStart.x, m_dragStart.y, corner.x, corner.y);
             m_pDoc->SetCurrentObject(shape);
             m_pDoc->SetMsgObject(shape);
         }
@@ -179,7 +194,7 @@ void CDravixView::OnMouseMove(UINT, CPoint point)
 
 void CDravixView::OnLButtonUp(UINT, CPoint point)
 {
-    m_dragEnd = PointToUnits(point);
+    m_dragEnd = HeldCorner(PointToUnits(point));
     if (m_pDoc && m_shapeDrag == 1 && (m_toolMask & kShapeTools)) {
         // Not put in order: a line keeps its start in left and top, its end in right and bottom.
         MsgObject shape = m_pDoc->CurrentObject();
@@ -248,6 +263,9 @@ void CDravixView::ChangeCurrentObject(const std::function<bool(MsgObject&)>& cha
     // so that the operator keeps seeing what the next step acts on.
     const bool shownWhole = ShowsWhole(CanvasGeometry::ObjectPixels(object, m_scale));
     if (!change(object)) return;
+    // A step stops where the message file would no longer hold the object's edges, as it stops
+    // at the strip's origin.
+    if (!LineHoldsRect(object) && LineHoldsRect(m_pDoc->CurrentObject())) return;
     m_pDoc->SetCurrentObject(object);
     m_pDoc->SetMsgObject(object);
     m_pDoc->UpdateAllViews(nullptr);

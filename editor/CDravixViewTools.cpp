@@ -7,10 +7,12 @@
 #include "DateGroupBuilder.h"
 #include "FileSystem.h"
 #include "ImageFileName.h"
+#include "MessageLineFormat.h"
 #include "MsgObjectType.h"
 #include "ObjectDrawing.h"
 #include "PrintLineMode.h"
 #include "Prompts.h"
+#include "PropertyEditRules.h"
 #include "RenderBarcodeDots.h"
 #include "WorkFolder.h"
 
@@ -61,6 +63,20 @@ void CDravixView::SizeByMode(MsgObject& object, int width)
     rect.bottom = rect.top + ScaledByMode(object.font.lfHeight, object.cursor);
 }
 
+bool CDravixView::RoomForNewObject(const MsgObject& object)
+{
+    if (LineHoldsRect(object)) return true;
+    // Nothing waits for a drag or a pick: the tools are ready again.
+    m_toolMask = 1;
+    const QString name = m_pDoc->GetObjectName(object.type).toLower();
+    AfxMessageBox(QStringLiteral("No %1 was made: beside the last object it would end at %2. %3")
+                      .arg(name.isEmpty() ? QStringLiteral("object") : name)
+                      .arg(object.tracker.m_rect.right)
+                      .arg(EdgeRule(object, 3)),
+        MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 void CDravixView::AddNewObject(const MsgObject& object)
 {
     m_pDoc->AddMsgObject(object);
@@ -99,6 +115,7 @@ void CDravixView::CreateText()
     const QString text = QStringLiteral("text");
     MsgObject object = NewObject(OBJ_TEXT, text, static_cast<int>(text.size()));
     SizeByMode(object, ObjectDrawing(*m_pDoc).GetTextSize(text, &object).cx);
+    if (!RoomForNewObject(object)) return;
     AddNewObject(object);
 }
 
@@ -172,6 +189,7 @@ void CDravixView::CreateDatePart(int type)
     const int count = static_cast<int>(text.size());
     MsgObject object = NewObject(type, text, count);
     SizeByMode(object, kDigitWidth * count);
+    if (!RoomForNewObject(object)) return;
     AddNewObject(object);
 }
 
@@ -198,6 +216,7 @@ void CDravixView::CreateCounter(int digits)
     SizeByMode(object, kDigitWidth * digits);
     const _VRX_COUNTER_INFO counter { object.id, digits, kCounterMaximum, 0, 0 };
     object.text = QString::number(counter.cur).rightJustified(digits, u'0');
+    if (!RoomForNewObject(object)) return;
     m_pDoc->AddCounterInfo(counter);
     AddNewObject(object);
 }
@@ -228,6 +247,7 @@ void CDravixView::CreateImage()
     CRect& rect = object.tracker.m_rect;
     rect.right = rect.left + image.width;
     rect.bottom = rect.top + image.height;
+    if (!RoomForNewObject(object)) return;
     m_pDoc->AddImgContent(image);
     AddNewObject(object);
 }
@@ -246,6 +266,7 @@ void CDravixView::CreateBarcode()
     // One printer column a module, the narrowest box that prints every bar and space whole.
     rect.right = rect.left + BarcodeBoxWidth(barcode, 1);
     rect.bottom = rect.top + barcode.height;
+    if (!RoomForNewObject(object)) return;
     m_pDoc->AddBarcodeInfo(barcode);
     AddNewObject(object);
 }
@@ -260,7 +281,8 @@ void CDravixView::CreateDateGroup()
         y = m_pDoc->Objects().back().tracker.m_rect.top;
     }
     // Always the double-height line, whatever the mode of the last object.
-    AddNewObject(BuildDateGroup(*m_pDoc, x, y, 6, g_dateFormats.front()));
+    const MsgObject group = BuildDateGroup(*m_pDoc, x, y, 6, g_dateFormats.front());
+    if (RoomForNewObject(group)) AddNewObject(group);
 }
 
 void CDravixView::SelectFirstObject()

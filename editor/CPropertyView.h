@@ -111,8 +111,9 @@ private:
     bool EditBarcodeRow(MsgObject& object, _VRX_BARCODE_INFO& barcode, int row, const QString& text, QString& added);
     void EditGroupRow(MsgObject& group, int row, const QString& text);
     // Renders, sizes and stores the object and its side record, then updates every view; false,
-    // after telling the operator, when a barcode's new symbol leaves no box its line can store.
-    bool StoreEdit(MsgObject& object, SideRecords& records, bool sized);
+    // after telling the operator, when the edit of `row` (typed as `typed`) leaves no box its line
+    // can store.
+    bool StoreEdit(MsgObject& object, SideRecords& records, bool sized, const QString& typed, int row);
 
     QString m_penWidthCaption;
     QString m_penStyleCaption;

@@ -203,12 +203,22 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
     if (object.id != m_editedId || object.type != m_editedType || doc->SelectedId() != object.id) return -1;
 
     if (object.type == OBJ_MESSAGE) {
-        RenameMessage(StorableText(m_pGrid->GetItemText(1, 1)));
+        const QString name = StorableText(m_pGrid->GetItemText(1, 1));
+        RenameMessage(name);
+        // The cell shows the name as the message file keeps it, as every other row does.
+        m_pGrid->SetItemText(1, 1, name);
         return 0;
     }
     const int row = notify.iRow;
     if (row < 1 || row > 12) return 0;
     const QString typed = m_pGrid->GetItemText(row, 1);
+    // A picture reads the file its pick gave it; only another pick changes the name.
+    if (object.type == OBJ_IMAGE && row == 7) {
+        TellRefusedEdit(typed, QStringLiteral("file name"), ObjectNoun(object),
+            QStringLiteral("It names the copy of the picked picture in the message folder; to show another "
+                           "picture, pick it with the image tool."));
+        return -1;
+    }
     // Barcode data is judged as typed: data its symbology cannot print is refused whole, not
     // stored with characters replaced.
     QString added;
@@ -268,7 +278,7 @@ LRESULT CPropertyView::OnEndLabelEdit(const GridNotify& notify)
             break;
         }
     }
-    if (!StoreEdit(object, records, sized)) return -1;
+    if (!StoreEdit(object, records, sized, typed, row)) return -1;
     if (!added.isEmpty()) AfxMessageBox(added, MB_OK | MB_ICONINFORMATION);
     return 0;
 }
@@ -430,7 +440,7 @@ void CPropertyView::EditGroupRow(MsgObject& group, int row, const QString& text)
     }
 }
 
-bool CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool sized)
+bool CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool sized, const QString& typed, int row)
 {
     CDravixDoc* doc = GetDocument();
     CRect& rect = object.tracker.m_rect;
@@ -450,15 +460,12 @@ bool CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool size
                 MB_OK | MB_ICONWARNING);
             return false;
         }
-        doc->SetBarcodeInfo(records.barcode);
         break;
     case OBJ_IMAGE:
         if (sized) records.image.height = bandHeight;
         ObjectDrawing(*doc).LoadImageDots(&records.image);
-        doc->SetImgContent(records.image);
         break;
     case OBJ_COUNTER:
-        doc->SetCounterInfo(records.counter);
         // A value longer than the digit count is not cut.
         object.text = QString::number(records.counter.cur).rightJustified(records.counter.digits, u'0');
         rect.bottom = EdgeAt(rect.top, bandHeight);
@@ -467,13 +474,37 @@ bool CPropertyView::StoreEdit(MsgObject& object, SideRecords& records, bool size
     case OBJ_LINE:
     case OBJ_RECTANGLE:
     case OBJ_ELLIPSE:
-        doc->SetDrawInfo(records.shape);
         break;
     default:
         if (sized) {
             rect.bottom = EdgeAt(rect.top, bandHeight);
             rect.right = EdgeAt(rect.left, WidthInMode(*doc, object));
         }
+        break;
+    }
+    // A longer text, a wider print line, more digits or another date format may take the object
+    // past what its line can store; the edit is then refused, as a typed edge beyond it is.
+    if (!LineHoldsRect(object)) {
+        TellRefusedEdit(typed, m_pGrid->GetItemText(row, 0).toLower(), ObjectNoun(object),
+            QStringLiteral("It would take the right edge to %1. ").arg(rect.right) + EdgeRule(object, 3));
+        return false;
+    }
+    switch (object.type) {
+    case OBJ_BARCODE:
+        doc->SetBarcodeInfo(records.barcode);
+        break;
+    case OBJ_IMAGE:
+        doc->SetImgContent(records.image);
+        break;
+    case OBJ_COUNTER:
+        doc->SetCounterInfo(records.counter);
+        break;
+    case OBJ_LINE:
+    case OBJ_RECTANGLE:
+    case OBJ_ELLIPSE:
+        doc->SetDrawInfo(records.shape);
+        break;
+    default:
         break;
     }
     doc->SetCurrentObject(object);

@@ -189,6 +189,37 @@ TEST_F(CanvasEditing, KeysAndNudgesMoveEvenAnObjectTheMouseMayNotMove)
     EXPECT_EQ(doc().GetMsgObject(text).id, -1);
 }
 
+// A message file holds edges up to 99999: a step that would take an edge past it does nothing,
+// so the box the canvas shows is the one saved, and a step back is taken.
+TEST_F(CanvasEditing, StepsAndShapesStopWhereTheMessageFileHoldsNoEdge)
+{
+    Command(ID_TOOL_TEXT);
+    MsgObject text = doc().CurrentObject();
+    const int width = text.tracker.m_rect.Width();
+    text.tracker.m_rect = CRect(99999 - width - 2, 0, 99999 - 2, 150);
+    doc().SetCurrentObject(text);
+    doc().SetMsgObject(text);
+    const CRect atEnd = RectOf(text.id);
+    canvas().SetFocus();
+
+    SimulateKey(VK_RIGHT);
+    Command(ID_MOVE_RIGHT);
+    Command(ID_WIDTH_INCREASE);
+    EXPECT_EQ(RectOf(text.id), atEnd);
+    SimulateKey(VK_LEFT);
+    EXPECT_EQ(RectOf(text.id), CRect(atEnd.left - 4, 0, atEnd.right - 4, 150));
+
+    // The strip shows room past the last object; a shape dragged out there ends at the last edge.
+    doc().UpdateAllViews(nullptr);
+    canvas().ScrollToPosition(CPoint(99800 / 2, 0));
+    Command(ID_TOOL_RECTANGLE);
+    DragOut({ 100, 40 }, { 300, 70 });
+    const CRect shape = RectOf(doc().SelectedId());
+    EXPECT_EQ(doc().GetMsgObject(doc().SelectedId()).type, OBJ_RECTANGLE);
+    EXPECT_LT(shape.left, 99999);
+    EXPECT_EQ(shape.right, 99999);
+}
+
 TEST_F(CanvasEditing, APressOnTheActiveCanvasTakesTheKeysBackFromTheTree)
 {
     Command(ID_TOOL_TEXT);

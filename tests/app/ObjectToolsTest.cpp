@@ -199,6 +199,27 @@ TEST_F(ObjectTools, AWaitingShapeToolHoldsBackTheOtherToolsUntilSelectReturns)
     EXPECT_EQ(Last().type, OBJ_TEXT);
 }
 
+// Beside a last object near the end of what a message file holds, a tool whose object would end
+// past it makes nothing and says so; the next tool is ready at once.
+TEST_F(ObjectTools, NoObjectIsMadeWhereTheMessageFileHoldsNoEdge)
+{
+    AddTail({ 99800, 0, 99990, 150 }, 0);
+    ScriptedPrompts prompts;
+    const std::size_t count = doc().Objects().size();
+    // Counters and days of the year are stored in printer columns, so they still fit.
+    for (const UINT tool : { ID_TOOL_TEXT, ID_TOOL_BARCODE, ID_TOOL_DATETIME }) {
+        SCOPED_TRACE(tool);
+        prompts.messages.clear();
+        Command(tool);
+        EXPECT_EQ(doc().Objects().size(), count);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("A message file holds")))
+            << prompts.messages[0].text.toStdString();
+        EXPECT_EQ(editor.Canvas()->ToolMask(), kSelectTool);
+    }
+    EXPECT_TRUE(doc().BarcodeRecords().empty());
+}
+
 TEST_F(ObjectTools, TheImageToolMakesItsObjectFromThePickedBitmap)
 {
     QTemporaryDir folder;

@@ -516,12 +516,27 @@ const Edits kBoxEdits[] = {
             { 3, "200000",
                 "A message file holds the top and bottom edges from -9999 to 99999, and the left and right edges "
                 "of this object from -19999 to 199999." } } },
+    { "LongerTextPastTheFile", Kind::Text,
+        { { 3, "99999" }, { 1, "99900" }, { 11, "A longer text", kFileHoldsEdges } } },
+    { "MoreDigitsPastTheFile", Kind::Counter,
+        { { 3, "199999" }, { 1, "199900" },
+            { 7, "8",
+                "A message file holds the top and bottom edges from -9999 to 99999, and the left and right edges "
+                "of this object from -19999 to 199999." } } },
     { "RectangleDrawnBetweenItsCorners", Kind::Rectangle,
         { { 1, "304" }, { 2, "120", "It must differ from the bottom edge, 120." },
             { 1, "200", "It must differ from the right edge, 200." } } },
     { "LineInAnyDirectionButNotAPoint", Kind::Line,
         { { 1, "304" }, { 2, "200" }, { 1, "200" },
             { 2, "120", "The two ends of a line must not be the same point." } } },
+};
+
+// The picture's file name is the one its pick gave; another is taken only by picking it.
+const Edits kPictureEdits[] = {
+    { "FileNameFollowsThePick", Kind::Image,
+        { { 7, "other.bmp",
+            "It names the copy of the picked picture in the message folder; to show another picture, pick "
+            "it with the image tool." } } },
 };
 
 class RefusedEdits : public PropertyView, public ::testing::WithParamInterface<Edits>
@@ -560,6 +575,8 @@ TEST_P(RefusedEdits, LeaveTheObjectAsItWasAndSayWhatTheValueMustBe)
 INSTANTIATE_TEST_SUITE_P(Counter, RefusedEdits, ::testing::ValuesIn(kCounterEdits),
     [](const ::testing::TestParamInfo<Edits>& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Box, RefusedEdits, ::testing::ValuesIn(kBoxEdits),
+    [](const ::testing::TestParamInfo<Edits>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Picture, RefusedEdits, ::testing::ValuesIn(kPictureEdits),
     [](const ::testing::TestParamInfo<Edits>& info) { return std::string(info.param.name); });
 
 TEST_F(PropertyView, BarcodeDataTheSymbologyCannotPrintIsRefusedWithWhatItTakes)

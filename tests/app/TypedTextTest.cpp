@@ -76,6 +76,7 @@ TEST_F(TypedTexts, KeepOnlyWhatTheCodePageHoldsFromTheEditOn)
 
         Select(0);
         Edit(1, typed);
+        EXPECT_EQ(editor.Properties()->Grid()->GetItemText(1, 1), stored);
         Command(ID_TOOL_TEXT);
         Edit(11, typed);
         Edit(7, typed);
