@@ -427,7 +427,6 @@ std::optional<QString> CDravixDoc::AskMessageFolder() const
 
 bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool clean)
 {
-    FileSystem::SetLastError(0);
     const QString folder = held->Path();
     const RecoveredFolder::State state = held->GetState();
     WriteResult result = WriteResult::Failed;
@@ -436,6 +435,8 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     QString unprinted;
     std::optional<ImgContent> lost;
     if (state == RecoveredFolder::State::Ready) {
+        // A failure from here on gives its reason, and a picture too large to make none.
+        FileSystem::SetLastError(0);
         lost = LostPicture(folder);
         if (!lost) NamePicturesIn(folder);
         FolderCommit commit(*held, MessageFileName());

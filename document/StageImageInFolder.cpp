@@ -4,6 +4,8 @@
 #include "FolderPicture.h"
 #include "MessageFolder.h"
 
+#include <cerrno>
+
 namespace {
 
 // A picture never takes the place of a file of the message itself, nor leaves the folder.
@@ -18,6 +20,9 @@ bool IsPictureName(const QString& fileName)
 bool StageImageInFolder(const QString& folder, const ImgContent& image)
 {
     const QString name = PictureFileName(image);
-    if (folder.isEmpty() || !IsPictureName(image.fileName) || !IsPictureName(name)) return false;
+    if (folder.isEmpty() || !IsPictureName(image.fileName) || !IsPictureName(name)) {
+        FileSystem::SetLastError(EINVAL);
+        return false;
+    }
     return FileSystem::CopyToNewFile(image.sourcePath, FileSystem::PathInFolder(folder, name));
 }

@@ -131,10 +131,16 @@ std::optional<QString> PrintableData(int symbology, const QString& data, QString
             MB_OK | MB_ICONWARNING);
         return std::nullopt;
     }
-    if (kept != data)
+    if (kept != data) {
+        // Completion only ever prepends a start, appends a stop, or both.
+        const bool both = kept.size() - data.size() == 2;
+        const QString what = both   ? QStringLiteral("both were")
+            : kept.startsWith(data) ? QStringLiteral("the stop character was")
+                                    : QStringLiteral("the start character was");
         added = QStringLiteral("\"%1\" is printed as %2 \"%3\": a reader takes %2 only between a start and a stop "
-                               "character, A, B, C or D, so they were added.")
-                    .arg(data, name, kept);
+                               "character, A, B, C or D, so %4 added.")
+                    .arg(data, name, kept, what);
+    }
     return kept;
 }
 

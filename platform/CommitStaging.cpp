@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <cerrno>
+
 namespace {
 
 // Names inside the staging folder.
@@ -49,6 +51,19 @@ bool MakeFoldersOnTheWay(const QString& root, const QString& path)
 bool IsMissing(const QString& path)
 {
     return FileSystem::KindOf(path) == EntryKind::Missing;
+}
+
+// Refuses a rename because of what stands at the path or on the way to it, with that as the reason.
+bool Refused(int code)
+{
+    FileSystem::SetLastError(code);
+    return false;
+}
+
+// Makes a folder of the staging folder; one already there is left by another commit.
+bool MakeStagingFolder(const QString& path)
+{
+    return FileSystem::CreateFolder(path) || (FileSystem::IsRealFolder(path) && Refused(EEXIST));
 }
 
 // The names at the top of a folder, listed once, so that a commit of many files asks of each
@@ -110,8 +125,7 @@ QString CommitStaging::Aside() const
 
 bool CommitStaging::Create()
 {
-    return FileSystem::CreateFolder(m_root) && FileSystem::CreateFolder(NewFiles())
-        && FileSystem::CreateFolder(Aside());
+    return MakeStagingFolder(m_root) && MakeStagingFolder(NewFiles()) && MakeStagingFolder(Aside());
 }
 
 CommitStaging::Recovery CommitStaging::Recover()
@@ -187,9 +201,9 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         const QString here = m_folder + path;
         const EntryKind kind = FileSystem::KindOf(here);
         if (kind == EntryKind::Missing) return true;
-        if ((kind != EntryKind::File && kind != EntryKind::Link) || !WayIsReal(m_folder, path)
-            || !MakeFoldersOnTheWay(Aside(), path) || !FileSystem::Rename(here, Aside() + path))
-            return false;
+        if (kind != EntryKind::File && kind != EntryKind::Link) return Refused(FileSystem::NotAFileError(kind));
+        if (!WayIsReal(m_folder, path)) return Refused(ENOTDIR);
+        if (!MakeFoldersOnTheWay(Aside(), path) || !FileSystem::Rename(here, Aside() + path)) return false;
         aside.Added(path);
         ReachedStep(CommitStep::MovedAside);
         return true;
@@ -203,7 +217,8 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         const EntryKind kind = FileSystem::KindOf(stagedFile);
         if (kind == EntryKind::Missing) continue;
         // A commit stages only files; a link left there would bring in what lies outside the folder.
-        if (kind != EntryKind::File || !FileSystem::Rename(stagedFile, m_folder + name)) return false;
+        if (kind != EntryKind::File) return Refused(FileSystem::NotAFileError(kind));
+        if (!FileSystem::Rename(stagedFile, m_folder + name)) return false;
         staged.Removed(name);
         ReachedStep(CommitStep::MovedIn);
     }
@@ -227,7 +242,8 @@ bool CommitStaging::Undo(const CommitRecord& record)
     for (auto path = record.leaving.rbegin(); path != record.leaving.rend(); ++path) {
         const QString aside = Aside() + *path;
         if (IsMissing(aside)) continue;
-        undone = WayIsReal(m_folder, *path) && FileSystem::Rename(aside, m_folder + *path) && undone;
+        undone
+            = (WayIsReal(m_folder, *path) || Refused(ENOTDIR)) && FileSystem::Rename(aside, m_folder + *path) && undone;
     }
     return undone;
 }

@@ -105,6 +105,14 @@ bool Failed(int code)
     return false;
 }
 
+// A removal that fails gives its reason only when nothing failed before it: a clean-up after a
+// failure keeps that failure's reason.
+bool RemovalFailed(const std::error_code& error)
+{
+    if (t_lastError == 0) t_lastError = error ? error.value() : ENOENT;
+    return false;
+}
+
 // The failure a test injects into the step, or 0.
 int InjectedFailure(Step step, const QString& path)
 {
@@ -180,6 +188,20 @@ QString LastErrorClause()
     return t_lastError == 0 ? QString() : QStringLiteral(": ") + LastErrorText();
 }
 
+int NotAFileError(EntryKind kind)
+{
+    switch (kind) {
+    case EntryKind::Missing:
+        return ENOENT;
+    case EntryKind::Folder:
+        return EISDIR;
+    case EntryKind::Link:
+        return ELOOP;
+    default:
+        return EEXIST;
+    }
+}
+
 EntryKind KindOf(const QString& path)
 {
     if (path.isEmpty()) return EntryKind::Missing;
@@ -249,13 +271,13 @@ std::optional<QStringList> ListFolder(const QString& path)
 {
     std::error_code error;
     fs::directory_iterator it(ToPath(path), error);
-    if (error) return std::nullopt;
     QStringList names;
-    for (const fs::directory_iterator end; it != end; it.increment(error)) {
-        if (error) return std::nullopt;
+    for (const fs::directory_iterator end; !error && it != end; it.increment(error))
         names.append(NameFromNative(it->path().filename().native()));
+    if (error) {
+        Failed(error.value());
+        return std::nullopt;
     }
-    if (error) return std::nullopt;
     return names;
 }
 
@@ -264,21 +286,21 @@ bool RemoveFile(const QString& path)
     const EntryKind kind = KindOf(path);
     if (kind == EntryKind::Folder || kind == EntryKind::Missing) return false;
     std::error_code error;
-    return fs::remove(ToPath(path), error) && !error;
+    return (fs::remove(ToPath(path), error) && !error) || RemovalFailed(error);
 }
 
 bool RemoveEmptyFolder(const QString& path)
 {
     if (!IsRealFolder(path)) return false;
     std::error_code error;
-    return fs::remove(ToPath(path), error) && !error;
+    return (fs::remove(ToPath(path), error) && !error) || RemovalFailed(error);
 }
 
 bool RemoveTree(const QString& path)
 {
     std::error_code error;
     fs::remove_all(ToPath(path), error);
-    return !error;
+    return !error || RemovalFailed(error);
 }
 
 bool Rename(const QString& from, const QString& to)

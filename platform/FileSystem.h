@@ -26,6 +26,9 @@ enum class EntryKind { Missing, File, Folder, Link, Other };
 
 // What stands at the path, the link itself for a symbolic link.
 EntryKind KindOf(const QString& path);
+// Why an entry of the kind is no regular file to work on, as an errno code: ENOENT for nothing,
+// EISDIR for a folder, ELOOP for a link (never followed), EEXIST for anything else.
+int NotAFileError(EntryKind kind);
 
 // The folder joined with a name by one '/'.
 QString PathInFolder(const QString& folder, const QString& name);
@@ -40,9 +43,9 @@ bool IsRoot(const QString& path);
 // True when both paths name the same existing entry, whatever the names.
 bool IsSameEntry(const QString& a, const QString& b);
 
-// Why the last write, flush, close, rename or folder creation that failed on this thread failed,
-// as an errno code; 0 when none has failed since it was last set to 0. Clean-ups (removals) leave
-// it alone, so it keeps the reason of the failure they clean up after.
+// Why the last write, flush, close, rename, listing or folder creation that failed on this thread
+// failed, as an errno code; 0 when none has failed since it was last set to 0. A removal that fails
+// sets it only when it is 0, so a clean-up keeps the reason of the failure it cleans up after.
 int LastError();
 void SetLastError(int code);
 // The last error in the system's words ("No space left on device"); empty when there is none.

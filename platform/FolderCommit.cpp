@@ -57,7 +57,11 @@ FolderCommit::Result FolderCommit::Commit()
     for (const QString& name : *staged) {
         const QString stagedFile = m_newFiles + name;
         const auto stagedMode = FileSystem::ModeOf(stagedFile);
-        if (!stagedMode) return Result::Unchanged;
+        if (!stagedMode) {
+            // Only the commit writes there; anything but a file it wrote is no file to bring in.
+            FileSystem::SetLastError(FileSystem::NotAFileError(FileSystem::KindOf(stagedFile)));
+            return Result::Unchanged;
+        }
         const QString target = m_folder + name;
         const auto mode = FileSystem::ModeOf(target);
         const FileSystem::EntryKind kind = mode ? FileSystem::EntryKind::File : FileSystem::KindOf(target);

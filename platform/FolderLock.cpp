@@ -89,14 +89,20 @@ FolderLock::State FolderLock::TryOnce(const QString& folder)
     // programs do, and a folder renamed away meanwhile is let go.
     const std::string path = FileSystem::NativeName(folder);
     m_fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_fd < 0) return State::Failed;
+    if (m_fd < 0) {
+        FileSystem::SetLastError(errno);
+        return State::Failed;
+    }
     int error = 0;
     do
         error = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
     while (error == EINTR);
     if (LocksUnsupported(error)) return State::Held;
     if (error == EWOULDBLOCK) return State::Busy;
-    if (error != 0) return State::Failed;
+    if (error != 0) {
+        FileSystem::SetLastError(error);
+        return State::Failed;
+    }
     return StillNamesFolder(path, m_fd) ? State::Held : State::Busy;
 }
 

@@ -1,13 +1,25 @@
 #include "RecoveredFolder.h"
 
+#include "FileSystem.h"
+
 namespace {
 
 // Far longer than a save of the largest message takes.
 constexpr std::chrono::seconds kPatience { 10 };
 
+// The lock, with the last error cleared first: a folder that cannot be held or put right leaves
+// its own reason there, and no earlier one.
+FolderLock HoldAfresh(const QString& folder)
+{
+    FileSystem::SetLastError(0);
+    return FolderLock(folder, kPatience);
+}
+
 } // namespace
 
-RecoveredFolder::RecoveredFolder(QString folder) : m_folder(std::move(folder)), m_lock(m_folder, kPatience)
+RecoveredFolder::RecoveredFolder(QString folder)
+    : m_folder(std::move(folder))
+    , m_lock(HoldAfresh(m_folder))
 {
     switch (m_lock.GetState()) {
     case FolderLock::State::Held:

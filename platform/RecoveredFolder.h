@@ -26,7 +26,8 @@ public:
         Blocked,
     };
 
-    // folder: ends with '/'.
+    // folder: ends with '/'. When the folder is Failed or Unfinished, the file layer's last error
+    // says why.
     explicit RecoveredFolder(QString folder);
 
     State GetState() const { return m_state; }

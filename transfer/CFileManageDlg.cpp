@@ -386,6 +386,11 @@ void CFileManageDlg::OnLButtonUp(UINT flags, CPoint point)
     CDialog::OnLButtonUp(flags, point);
 }
 
+void CFileManageDlg::Tell(const QString& text, UINT icon)
+{
+    MessageBox(text, GetWindowText(), MB_OK | icon);
+}
+
 void CFileManageDlg::Drop()
 {
     const bool toSlot = m_pDropWnd == &m_listDisk;
@@ -393,17 +398,17 @@ void CFileManageDlg::Drop()
     const QString link = LinkLeavingSlots(
         FileSystem::PathInFolder(m_strDrive, kSlotsFolder), toSlot ? m_destinationFolder : m_sourceFolder);
     if (!link.isEmpty()) {
-        MessageBox(QStringLiteral("\"%1\" is a link. A copy stays inside the drive's \"%2\" folder, so nothing was "
-                                  "copied.")
-                       .arg(link, kSlotsFolder),
-            GetWindowText(), MB_OK | MB_ICONWARNING);
+        Tell(QStringLiteral("\"%1\" is a link. A copy stays inside the drive's \"%2\" folder, so nothing was "
+                            "copied.")
+                 .arg(link, kSlotsFolder),
+            MB_ICONWARNING);
         return;
     }
     if (FindMessageFile(m_sourceFolder).isEmpty()) {
-        MessageBox(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \".VRX\" in any "
-                                  "case), so there is nothing to copy.")
-                       .arg(m_sourceFolder, MessageFileName()),
-            GetWindowText(), MB_OK | MB_ICONWARNING);
+        Tell(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \".VRX\" in any "
+                            "case), so there is nothing to copy.")
+                 .arg(m_sourceFolder, MessageFileName()),
+            MB_ICONWARNING);
         return;
     }
     const CopyDestination kind = toSlot ? CopyDestination::Slot : CopyDestination::WorkFolder;
@@ -420,59 +425,59 @@ void CFileManageDlg::Drop()
         RepaintPreview(IDC_SLOT_PREVIEW);
         break;
     case CopyResult::NoMessage:
-        MessageBox(QStringLiteral("\"%1\" no longer holds a message file, so nothing was copied.").arg(m_sourceFolder),
-            GetWindowText(), MB_OK | MB_ICONWARNING);
+        Tell(QStringLiteral("\"%1\" no longer holds a message file, so nothing was copied.").arg(m_sourceFolder),
+            MB_ICONWARNING);
         break;
     case CopyResult::SameFolder:
-        MessageBox(QStringLiteral("\"%1\" is the folder the message comes from; it was not copied onto itself.")
-                       .arg(m_destinationFolder),
-            GetWindowText(), MB_OK | MB_ICONWARNING);
+        Tell(QStringLiteral("\"%1\" is the folder the message comes from; it was not copied onto itself.")
+                 .arg(m_destinationFolder),
+            MB_ICONWARNING);
         break;
     case CopyResult::NameTaken:
-        MessageBox(QStringLiteral("Two files of \"%1\" would arrive in \"%2\" under one name (a stale \"1.bin\" beside "
-                                  "the message's own printer file, or names that differ only in case), and one would be "
-                                  "lost. Nothing was copied.")
-                       .arg(m_sourceFolder, m_destinationFolder),
-            GetWindowText(), MB_OK | MB_ICONERROR);
+        Tell(QStringLiteral("Two files of \"%1\" would arrive in \"%2\" under one name (a stale \"1.bin\" beside "
+                            "the message's own printer file, or names that differ only in case), and one would be "
+                            "lost. Nothing was copied.")
+                 .arg(m_sourceFolder, m_destinationFolder),
+            MB_ICONERROR);
         break;
     case CopyResult::KeptFileInTheWay:
-        MessageBox(QStringLiteral("These files of \"%1\" are no part of a message and stay, but the copy brings "
-                                  "files of the same names:\n%2\nNothing was copied. Move them elsewhere, or let the "
-                                  "copy remove them, and copy again.")
-                       .arg(m_destinationFolder, NameList(inTheWay)),
-            GetWindowText(), MB_OK | MB_ICONWARNING);
+        Tell(QStringLiteral("These files of \"%1\" are no part of a message and stay, but the copy brings "
+                            "files of the same names:\n%2\nNothing was copied. Move them elsewhere, or let the "
+                            "copy remove them, and copy again.")
+                 .arg(m_destinationFolder, NameList(inTheWay)),
+            MB_ICONWARNING);
         break;
     case CopyResult::Failed:
-        MessageBox(QStringLiteral("The message could not be copied into \"%1\"%2. The folder keeps what it held.")
-                       .arg(m_destinationFolder, FileSystem::LastErrorClause()),
-            GetWindowText(), MB_OK | MB_ICONERROR);
+        Tell(QStringLiteral("The message could not be copied into \"%1\"%2. The folder keeps what it held.")
+                 .arg(m_destinationFolder, FileSystem::LastErrorClause()),
+            MB_ICONERROR);
         break;
     case CopyResult::Blocked:
-        MessageBox(QStringLiteral("\"%1\" or \"%2\" holds what an earlier save or copy left in its folder \"%3\", "
-                                  "and that is not as one leaves it (a link, or a damaged record). Nothing was copied. "
-                                  "Look into that folder and remove it to go on.")
-                       .arg(m_sourceFolder, m_destinationFolder, CommitStaging::Name()),
-            GetWindowText(), MB_OK | MB_ICONERROR);
+        Tell(QStringLiteral("\"%1\" or \"%2\" holds what an earlier save or copy left in its folder \"%3\", "
+                            "and that is not as one leaves it (a link, or a damaged record). Nothing was copied. "
+                            "Look into that folder and remove it to go on.")
+                 .arg(m_sourceFolder, m_destinationFolder, CommitStaging::Name()),
+            MB_ICONERROR);
         break;
     case CopyResult::Unfinished:
-        MessageBox(QStringLiteral("\"%1\" or \"%2\" holds what an earlier save or copy left in its folder \"%3\", "
-                                  "and it could not be finished%4. Nothing was copied. Make sure both folders can be "
-                                  "written (a read-only drive, or a folder \"%3\" of another user, keeps it from "
-                                  "that), then copy again.")
-                       .arg(m_sourceFolder, m_destinationFolder, CommitStaging::Name(), FileSystem::LastErrorClause()),
-            GetWindowText(), MB_OK | MB_ICONERROR);
+        Tell(QStringLiteral("\"%1\" or \"%2\" holds what an earlier save or copy left in its folder \"%3\", "
+                            "and it could not be finished%4. Nothing was copied. Make sure both folders can be "
+                            "written (a read-only drive, or a folder \"%3\" of another user, keeps it from "
+                            "that), then copy again.")
+                 .arg(m_sourceFolder, m_destinationFolder, CommitStaging::Name(), FileSystem::LastErrorClause()),
+            MB_ICONERROR);
         break;
     case CopyResult::Interrupted:
-        MessageBox(QStringLiteral("The copy into \"%1\" was interrupted%2. Some files were already replaced; the "
-                                  "next copy into that folder completes the copy.")
-                       .arg(m_destinationFolder, FileSystem::LastErrorClause()),
-            GetWindowText(), MB_OK | MB_ICONERROR);
+        Tell(QStringLiteral("The copy into \"%1\" was interrupted%2. Some files were already replaced; the "
+                            "next copy into that folder completes the copy.")
+                 .arg(m_destinationFolder, FileSystem::LastErrorClause()),
+            MB_ICONERROR);
         break;
     case CopyResult::Busy:
-        MessageBox(QStringLiteral("Another program is saving a message in \"%1\" or in \"%2\". Nothing was "
-                                  "copied; copy it again once that is done.")
-                       .arg(m_sourceFolder, m_destinationFolder),
-            GetWindowText(), MB_OK | MB_ICONWARNING);
+        Tell(QStringLiteral("Another program is saving a message in \"%1\" or in \"%2\". Nothing was "
+                            "copied; copy it again once that is done.")
+                 .arg(m_sourceFolder, m_destinationFolder),
+            MB_ICONWARNING);
         break;
     }
 }
@@ -482,9 +487,9 @@ bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& remo
     FileSystem::SetLastError(0);
     const auto found = SurveyDestination(m_destinationFolder, kind);
     if (!found) {
-        MessageBox(QStringLiteral("\"%1\" could not be read%2, so nothing was copied.")
-                       .arg(m_destinationFolder, FileSystem::LastErrorClause()),
-            GetWindowText(), MB_OK | MB_ICONERROR);
+        Tell(QStringLiteral("\"%1\" could not be read%2, so nothing was copied.")
+                 .arg(m_destinationFolder, FileSystem::LastErrorClause()),
+            MB_ICONERROR);
         return false;
     }
     // A copy replaces a message without asking, and nothing else.

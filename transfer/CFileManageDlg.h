@@ -115,6 +115,8 @@ public:
     static void RegisterResources();
 
 private:
+    // Shows the text in a message box that bears the dialog's title and the icon.
+    void Tell(const QString& text, UINT icon);
     // The document whose "Language.ini" gives the dialog's texts: the canvas view's.
     static const CDravixDoc* LanguageDocument(const CMainFrame* frame);
     void SetTexts();

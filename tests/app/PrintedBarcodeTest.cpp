@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <concepts>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -42,11 +45,17 @@ DotRows ColumnsOfBox(const PrinterColumns& columns, const CRect& box)
     return dots;
 }
 
-struct PrintedCase
+// A barcode of a table of cases: the row's name, the symbology as the grid names it, and the
+// format a reader takes it in.
+struct SymbologyCase
 {
     const char* name;
     const char* symbology;
     ZXing::BarcodeFormat format;
+};
+
+struct PrintedCase : SymbologyCase
+{
     // The data the symbol starts with and what the reader gives for it ("123" is the tool's).
     const char* data;
     const char* read;
@@ -54,10 +63,16 @@ struct PrintedCase
     const char* longerRead;
 };
 
-void PrintTo(const PrintedCase& c, std::ostream* os)
+// A row of a table, which shows and names its test by its name.
+template <class Case>
+concept NamedCase = std::convertible_to<decltype(Case::name), std::string>;
+
+template <NamedCase Case> void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
 }
+
+constexpr auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
 
 // The editor with a barcode made by the tool, and the operator's hands on it.
 class BarcodeOnCanvas
@@ -205,20 +220,20 @@ TEST_P(PrintedBarcode, ScansAfterCreationADataChangeAndAResize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintedBarcode,
-    testing::Values(
-        PrintedCase { "Code39", "CODE39", ZXing::BarcodeFormat::Code39, "123", "123", "LOT-7.DRAVIX", "LOT-7.DRAVIX" },
-        PrintedCase {
-            "Codabar", "CODABAR", ZXing::BarcodeFormat::Codabar, "A40156B", "A40156B", "B4015612345C", "B4015612345C" },
-        PrintedCase { "Itf14", "ITF14", ZXing::BarcodeFormat::ITF, "123", "12300000000000", "1234567890123456",
+    testing::Values(PrintedCase { { "Code39", "CODE39", ZXing::BarcodeFormat::Code39 }, "123", "123", "LOT-7.DRAVIX",
+                        "LOT-7.DRAVIX" },
+        PrintedCase { { "Codabar", "CODABAR", ZXing::BarcodeFormat::Codabar }, "A40156B", "A40156B", "B4015612345C",
+            "B4015612345C" },
+        PrintedCase { { "Itf14", "ITF14", ZXing::BarcodeFormat::ITF }, "123", "12300000000000", "1234567890123456",
             "1234567890123456" },
         PrintedCase {
-            "Code128", "CODE128", ZXing::BarcodeFormat::Code128, "123", "123", "Lot-2026-12-31", "Lot-2026-12-31" },
-        PrintedCase {
-            "Ean128", "EAN128", ZXing::BarcodeFormat::Code128, "123", "123", "0195012345678903", "0195012345678903" },
-        PrintedCase {
-            "Ean13", "EAN13", ZXing::BarcodeFormat::EAN13, "123", "1230000000000", "590123412345", "5901234123457" },
-        PrintedCase { "Ean8", "EAN8", ZXing::BarcodeFormat::EAN8, "123", "12300006", "9638507", "96385074" }),
-    [](const testing::TestParamInfo<PrintedCase>& info) { return std::string(info.param.name); });
+            { "Code128", "CODE128", ZXing::BarcodeFormat::Code128 }, "123", "123", "Lot-2026-12-31", "Lot-2026-12-31" },
+        PrintedCase { { "Ean128", "EAN128", ZXing::BarcodeFormat::Code128 }, "123", "123", "0195012345678903",
+            "0195012345678903" },
+        PrintedCase { { "Ean13", "EAN13", ZXing::BarcodeFormat::EAN13 }, "123", "1230000000000", "590123412345",
+            "5901234123457" },
+        PrintedCase { { "Ean8", "EAN8", ZXing::BarcodeFormat::EAN8 }, "123", "12300006", "9638507", "96385074" }),
+    kCaseName);
 
 class BarcodeBoxEditing : public BarcodeOnCanvas, public testing::Test
 {
@@ -384,19 +399,11 @@ protected:
     QTemporaryDir work;
 };
 
-struct CheckDigitCase
+struct CheckDigitCase : SymbologyCase
 {
-    const char* name;
-    const char* symbology;
-    ZXing::BarcodeFormat format;
     const char* wrong;
     const char* right;
 };
-
-void PrintTo(const CheckDigitCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class CheckDigitTyped : public BarcodeTypedInTheGrid, public testing::WithParamInterface<CheckDigitCase>
 {
@@ -427,9 +434,10 @@ TEST_P(CheckDigitTyped, AWrongCheckDigitIsRefusedAndTheRightOnePrintsAsShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckDigitTyped,
-    testing::Values(CheckDigitCase { "Ean13", "EAN13", ZXing::BarcodeFormat::EAN13, "5901234123458", "5901234123457" },
-        CheckDigitCase { "Ean8", "EAN8", ZXing::BarcodeFormat::EAN8, "96385073", "96385074" }),
-    [](const testing::TestParamInfo<CheckDigitCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        CheckDigitCase { { "Ean13", "EAN13", ZXing::BarcodeFormat::EAN13 }, "5901234123458", "5901234123457" },
+        CheckDigitCase { { "Ean8", "EAN8", ZXing::BarcodeFormat::EAN8 }, "96385073", "96385074" }),
+    kCaseName);
 
 // A new barcode becomes a Codabar that scans by the grid alone, its symbology chosen before or
 // after its data: the start and stop characters a reader needs are added, and the operator told.
@@ -437,16 +445,36 @@ TEST_F(BarcodeTypedInTheGrid, CodabarIsReachedInEitherOrderAndAlwaysScans)
 {
     std::vector<QString> told = Type(7, QStringLiteral("CODABAR"));
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("\"A123B\""))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("\"A123B\": "))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral(", so both were added."))) << told[0].toStdString();
     EXPECT_EQ(grid().GetItemText(9, 1), "A123B");
-    told = Type(9, QStringLiteral("40156"));
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("\"A40156B\"")));
-    EXPECT_EQ(Barcode().charCount, 7u);
-    // Typed whole, or with one end left out, it is taken as it is or completed.
-    EXPECT_TRUE(Type(9, QStringLiteral("C40156D")).empty());
-    EXPECT_EQ(Type(9, QStringLiteral("40156D")).size(), 1u);
-    EXPECT_EQ(grid().GetItemText(9, 1), "A40156D");
+    // Typed whole, or with one end or both left out, it is taken as it is or completed, and the
+    // operator is told exactly which end was added.
+    const struct
+    {
+        const char* typed;
+        const char* kept;
+        const char* told;
+    } typedCases[] = {
+        { "40156", "A40156B", ", so both were added." },
+        { "A40156", "A40156B", ", so the stop character was added." },
+        { "C40156D", "C40156D", nullptr },
+        { "40156D", "A40156D", ", so the start character was added." },
+    };
+    for (const auto& c : typedCases) {
+        SCOPED_TRACE(c.typed);
+        told = Type(9, QString::fromLatin1(c.typed));
+        EXPECT_EQ(grid().GetItemText(9, 1), c.kept);
+        EXPECT_EQ(Record().data, c.kept);
+        EXPECT_EQ(Barcode().charCount, 7u);
+        if (!c.told) {
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.kept))));
+        EXPECT_TRUE(told[0].endsWith(QString::fromLatin1(c.told))) << told[0].toStdString();
+    }
     // Too short a symbol for a reader, or a start character inside, is refused.
     for (const char* refused : { "1", "A1B", "4A0156" }) {
         told = Type(9, QString::fromLatin1(refused));

@@ -3,6 +3,7 @@
 #include "FileSystem.h"
 #include "FolderFiles.h"
 #include "FolderLock.h"
+#include "GoldenMessage.h"
 #include "RecoveredFolder.h"
 #include "ScriptedPrompts.h"
 #include "StagedSave.h"
@@ -19,6 +20,8 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +74,25 @@ void Lay(const fs::path& folder, const Files& files)
         if (bytes == "<folder>") fs::create_directories(folder / name);
         else Put(folder / name, bytes);
     }
+}
+
+// Lays the old message in the folder and opens it, as the operator does before a save.
+void OpenOldMessage(const fs::path& into, ScriptedPrompts& prompts, CDravixDoc& doc)
+{
+    Lay(into, OldMessage());
+    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+    doc.OnFileOpen();
+}
+
+using FailureHookGuard = HookGuard<std::function<int(FileSystem::Step, const QString&)>>;
+
+// While this lives, the calls of the step that `fails` picks (counted from 1) fail as on a drive
+// turned read-only.
+FailureHookGuard ReadOnly(FileSystem::Step step, std::function<bool(int)> fails)
+{
+    return FailureHookGuard(FileSystem::FailureHook(),
+        [step, fails = std::move(fails), calls = std::make_shared<int>(0)](
+            FileSystem::Step at, const QString&) { return at == step && fails(++*calls) ? EROFS : 0; });
 }
 
 // One save of the files with the clean-up, as the document's Save runs it.
@@ -336,6 +358,8 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
 {
     Lay(root / "twin", OldMessage());
     const Files saved = SavedAsIs(root / "twin");
+    // Each message names the system's reason.
+    const char* const kUnchanged = ": Read-only file system. The files already there were left as they were.";
     const struct
     {
         const char* what;
@@ -346,32 +370,27 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
         // The folder holds the saved message once it is opened again; else it held the old one throughout.
         bool completedByTheNextOpen;
     } cases[] = {
-        { "the first rename", FileSystem::Step::Rename, [](int call) { return call == 1; }, "left as they were",
-            false },
+        { "the first rename", FileSystem::Step::Rename, [](int call) { return call == 1; }, kUnchanged, false },
         { "a later rename, the files put back", FileSystem::Step::Rename, [](int call) { return call == 3; },
-            "left as they were", false },
+            kUnchanged, false },
         { "a later rename, and putting back", FileSystem::Step::Rename, [](int call) { return call >= 3; },
             "was interrupted: Read-only file system. Some files were already replaced; the next open or save of "
             "the message completes the save.",
             true },
-        { "the flush of the staged files", FileSystem::Step::Flush, [](int call) { return call == 1; },
-            "left as they were", false },
+        { "the flush of the staged files", FileSystem::Step::Flush, [](int call) { return call == 1; }, kUnchanged,
+            false },
+        { "the flush of the record", FileSystem::Step::Flush, [](int call) { return call == 2; }, kUnchanged, false },
         { "the flush after the renames", FileSystem::Step::Flush, [](int call) { return call == 3; },
             "could not be made sure on the disk: Read-only file system", true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path into = root / c.what;
-        Lay(into, OldMessage());
         ScriptedPrompts prompts;
         CDravixDoc doc;
-        prompts.fileAnswers.push_back(Q(into / "1.VRX"));
-        doc.OnFileOpen();
+        OpenOldMessage(into, prompts, doc);
         {
-            int calls = 0;
-            const HookGuard failing(FileSystem::FailureHook(), [&](FileSystem::Step step, const QString&) {
-                return step == c.step && c.fails(++calls) ? EROFS : 0;
-            });
+            const FailureHookGuard failing = ReadOnly(c.step, c.fails);
             doc.OnFileSave();
         }
         ASSERT_EQ(prompts.messages.size(), 1u);
@@ -393,15 +412,10 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
 TEST_F(InterruptedSave, AnOpenThatCannotFinishALeftSaveSaysWhatAndWhere)
 {
     const fs::path into = root / "stuck";
-    Lay(into, OldMessage());
     ScriptedPrompts prompts;
     CDravixDoc doc;
-    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
-    doc.OnFileOpen();
-    int calls = 0;
-    const HookGuard failing(FileSystem::FailureHook(), [&](FileSystem::Step step, const QString&) {
-        return step == FileSystem::Step::Rename && ++calls >= 3 ? EROFS : 0;
-    });
+    OpenOldMessage(into, prompts, doc);
+    const FailureHookGuard failing = ReadOnly(FileSystem::Step::Rename, [](int call) { return call >= 3; });
     doc.OnFileSave();
     ASSERT_EQ(prompts.messages.size(), 1u);
     const auto halfDone = Snapshot(into);
@@ -421,6 +435,64 @@ TEST_F(InterruptedSave, AnOpenThatCannotFinishALeftSaveSaysWhatAndWhere)
     doc.OnFileOpen();
     EXPECT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(Snapshot(into).count(".dravix-save"), 0u);
+}
+
+// A save that cannot even begin says why, in the system's words or its own, and changes nothing.
+TEST_F(InterruptedSave, ASaveThatCannotGoAheadSaysWhy)
+{
+    const struct
+    {
+        const char* what;
+        // Readies the document for a save that fails; the failure lasts while what it answers lives.
+        std::function<std::optional<FailureHookGuard>(const fs::path&, ScriptedPrompts&, CDravixDoc&)> provoke;
+        const char* told;
+    } cases[] = {
+        { "the folder gone since it was opened",
+            [](const fs::path& into, ScriptedPrompts& prompts, CDravixDoc& doc) {
+                OpenOldMessage(into, prompts, doc);
+                fs::remove_all(into);
+                return std::optional<FailureHookGuard>();
+            },
+            "could not be prepared: No such file or directory" },
+        { "a save left half done that the drive no longer lets finish",
+            [](const fs::path& into, ScriptedPrompts& prompts, CDravixDoc& doc) {
+                OpenOldMessage(into, prompts, doc);
+                {
+                    const FailureHookGuard failing
+                        = ReadOnly(FileSystem::Step::Rename, [](int call) { return call >= 3; });
+                    doc.OnFileSave();
+                }
+                prompts.messages.clear();
+                return std::optional<FailureHookGuard>(
+                    std::in_place, FileSystem::FailureHook(), [](FileSystem::Step, const QString&) { return EROFS; });
+            },
+            "could not be finished: Read-only file system" },
+        { "the picked picture's file gone",
+            [](const fs::path& into, ScriptedPrompts& prompts, CDravixDoc& doc) {
+                const fs::path picked = into.parent_path() / "picked.bmp";
+                fs::copy_file(FixturePath(QStringLiteral("logo.bmp")).toStdString(), picked);
+                FillGoldenMessage(doc, Q(picked));
+                fs::remove(picked);
+                prompts.fileAnswers.push_back(Q(into.string() + ".VRX"));
+                return std::optional<FailureHookGuard>();
+            },
+            "which can no longer be read" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path into = root / c.what;
+        ScriptedPrompts prompts;
+        CDravixDoc doc;
+        {
+            const auto failing = c.provoke(into, prompts, doc);
+            const auto before = Snapshot(root);
+            doc.OnFileSave();
+            EXPECT_EQ(Snapshot(root), before);
+        }
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.contains(QString::fromUtf8(c.told)))
+            << prompts.messages[0].text.toStdString();
+    }
 }
 
 TEST_F(InterruptedSave, ReplacedFilesKeepTheirPermissionsAndKilledWritesLeaveNothing)

@@ -121,8 +121,9 @@ TEST(FileSystem, NamesKeepTheirBytes)
     }
 }
 
-// Each failed write, creation or rename leaves its own reason, in the system's words, for the
-// message that reports it; a call that fails first keeps it through the clean-up after it.
+// Each failed write, creation, rename, listing or removal leaves its own reason, in the system's
+// words, for the message that reports it; a call that fails first keeps it through the clean-up
+// after it.
 TEST(FileSystem, AFailedWriteLeavesItsReason)
 {
     QTemporaryDir folder;
@@ -144,6 +145,9 @@ TEST(FileSystem, AFailedWriteLeavesItsReason)
         { "rename over a folder", [&] { return FileSystem::Rename(file, folder.path()); }, EISDIR },
         { "rename of a missing file", [&] { return FileSystem::Rename(missing, file); }, ENOENT },
         { "flush of a missing folder", [&] { return FileSystem::FlushFolder(missing); }, ENOENT },
+        { "listing of a missing folder", [&] { return FileSystem::ListFolder(missing).has_value(); }, ENOENT },
+        { "removal of a folder that is not empty", [&] { return FileSystem::RemoveEmptyFolder(folder.path()); },
+            ENOTEMPTY },
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.what);
@@ -152,6 +156,10 @@ TEST(FileSystem, AFailedWriteLeavesItsReason)
         EXPECT_EQ(FileSystem::LastError(), failure.reason);
         EXPECT_EQ(FileSystem::LastErrorText(), QString::fromLocal8Bit(std::strerror(failure.reason)));
     }
+    // A removal that fails while cleaning up after another failure keeps that one's reason.
+    FileSystem::SetLastError(EROFS);
+    EXPECT_FALSE(FileSystem::RemoveEmptyFolder(folder.path()));
+    EXPECT_EQ(FileSystem::LastError(), EROFS);
     FileSystem::SetLastError(0);
     EXPECT_TRUE(FileSystem::LastErrorText().isEmpty());
 }
