@@ -6,6 +6,7 @@
 #include "DocumentViews.h"
 #include "FileSystem.h"
 #include "FolderCommit.h"
+#include "FolderPicture.h"
 #include "ImageFileName.h"
 #include "MessageComposition.h"
 #include "MessageFileReader.h"
@@ -359,7 +360,7 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
 std::optional<ImgContent> CDravixDoc::LostPicture(const QString& folder) const
 {
     for (const ImgContent& image : m_images) {
-        const QString copy = FileSystem::PathInFolder(folder, image.fileName);
+        const QString copy = PictureFileInFolder(folder, image.fileName);
         if (image.sourcePath.isEmpty() || image.sourcePath == copy) continue;
         if (FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File
             && FileSystem::KindOf(copy) != FileSystem::EntryKind::File)
@@ -372,7 +373,7 @@ void CDravixDoc::NamePicturesIn(const QString& folder)
 {
     for (ImgContent& image : m_images) {
         // A picture whose file is gone keeps the copy the folder already has, under its name.
-        if (image.sourcePath == FileSystem::PathInFolder(folder, image.fileName)
+        if (image.sourcePath == PictureFileInFolder(folder, image.fileName)
             || FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File)
             continue;
         const QString name = ImageFileNameIn(image, folder, m_images);
@@ -386,7 +387,7 @@ void CDravixDoc::NamePicturesIn(const QString& folder)
 void CDravixDoc::TakeFolderPictures(const QString& folder)
 {
     for (ImgContent& image : m_images)
-        if (!image.fileName.isEmpty()) image.sourcePath = FileSystem::PathInFolder(folder, image.fileName);
+        if (!image.fileName.isEmpty()) image.sourcePath = PictureFileInFolder(folder, image.fileName);
 }
 
 bool CDravixDoc::MakeFolder(const QString& folder)

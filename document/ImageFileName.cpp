@@ -2,6 +2,7 @@
 
 #include "AnsiCodePage.h"
 #include "FileSystem.h"
+#include "FolderPicture.h"
 #include "MessageFolder.h"
 #include "MessageLineFormat.h"
 
@@ -88,7 +89,7 @@ private:
     QString PictureOf(const ImgContent& image) const
     {
         if (!image.sourcePath.isEmpty()) return image.sourcePath;
-        return m_folder.isEmpty() ? QString() : FileSystem::PathInFolder(m_folder, image.fileName);
+        return m_folder.isEmpty() ? QString() : PictureFileInFolder(m_folder, image.fileName);
     }
 
     const QString& m_picked;

@@ -1,6 +1,7 @@
 #include "ObjectDrawing.h"
 
 #include "FileSystem.h"
+#include "FolderPicture.h"
 #include "MsgObjectType.h"
 
 #include <algorithm>
@@ -176,7 +177,7 @@ bool ObjectDrawing::LoadImageDots(ImgContent* image) const
     if (path.isEmpty()) {
         const QString folder = MessageFolder();
         if (folder.isEmpty()) return false;
-        path = FileSystem::PathInFolder(folder, image->fileName);
+        path = PictureFileInFolder(folder, image->fileName);
     }
 
     CBitmap bitmap;

@@ -1,6 +1,7 @@
 #include "StageImageInFolder.h"
 
 #include "FileSystem.h"
+#include "FolderPicture.h"
 #include "MessageFolder.h"
 
 #include <cerrno>
@@ -18,9 +19,10 @@ bool IsPictureName(const QString& fileName)
 
 bool StageImageInFolder(const QString& folder, const ImgContent& image)
 {
-    if (folder.isEmpty() || !IsPictureName(image.fileName)) {
+    const QString name = PictureFileName(image);
+    if (folder.isEmpty() || !IsPictureName(image.fileName) || !IsPictureName(name)) {
         FileSystem::SetLastError(EINVAL);
         return false;
     }
-    return FileSystem::CopyToNewFile(image.sourcePath, FileSystem::PathInFolder(folder, image.fileName));
+    return FileSystem::CopyToNewFile(image.sourcePath, FileSystem::PathInFolder(folder, name));
 }

@@ -46,7 +46,12 @@ QWidget* KeyReceiver()
 
 void SimulateMouse(CWnd* wnd, UINT message, CPoint point, UINT modifiers)
 {
-    if (!IsWindow(wnd)) return;
+    if (!IsWindow(wnd)) {
+        // The window a click closed gets no release, but the button still comes up.
+        if (message == WM_LBUTTONUP) g_buttons &= ~Qt::LeftButton;
+        if (message == WM_RBUTTONUP) g_buttons &= ~Qt::RightButton;
+        return;
+    }
     CPoint screen = point;
     wnd->ClientToScreen(&screen);
     CWnd* target = IsWindow(CWnd::GetCapture()) ? CWnd::GetCapture() : wnd;
@@ -90,6 +95,17 @@ void SimulateMouse(CWnd* wnd, UINT message, CPoint point, UINT modifiers)
     if (pressing) g_pressedFrame = receiver == frame ? frame : nullptr;
     QMouseEvent event(type, at, QPointF(screen.x, screen.y), button, g_buttons, Modifiers(modifiers));
     QApplication::sendEvent(receiver, &event);
+}
+
+UINT HeldMouseButtons()
+{
+    return (g_buttons & Qt::LeftButton ? MK_LBUTTON : 0) | (g_buttons & Qt::RightButton ? MK_RBUTTON : 0);
+}
+
+void ForgetHeldMouseButtons()
+{
+    g_buttons = Qt::NoButton;
+    g_pressedFrame = nullptr;
 }
 
 void SimulateWheel(CWnd* wnd, CPoint point, int delta, UINT modifiers)

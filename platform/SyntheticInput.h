@@ -17,8 +17,13 @@ constexpr UINT kModAlt = 0x0020;
 // WM_MOUSEMOVE) at a point in wnd's client coordinates. While a window holds the capture, the
 // event goes to it, at the same place on the screen; else a point on the window's frame, outside
 // its client area, reaches the frame, and while a button is held the mouse stays with the widget
-// it was pressed on.
+// it was pressed on. A release for a window that has gone reaches nothing but lets the button go.
 void SimulateMouse(CWnd* wnd, UINT message, CPoint point, UINT modifiers = 0);
+// The buttons that SimulateMouse has pressed and not yet released, as MK_LBUTTON and MK_RBUTTON.
+UINT HeldMouseButtons();
+// Forgets the held buttons without sending anything, so that what comes next starts from a
+// mouse at rest.
+void ForgetHeldMouseButtons();
 // A wheel turn of delta (120 a notch) over a point of wnd's client area.
 void SimulateWheel(CWnd* wnd, CPoint point, int delta, UINT modifiers = 0);
 // A key going down and (unless keyDownOnly) up again, sent where the toolkit would deliver it:

@@ -312,6 +312,7 @@ TEST_F(CanvasEditing, RightButtonOnEmptyCanvasShowsTheObjectMenuForTheSelection)
     });
     // A press on empty canvas, away from the text.
     SimulateMouse(&canvas(), WM_RBUTTONDOWN, CPoint(600, 60));
+    SimulateMouse(&canvas(), WM_RBUTTONUP, CPoint(600, 60));
     SetPopupMenuChooser(nullptr);
     EXPECT_EQ(shown,
         (std::vector<std::pair<UINT, QString>> { { ID_DELETE_SELECTED, "Item12.menu01" },

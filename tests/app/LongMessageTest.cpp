@@ -237,6 +237,7 @@ TEST_F(LongMessage, ChosenInTheTreeOrMadeByAToolScrollsIntoView)
     canvas().ScrollToPosition(CPoint(kBeside.CenterPoint().x / 2, 0));
     SetPopupMenuChooser([](const CMenu&, CPoint) -> UINT { return 0; });
     SimulateMouse(&canvas(), WM_RBUTTONDOWN, WindowPoint(kBeside.CenterPoint()) + CPoint(10, 0));
+    SimulateMouse(&canvas(), WM_RBUTTONUP, WindowPoint(kBeside.CenterPoint()) + CPoint(10, 0));
     SetPopupMenuChooser(nullptr);
     EXPECT_EQ(doc().SelectedId(), ids[1]);
     EXPECT_EQ(canvas().GetScrollPosition(), CPoint(kBeside.CenterPoint().x / 2, 0));

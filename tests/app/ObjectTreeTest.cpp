@@ -117,6 +117,7 @@ TEST_F(ObjectTree, RightButtonSelectsTheItemAndShowsTheObjectMenu)
     });
 
     SimulateMouse(&view(), WM_RBUTTONDOWN, CentreOf(view().FindItemById(1)));
+    SimulateMouse(&view(), WM_RBUTTONUP, CentreOf(view().FindItemById(1)));
     EXPECT_EQ(doc().SelectedId(), 1);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0],
@@ -126,14 +127,17 @@ TEST_F(ObjectTree, RightButtonSelectsTheItemAndShowsTheObjectMenu)
     EXPECT_EQ(doc().GetMsgObject(1).drag, 0);
     // The menu shows the object's movable flag, ticked while it is 1, before it opens.
     SimulateMouse(&view(), WM_RBUTTONDOWN, CentreOf(view().FindItemById(1)));
+    SimulateMouse(&view(), WM_RBUTTONUP, CentreOf(view().FindItemById(1)));
     EXPECT_EQ(movableStates, (std::vector<UINT> { MF_CHECKED, MF_UNCHECKED }));
     EXPECT_EQ(doc().GetMsgObject(1).drag, 1);
 
     // The root item and empty space show no menu.
     SimulateMouse(&view(), WM_RBUTTONDOWN, CentreOf(view().RootItem()));
+    SimulateMouse(&view(), WM_RBUTTONUP, CentreOf(view().RootItem()));
     CRect client;
     view().GetClientRect(&client);
     SimulateMouse(&view(), WM_RBUTTONDOWN, CPoint(client.right - 5, client.bottom - 5));
+    SimulateMouse(&view(), WM_RBUTTONUP, CPoint(client.right - 5, client.bottom - 5));
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(doc().SelectedId(), 1);
 }

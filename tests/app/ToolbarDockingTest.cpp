@@ -146,9 +146,11 @@ TEST(ToolbarDocking, EachToolbarDocksOnAnotherSideAndFloatsAndComesBack)
 
         // A double click floats it in a window of its own; another docks it where it was.
         SimulateMouse(bar, WM_LBUTTONDBLCLK, GrabPoint(*bar));
+        SimulateMouse(bar, WM_LBUTTONUP, GrabPoint(*bar));
         PumpMessages();
         EXPECT_TRUE(bar->IsFloating());
         SimulateMouse(bar, WM_LBUTTONDBLCLK, GrabPoint(*bar));
+        SimulateMouse(bar, WM_LBUTTONUP, GrabPoint(*bar));
         PumpMessages();
         EXPECT_FALSE(bar->IsFloating());
         EXPECT_EQ(bar->m_pDockBar, frame.GetDockBar(AFX_IDW_DOCKBAR_LEFT));

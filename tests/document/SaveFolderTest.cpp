@@ -303,6 +303,50 @@ TEST(MessageFile, IsFoundInAnyCase)
     EXPECT_EQ(MessageFileIn(Q(folder / "linked")), QString());
 }
 
+// A folder unpacked from an archive made on Windows names its picture in the code page, as
+// "1.VRX" does. The picture is found, prints as under the system's own spelling, and a save keeps
+// its file as it is, with "1.VRX" naming it as before.
+TEST_F(SaveFolderTest, APictureNamedInTheCodePageIsFoundAndKeptBySave)
+{
+    const std::string gbkName = "\xc9\xcc\xb1\xea.bmp"; // "商标.bmp" in GBK
+    std::string vrx = Get(Fixture("golden_message.VRX"));
+    vrx.replace(vrx.find("logo.bmp"), std::string("logo.bmp").size(), gbkName);
+    const std::string picture = Get(Fixture("logo.bmp"));
+    const struct
+    {
+        const char* name;
+        std::string onDisk;
+    } cases[] = { { "UTF-8", "\xe5\x95\x86\xe6\xa0\x87.bmp" }, { "code page", gbkName } };
+    std::map<std::string, std::string> printed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = work / c.name;
+        Put(folder / "1.VRX", vrx);
+        Put(folder / "1.bin", "old picture");
+        Put(folder / c.onDisk, picture);
+        CDravixDoc opened;
+        prompts.fileAnswers.push_back(Q(folder / "1.VRX"));
+        opened.OnFileOpen();
+        ASSERT_EQ(opened.ImageRecords().size(), 1u);
+        EXPECT_EQ(opened.ImageRecords()[0].fileName, QStringLiteral("商标.bmp"));
+        EXPECT_EQ(opened.ImageRecords()[0].sourcePath, Q(folder / c.onDisk));
+        EXPECT_GT(opened.ImageRecords()[0].width, 0);
+
+        opened.OnFileSave();
+        EXPECT_TRUE(prompts.messages.empty());
+        printed[c.name] = Get(folder / "1.bin");
+        ASSERT_NE(printed[c.name], "old picture") << "saved in its folder";
+        EXPECT_EQ(Get(folder / "1.VRX"), vrx);
+        std::vector<std::string> pictures;
+        for (const auto& [name, detail] : Snapshot(folder, {}, FileDetail::Fingerprint))
+            if (name.ends_with(".bmp")) pictures.push_back(name);
+        EXPECT_EQ(pictures, std::vector<std::string> { c.onDisk }) << "neither removed nor copied";
+        EXPECT_EQ(Get(folder / c.onDisk), picture);
+        EXPECT_EQ(opened.ImageRecords()[0].sourcePath, Q(folder / c.onDisk)) << "the next save reads the same file";
+    }
+    EXPECT_EQ(printed["code page"], printed["UTF-8"]);
+}
+
 // A printer picture too large to make (a digit strip of one cell 200,000 units wide, a "1.bin"
 // 300,000 units long) fails the save with the object named; nothing is left behind.
 TEST_F(SaveFolderTest, APictureTooLargeToMakeFailsTheSaveNamingItsObject)

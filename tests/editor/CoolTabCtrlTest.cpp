@@ -94,6 +94,7 @@ TEST_F(CoolTabCtrlTest, AClickOnATabShowsItsPageAndHidesTheOther)
 
     // A click beside the tabs changes nothing.
     SimulateMouse(&tabs, WM_LBUTTONDOWN, CPoint(300, 100));
+    SimulateMouse(&tabs, WM_LBUTTONUP, CPoint(300, 100));
     EXPECT_EQ(tabs.GetActivePage(), 1);
 }
 
@@ -102,6 +103,7 @@ TEST_F(CoolTabCtrlTest, AControlWithoutPagesIgnoresClicks)
     Make(TCS_UP, 0);
     tabs.UpdateLayout();
     SimulateMouse(&tabs, WM_LBUTTONDOWN, CPoint(10, 10));
+    SimulateMouse(&tabs, WM_LBUTTONUP, CPoint(10, 10));
     EXPECT_EQ(tabs.GetActivePage(), -1);
 }
 

@@ -103,6 +103,7 @@ TEST_F(DockingTest, ADockedToolbarSitsInTheTopDockBarAboveThePane)
 TEST_F(DockingTest, ADoubleClickFloatsTheToolbarAndAnotherDocksItBack)
 {
     SimulateMouse(&frame.toolbar, WM_LBUTTONDBLCLK, kGripper);
+    SimulateMouse(&frame.toolbar, WM_LBUTTONUP, kGripper);
     ASSERT_TRUE(frame.toolbar.IsFloating());
     CWnd* floating = frame.toolbar.GetParent()->GetParent();
     CRect floatingClient;
@@ -118,6 +119,7 @@ TEST_F(DockingTest, ADoubleClickFloatsTheToolbarAndAnotherDocksItBack)
     EXPECT_EQ(frame.commands, 1);
 
     SimulateMouse(&frame.toolbar, WM_LBUTTONDBLCLK, kGripper);
+    SimulateMouse(&frame.toolbar, WM_LBUTTONUP, kGripper);
     PumpMessages();
     EXPECT_FALSE(frame.toolbar.IsFloating());
     EXPECT_EQ(frame.toolbar.m_pDockBar, frame.GetDockBar(AFX_IDW_DOCKBAR_TOP));
@@ -143,10 +145,12 @@ TEST_F(DockingTest, AFloatedToolbarDocksBackIntoItsPlaceInASharedRow)
     const CRect secondPlace = InFrame(second);
 
     SimulateMouse(&second, WM_LBUTTONDBLCLK, kGripper);
+    SimulateMouse(&second, WM_LBUTTONUP, kGripper);
     ASSERT_TRUE(second.IsFloating());
     EXPECT_EQ(InFrame(frame.toolbar), firstPlace) << "the neighbour stays where it was";
     frame.MoveWindow(60, 50, 500, 400);
     SimulateMouse(&second, WM_LBUTTONDBLCLK, kGripper);
+    SimulateMouse(&second, WM_LBUTTONUP, kGripper);
     PumpMessages();
     EXPECT_EQ(top->VisibleRows(), sharedRow);
     EXPECT_EQ(InFrame(frame.toolbar), firstPlace);
@@ -155,6 +159,7 @@ TEST_F(DockingTest, AFloatedToolbarDocksBackIntoItsPlaceInASharedRow)
     // Floated again and dragged onto the left side, it belongs there now: the top keeps no place
     // for it, and the double clicks take it between the left side and floating.
     SimulateMouse(&second, WM_LBUTTONDBLCLK, kGripper);
+    SimulateMouse(&second, WM_LBUTTONUP, kGripper);
     ASSERT_TRUE(second.IsFloating());
     CPoint leftEdge(0, 200);
     frame.ClientToScreen(&leftEdge);
@@ -169,7 +174,9 @@ TEST_F(DockingTest, AFloatedToolbarDocksBackIntoItsPlaceInASharedRow)
     ASSERT_EQ(second.m_pDockBar, frame.GetDockBar(AFX_IDW_DOCKBAR_LEFT));
     EXPECT_EQ(top->m_arrBars.size(), 3u) << "the first bar's row alone";
     SimulateMouse(&second, WM_LBUTTONDBLCLK, kGripper);
+    SimulateMouse(&second, WM_LBUTTONUP, kGripper);
     SimulateMouse(&second, WM_LBUTTONDBLCLK, kGripper);
+    SimulateMouse(&second, WM_LBUTTONUP, kGripper);
     PumpMessages();
     EXPECT_EQ(second.m_pDockBar, frame.GetDockBar(AFX_IDW_DOCKBAR_LEFT));
 }
@@ -216,6 +223,9 @@ TEST_F(DockingTest, ARightPressLeavesTheDraggedToolbarWhereItWas)
     });
     SimulateMouse(&frame.toolbar, WM_LBUTTONDOWN, kGripper);
     PumpMessages();
+    SimulateMouse(&frame.toolbar, WM_RBUTTONUP, CPoint(200, 200));
+    SimulateMouse(&frame.toolbar, WM_LBUTTONUP, CPoint(200, 200));
+    PumpMessages();
     EXPECT_EQ(frame.toolbar.m_pDockBar, frame.GetDockBar(AFX_IDW_DOCKBAR_TOP));
 }
 
@@ -226,6 +236,7 @@ TEST_F(DockingTest, AFloatingToolbarSitsInAFixedFramelessToolWindowCaptionedWith
 {
     frame.toolbar.SetWindowText(QStringLiteral("Tools"));
     SimulateMouse(&frame.toolbar, WM_LBUTTONDBLCLK, kGripper);
+    SimulateMouse(&frame.toolbar, WM_LBUTTONUP, kGripper);
     CMiniDockFrameWnd* floating = FloatingFrame();
     ASSERT_NE(floating, nullptr);
     QWidget* window = floating->ClientWidget()->window();
@@ -256,6 +267,7 @@ TEST_F(DockingTest, TheFloatingCaptionMovesTheFrameAndADoubleClickThereDocksTheB
     const CRect docked = InFrame(frame.toolbar);
     for (const bool toolkitDoubleClick : { true, false }) {
         SimulateMouse(&frame.toolbar, WM_LBUTTONDBLCLK, kGripper);
+        SimulateMouse(&frame.toolbar, WM_LBUTTONUP, kGripper);
         CMiniDockFrameWnd* floating = FloatingFrame();
         ASSERT_NE(floating, nullptr);
         CRect before;
@@ -268,6 +280,7 @@ TEST_F(DockingTest, TheFloatingCaptionMovesTheFrameAndADoubleClickThereDocksTheB
 
         if (toolkitDoubleClick) {
             SimulateMouse(floating, WM_LBUTTONDBLCLK, kCaption);
+            SimulateMouse(floating, WM_LBUTTONUP, kCaption);
         } else {
             for (int i = 0; i < 2; ++i) {
                 QTimer::singleShot(0, [&] { SimulateMouse(floating, WM_LBUTTONUP, kCaption); });
@@ -284,6 +297,7 @@ TEST_F(DockingTest, TheFloatingCaptionMovesTheFrameAndADoubleClickThereDocksTheB
 TEST_F(DockingTest, TheCloseBoxOfTheFloatingFrameHidesTheBar)
 {
     SimulateMouse(&frame.toolbar, WM_LBUTTONDBLCLK, kGripper);
+    SimulateMouse(&frame.toolbar, WM_LBUTTONUP, kGripper);
     CMiniDockFrameWnd* floating = FloatingFrame();
     ASSERT_NE(floating, nullptr);
     CPoint close = floating->CloseButtonRect().CenterPoint();
