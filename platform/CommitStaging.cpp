@@ -2,6 +2,7 @@
 
 #include "FileSystem.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <cerrno>
@@ -66,31 +67,40 @@ bool MakeStagingFolder(const QString& path)
     return FileSystem::CreateFolder(path) || (FileSystem::IsRealFolder(path) && Refused(EEXIST));
 }
 
-// The names at the top of a folder, listed once, so that a commit of many files asks of each
-// whether it is there without a look-up of its own; paths below the top are looked up.
+// The entries at the top of a folder, listed once with their kinds, so that a commit of many files
+// asks of each what stands there without a look-up of its own; paths below the top are looked up.
 class ListedFolder
 {
 public:
     explicit ListedFolder(QString folder) : m_folder(std::move(folder))
     {
-        const auto names = FileSystem::ListFolder(m_folder);
-        m_listed = names.has_value();
-        if (m_listed) m_names = QSet<QString>(names->begin(), names->end());
+        auto entries = FileSystem::ListFolderEntries(m_folder);
+        m_listed = entries.has_value();
+        if (!m_listed) return;
+        m_kinds.reserve(static_cast<qsizetype>(entries->size()));
+        for (FileSystem::FolderEntry& entry : *entries)
+            m_kinds.insert(std::move(entry.name), entry.kind);
     }
 
-    bool Holds(const QString& path) const
+    EntryKind Kind(const QString& path) const
     {
-        if (!m_listed || path.contains(u'/')) return !IsMissing(m_folder + path);
-        return m_names.contains(path);
+        if (!m_listed || path.contains(u'/')) return FileSystem::KindOf(m_folder + path);
+        return m_kinds.value(path, EntryKind::Missing);
     }
-    void Added(const QString& path) { m_names.insert(path); }
-    void Removed(const QString& path) { m_names.remove(path); }
+    bool Holds(const QString& path) const { return Kind(path) != EntryKind::Missing; }
+    void Added(const QString& path) { m_kinds.insert(path, EntryKind::File); }
+    void Removed(const QString& path) { m_kinds.remove(path); }
 
 private:
     QString m_folder;
-    QSet<QString> m_names;
+    QHash<QString, EntryKind> m_kinds;
     bool m_listed = false;
 };
+
+bool IsPlainOrMissing(EntryKind kind)
+{
+    return kind == EntryKind::File || kind == EntryKind::Missing;
+}
 
 } // namespace
 
@@ -153,18 +163,14 @@ bool CommitStaging::RenamesStayInside(const CommitRecord& record) const
 {
     // A link on either side of a rename would carry a file in from outside or out to it. Files
     // the commit moved aside and staged are all plain files; a link among them is no file of ours.
-    const auto plainOrMissing = [](const QString& path) {
-        const EntryKind kind = FileSystem::KindOf(path);
-        return kind == EntryKind::File || kind == EntryKind::Missing;
-    };
     const ListedFolder aside(Aside());
+    const ListedFolder staged(NewFiles());
     for (const QStringList* leaving : { &record.leaving, &record.leavingLast })
         for (const QString& path : *leaving)
-            if (!WayIsReal(m_folder, path) || !WayIsReal(Aside(), path)
-                || (aside.Holds(path) && !plainOrMissing(Aside() + path)))
+            if (!WayIsReal(m_folder, path) || !WayIsReal(Aside(), path) || !IsPlainOrMissing(aside.Kind(path)))
                 return false;
     for (const QString& name : record.arriving)
-        if (!plainOrMissing(NewFiles() + name)) return false;
+        if (!IsPlainOrMissing(staged.Kind(name))) return false;
     return true;
 }
 
@@ -203,7 +209,9 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         if (kind == EntryKind::Missing) return true;
         if (kind != EntryKind::File && kind != EntryKind::Link) return Refused(FileSystem::NotAFileError(kind));
         if (!WayIsReal(m_folder, path)) return Refused(ENOTDIR);
-        if (!MakeFoldersOnTheWay(Aside(), path) || !FileSystem::Rename(here, Aside() + path)) return false;
+        // Nothing stands at its place aside (the listing says so), and the system refuses to put a
+        // file over a folder should one come meanwhile.
+        if (!MakeFoldersOnTheWay(Aside(), path) || !FileSystem::RenameFileOrLink(here, Aside() + path)) return false;
         aside.Added(path);
         ReachedStep(CommitStep::MovedAside);
         return true;
@@ -218,7 +226,8 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         if (kind == EntryKind::Missing) continue;
         // A commit stages only files; a link left there would bring in what lies outside the folder.
         if (kind != EntryKind::File) return Refused(FileSystem::NotAFileError(kind));
-        if (!FileSystem::Rename(stagedFile, m_folder + name)) return false;
+        // Only the last file replaces its old self here; a folder in the way is refused by the system.
+        if (!FileSystem::RenameFileOrLink(stagedFile, m_folder + name)) return false;
         staged.Removed(name);
         ReachedStep(CommitStep::MovedIn);
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -202,12 +203,10 @@ int NotAFileError(EntryKind kind)
     }
 }
 
-EntryKind KindOf(const QString& path)
+namespace {
+
+EntryKind KindFromStatus(const fs::file_status& status)
 {
-    if (path.isEmpty()) return EntryKind::Missing;
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(ToPath(path), error);
-    if (error) return EntryKind::Missing;
     switch (status.type()) {
     case fs::file_type::regular:
         return EntryKind::File;
@@ -220,6 +219,38 @@ EntryKind KindOf(const QString& path)
     default:
         return EntryKind::Other;
     }
+}
+
+EntryKind KindFromMode(mode_t mode)
+{
+    if (S_ISREG(mode)) return EntryKind::File;
+    if (S_ISDIR(mode)) return EntryKind::Folder;
+    if (S_ISLNK(mode)) return EntryKind::Link;
+    return EntryKind::Other;
+}
+
+EntryKind KindFromDirentType(unsigned char type)
+{
+    switch (type) {
+    case DT_REG:
+        return EntryKind::File;
+    case DT_DIR:
+        return EntryKind::Folder;
+    case DT_LNK:
+        return EntryKind::Link;
+    default:
+        return EntryKind::Other;
+    }
+}
+
+} // namespace
+
+EntryKind KindOf(const QString& path)
+{
+    if (path.isEmpty()) return EntryKind::Missing;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(ToPath(path), error);
+    return error ? EntryKind::Missing : KindFromStatus(status);
 }
 
 QString PathInFolder(const QString& folder, const QString& name)
@@ -281,6 +312,37 @@ std::optional<QStringList> ListFolder(const QString& path)
     return names;
 }
 
+std::optional<std::vector<FolderEntry>> ListFolderEntries(const QString& path)
+{
+    DIR* folder = ::opendir(ToPath(path).c_str());
+    if (!folder) {
+        Failed(errno);
+        return std::nullopt;
+    }
+    std::vector<FolderEntry> entries;
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        // The listing says what each entry is; one that it does not say is looked at, never followed.
+        EntryKind kind = KindFromDirentType(entry->d_type);
+        struct stat status {};
+        if (entry->d_type == DT_UNKNOWN)
+            kind = ::fstatat(::dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+                ? KindFromMode(status.st_mode)
+                : EntryKind::Missing;
+        entries.push_back({ NameFromNative(name), kind });
+        errno = 0;
+    }
+    const int listingError = errno;
+    ::closedir(folder);
+    if (listingError != 0) {
+        Failed(listingError);
+        return std::nullopt;
+    }
+    return entries;
+}
+
 bool RemoveFile(const QString& path)
 {
     const EntryKind kind = KindOf(path);
@@ -307,6 +369,12 @@ bool Rename(const QString& from, const QString& to)
 {
     if (const int injected = InjectedFailure(Step::Rename, from)) return Failed(injected);
     if (IsRealFolder(to)) return Failed(EISDIR);
+    return ::rename(ToPath(from).c_str(), ToPath(to).c_str()) == 0 || Failed(errno);
+}
+
+bool RenameFileOrLink(const QString& from, const QString& to)
+{
+    if (const int injected = InjectedFailure(Step::Rename, from)) return Failed(injected);
     return ::rename(ToPath(from).c_str(), ToPath(to).c_str()) == 0 || Failed(errno);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // File and folder operations on '/'-separated paths. None throws and none follows a symbolic
 // link unless it says so: a link is an entry of its own, removed or renamed as itself.
@@ -59,6 +60,16 @@ bool CreateFolder(const QString& path);
 // The names in a folder ("." and ".." left out); nothing when the folder cannot be listed.
 std::optional<QStringList> ListFolder(const QString& path);
 
+struct FolderEntry
+{
+    QString name;
+    EntryKind kind;
+};
+// The entries of a folder with what each is, the link itself for a link, as the listing gives them
+// (an entry is looked at on its own only when the listing does not say); nothing when the folder
+// cannot be listed.
+std::optional<std::vector<FolderEntry>> ListFolderEntries(const QString& path);
+
 // Removes a file or a link; a folder is not removed.
 bool RemoveFile(const QString& path);
 // Removes an empty folder.
@@ -67,6 +78,9 @@ bool RemoveEmptyFolder(const QString& path);
 bool RemoveTree(const QString& path);
 // Renames within one file system, replacing a file (not a folder) of the new name.
 bool Rename(const QString& from, const QString& to);
+// Rename for a caller that has just seen a file or a link at `from`: the system itself refuses to
+// put one over a folder (EISDIR), so no look at `to` is taken first.
+bool RenameFileOrLink(const QString& from, const QString& to);
 
 // The permission bits of the regular file at the path (no link followed); nothing for anything else.
 std::optional<unsigned> ModeOf(const QString& path);

@@ -209,6 +209,13 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
                 fs::create_directory_symlink(root / "outside", aside / "sub");
                 fs::create_directories(record.parent_path() / "new" / "zzz");
             } },
+        { "a file aside a link out of the folder",
+            [&] {
+                WriteCommitRecord(Q(record), { { "1.bin" }, {}, {} });
+                const fs::path aside = record.parent_path() / "aside" / "1.bin";
+                fs::remove(aside);
+                fs::create_symlink(root / "outside.txt", aside);
+            } },
         { "a folder of the message folder a link out of it",
             [&] {
                 fs::remove_all(left / "sub");

@@ -13,6 +13,9 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -119,6 +122,32 @@ TEST(FileSystem, NamesKeepTheirBytes)
         EXPECT_TRUE(FileSystem::RemoveFile(renamed));
         EXPECT_TRUE(FileSystem::ListFolder(folder.path())->isEmpty());
     }
+}
+
+// A listing says what each entry is without following a link, as KindOf does for one entry.
+TEST(FileSystem, AListingGivesEachEntryItsOwnKind)
+{
+    QTemporaryDir temporary;
+    const QString folder = temporary.path() + u'/';
+    ASSERT_TRUE(FileSystem::WriteFile(folder + "file", "x"));
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder")));
+    ASSERT_TRUE(QFile::link(folder + "folder", folder + "link to a folder"));
+    ASSERT_TRUE(QFile::link(folder + "missing", folder + "link to nothing"));
+    ASSERT_EQ(::mkfifo(FileSystem::NativeName(folder + "pipe").c_str(), 0600), 0);
+
+    const auto entries = FileSystem::ListFolderEntries(folder);
+    ASSERT_TRUE(entries);
+    std::map<QString, FileSystem::EntryKind> kinds;
+    for (const FileSystem::FolderEntry& entry : *entries) {
+        kinds[entry.name] = entry.kind;
+        EXPECT_EQ(entry.kind, FileSystem::KindOf(folder + entry.name)) << entry.name.toStdString();
+    }
+    using Kind = FileSystem::EntryKind;
+    EXPECT_EQ(kinds,
+        (std::map<QString, Kind> { { "file", Kind::File }, { "folder", Kind::Folder }, { "link to a folder", Kind::Link },
+            { "link to nothing", Kind::Link }, { "pipe", Kind::Other } }));
+    EXPECT_FALSE(FileSystem::ListFolderEntries(folder + "missing"));
+    EXPECT_EQ(FileSystem::LastError(), ENOENT);
 }
 
 // Each failed write, creation, rename, listing or removal leaves its own reason, in the system's
