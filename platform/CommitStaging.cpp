@@ -25,11 +25,9 @@ void ReachedStep(CommitStep step)
 // rename by that path stays below root. A part that is missing ends the way: nothing lies beyond.
 bool WayIsReal(const QString& root, const QString& path)
 {
-    QString way = root;
-    const QStringList parts = path.split(u'/');
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        way += parts[i] + u'/';
-        const EntryKind kind = FileSystem::KindOf(way);
+    // Each '/' ends a folder on the way; a file at the top has none to look at.
+    for (qsizetype slash = path.indexOf(u'/'); slash >= 0; slash = path.indexOf(u'/', slash + 1)) {
+        const EntryKind kind = FileSystem::KindOf(root + path.left(slash + 1));
         if (kind == EntryKind::Missing) return true;
         if (kind != EntryKind::Folder) return false;
     }
@@ -39,10 +37,8 @@ bool WayIsReal(const QString& root, const QString& path)
 // Makes the folders on the way to the path inside root that are missing.
 bool MakeFoldersOnTheWay(const QString& root, const QString& path)
 {
-    QString way = root;
-    const QStringList parts = path.split(u'/');
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        way += parts[i] + u'/';
+    for (qsizetype slash = path.indexOf(u'/'); slash >= 0; slash = path.indexOf(u'/', slash + 1)) {
+        const QString way = root + path.left(slash + 1);
         FileSystem::CreateFolder(way);
         if (!FileSystem::IsRealFolder(way)) return false;
     }
@@ -110,7 +106,13 @@ ReplaceableHook<std::function<void(CommitStep)>>& CommitStepHook()
     return hook;
 }
 
-CommitStaging::CommitStaging(QString folder) : m_folder(std::move(folder)), m_root(m_folder + Name() + u'/') { }
+CommitStaging::CommitStaging(QString folder)
+    : m_folder(std::move(folder))
+    , m_root(m_folder + Name() + u'/')
+    , m_newFiles(m_root + kNewFiles)
+    , m_aside(m_root + kAside)
+{
+}
 
 const QString& CommitStaging::Name()
 {
@@ -118,24 +120,14 @@ const QString& CommitStaging::Name()
     return name;
 }
 
-QString CommitStaging::NewFiles() const
-{
-    return m_root + kNewFiles;
-}
-
 QString CommitStaging::RecordPath() const
 {
     return m_root + kRecord;
 }
 
-QString CommitStaging::Aside() const
-{
-    return m_root + kAside;
-}
-
 bool CommitStaging::Create()
 {
-    return MakeStagingFolder(m_root) && MakeStagingFolder(NewFiles()) && MakeStagingFolder(Aside());
+    return MakeStagingFolder(m_root) && MakeStagingFolder(m_newFiles) && MakeStagingFolder(m_aside);
 }
 
 CommitStaging::Recovery CommitStaging::Recover()
@@ -150,8 +142,8 @@ CommitStaging::Recovery CommitStaging::Recover()
         return FileSystem::RemoveFile(m_root) ? Recovery::Done : Recovery::Failed;
     }
     if (IsMissing(RecordPath())) return FileSystem::RemoveTree(m_root) ? Recovery::Done : Recovery::Failed;
-    if (FileSystem::KindOf(RecordPath()) != EntryKind::File || !FileSystem::IsRealFolder(NewFiles())
-        || !FileSystem::IsRealFolder(Aside()))
+    if (FileSystem::KindOf(RecordPath()) != EntryKind::File || !FileSystem::IsRealFolder(m_newFiles)
+        || !FileSystem::IsRealFolder(m_aside))
         return Recovery::Refused;
     const auto record = ReadCommitRecord(RecordPath(), Name());
     if (!record) return Recovery::Damaged;
@@ -163,11 +155,11 @@ bool CommitStaging::RenamesStayInside(const CommitRecord& record) const
 {
     // A link on either side of a rename would carry a file in from outside or out to it. Files
     // the commit moved aside and staged are all plain files; a link among them is no file of ours.
-    const ListedFolder aside(Aside());
-    const ListedFolder staged(NewFiles());
+    const ListedFolder aside(m_aside);
+    const ListedFolder staged(m_newFiles);
     for (const QStringList* leaving : { &record.leaving, &record.leavingLast })
         for (const QString& path : *leaving)
-            if (!WayIsReal(m_folder, path) || !WayIsReal(Aside(), path) || !IsPlainOrMissing(aside.Kind(path)))
+            if (!WayIsReal(m_folder, path) || !WayIsReal(m_aside, path) || !IsPlainOrMissing(aside.Kind(path)))
                 return false;
     for (const QString& name : record.arriving)
         if (!IsPlainOrMissing(staged.Kind(name))) return false;
@@ -196,8 +188,8 @@ bool CommitStaging::Record(const CommitRecord& record)
 bool CommitStaging::CarryOut(const CommitRecord& record)
 {
     const QSet<QString> arriving(record.arriving.begin(), record.arriving.end());
-    ListedFolder aside(Aside());
-    ListedFolder staged(NewFiles());
+    ListedFolder aside(m_aside);
+    ListedFolder staged(m_newFiles);
     // Moves a file aside unless it went before or is gone; a folder or anything else at its place,
     // or a link on the way, is no file of the commit's.
     const auto moveAside = [&](const QString& path) {
@@ -211,7 +203,7 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         if (!WayIsReal(m_folder, path)) return Refused(ENOTDIR);
         // Nothing stands at its place aside (the listing says so), and the system refuses to put a
         // file over a folder should one come meanwhile.
-        if (!MakeFoldersOnTheWay(Aside(), path) || !FileSystem::RenameFileOrLink(here, Aside() + path)) return false;
+        if (!MakeFoldersOnTheWay(m_aside, path) || !FileSystem::RenameFileOrLink(here, m_aside + path)) return false;
         aside.Added(path);
         ReachedStep(CommitStep::MovedAside);
         return true;
@@ -221,7 +213,7 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
     for (const QString& path : record.leaving)
         if (!moveAside(path)) return false;
     for (const QString& name : record.arriving) {
-        const QString stagedFile = NewFiles() + name;
+        const QString stagedFile = m_newFiles + name;
         const EntryKind kind = FileSystem::KindOf(stagedFile);
         if (kind == EntryKind::Missing) continue;
         // A commit stages only files; a link left there would bring in what lies outside the folder.
@@ -241,15 +233,15 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
 bool CommitStaging::Undo(const CommitRecord& record)
 {
     // The last file comes in over the one it replaces: once it is in, nothing can be put back.
-    if (!record.arriving.isEmpty() && IsMissing(NewFiles() + record.arriving.back())) return false;
+    if (!record.arriving.isEmpty() && IsMissing(m_newFiles + record.arriving.back())) return false;
     bool undone = true;
     for (auto name = record.arriving.rbegin(); name != record.arriving.rend(); ++name) {
-        const QString staged = NewFiles() + *name;
+        const QString staged = m_newFiles + *name;
         if (!IsMissing(staged) || !FileSystem::IsFileOrLink(m_folder + *name)) continue;
         undone = FileSystem::Rename(m_folder + *name, staged) && undone;
     }
     for (auto path = record.leaving.rbegin(); path != record.leaving.rend(); ++path) {
-        const QString aside = Aside() + *path;
+        const QString aside = m_aside + *path;
         if (IsMissing(aside)) continue;
         undone
             = (WayIsReal(m_folder, *path) || Refused(ENOTDIR)) && FileSystem::Rename(aside, m_folder + *path) && undone;

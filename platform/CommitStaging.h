@@ -32,7 +32,7 @@ public:
     static const QString& Name();
 
     // Where the staged files are written, ending with '/'; made by Create.
-    QString NewFiles() const;
+    const QString& NewFiles() const { return m_newFiles; }
     // Makes an empty staging folder; false when one is left or cannot be made.
     bool Create();
     // Deals with what a commit that died here left: completes a recorded commit (or, when that
@@ -56,11 +56,13 @@ public:
 
 private:
     QString RecordPath() const;
-    QString Aside() const;
     bool RenamesStayInside(const CommitRecord& record) const;
 
     QString m_folder;
     QString m_root;
+    QString m_newFiles;
+    // Where the leaving files go, under their own names and sub-folders, ending with '/'.
+    QString m_aside;
 };
 
 // The steps of a commit that change what stands on the disk.
