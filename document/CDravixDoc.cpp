@@ -504,7 +504,9 @@ void CDravixDoc::OnFileSave()
         std::optional<RecoveredFolder> held(std::in_place, folder);
         if (held->GetState() != RecoveredFolder::State::Ready || IsMessageFolderFile(m_filePath)) {
             if (!SaveMessageFolder(held, true)) return;
-            m_filePath = folder + MessageFileName();
+            // The save wrote "1.VRX" in place of any other spelling the message was opened under.
+            SetFileTitleAndPath(MessageFileName(), folder + MessageFileName());
+            SetTitle(MessageFileName());
             TakeFolderPictures(folder);
             return;
         }

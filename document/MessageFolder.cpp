@@ -115,7 +115,7 @@ bool BelongsToMessage(const QString& name, const QString& messageFile, const QSt
     const QString printerFile
         = messageFile.chopped(std::min(messageFile.size(), kExtension.size())) + QStringLiteral(".bin");
     return IsSavedFileName(name) || (IsMessageFileName(messageFile) && name == printerFile)
-        || name.contains(u".bmp", Qt::CaseInsensitive) || pictures.contains(name);
+        || name.endsWith(u".bmp", Qt::CaseInsensitive) || pictures.contains(name);
 }
 
 bool FolderHasEntries(const QString& path)

@@ -43,8 +43,8 @@ bool IsSavedFileName(const QString& name);
 
 // True for a file that belongs to the message of a message folder whose message file is named
 // messageFile: a file of the kinds a save writes, its printer file named after it (Label7.bin
-// beside Label7.VRX), a bitmap (a name holding ".bmp" in any case) or one of the pictures the
-// message names.
+// beside Label7.VRX), a bitmap (a name ending in ".bmp" in any case; "logo.bmp.orig" is someone's
+// backup) or one of the pictures the message names.
 bool BelongsToMessage(const QString& name, const QString& messageFile, const QStringList& pictures);
 
 // True for a real folder (no link) with at least one entry.

@@ -47,6 +47,7 @@ public:
 
     // "KORVANE", after the document's title when it has one.
     void UpdateTitle();
+    void OnUpdateFrameTitle() override { UpdateTitle(); }
 
     void OnSetWorkPath();
     void OnEditUndo();

@@ -28,6 +28,13 @@ bool CDocument::OnOpenDocument(const QString& path)
     return true;
 }
 
+void CDocument::SetTitle(const QString& title)
+{
+    if (title == m_strTitle) return;
+    m_strTitle = title;
+    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) frame->OnUpdateFrameTitle();
+}
+
 bool CDocument::OnNewDocument()
 {
     m_strPathName.clear();

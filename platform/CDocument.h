@@ -23,7 +23,8 @@ public:
     virtual bool OnOpenDocument(const QString& path);
 
     const QString& GetTitle() const { return m_strTitle; }
-    virtual void SetTitle(const QString& title) { m_strTitle = title; }
+    // The frame's caption follows at once.
+    virtual void SetTitle(const QString& title);
     const QString& GetPathName() const { return m_strPathName; }
     virtual void SetPathName(const QString& path) { m_strPathName = path; }
 

@@ -65,6 +65,8 @@ public:
     virtual void RecalcLayout(bool notify = true);
     // Lays the frame out again once the current message is done.
     void DelayRecalcLayout();
+    // Called when the document's title changes, for a caption that shows it.
+    virtual void OnUpdateFrameTitle() { }
 
     // Control bars. Every bar made as a child of the frame belongs to it, wherever it is docked
     // or floats later.

@@ -416,7 +416,8 @@ void CFileManageDlg::Drop()
     if (!AskAboutDestination(kind, removable)) return;
     FileSystem::SetLastError(0);
     QStringList inTheWay;
-    switch (CopyMessageFolder(m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay)) {
+    QString notReady;
+    switch (CopyMessageFolder(m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady)) {
     case CopyResult::Copied:
         // Both sides show the message just copied: the work entry and the slot of the copy.
         ShowFolder(toSlot ? m_sourceFolder : m_destinationFolder, true);
@@ -453,18 +454,18 @@ void CFileManageDlg::Drop()
             MB_ICONERROR);
         break;
     case CopyResult::Blocked:
-        Tell(QStringLiteral("\"%1\" or \"%2\" holds what an earlier save or copy left in its folder \"%3\", "
-                            "and that is not as one leaves it (a link, or a damaged record). Nothing was copied. "
-                            "Look into that folder and remove it to go on.")
-                 .arg(m_sourceFolder, m_destinationFolder, CommitStaging::Name()),
+        Tell(QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and that is "
+                            "not as one leaves it (a link, or a damaged record). Nothing was copied. Look into "
+                            "that folder and remove it to go on.")
+                 .arg(notReady, CommitStaging::Name()),
             MB_ICONERROR);
         break;
     case CopyResult::Unfinished:
-        Tell(QStringLiteral("\"%1\" or \"%2\" holds what an earlier save or copy left in its folder \"%3\", "
-                            "and it could not be finished%4. Nothing was copied. Make sure both folders can be "
-                            "written (a read-only drive, or a folder \"%3\" of another user, keeps it from "
-                            "that), then copy again.")
-                 .arg(m_sourceFolder, m_destinationFolder, CommitStaging::Name(), FileSystem::LastErrorClause()),
+        Tell(QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and it could "
+                            "not be finished%3. Nothing was copied. Make sure that folder can be written (a "
+                            "read-only drive, or a folder \"%2\" of another user, keeps it from that), then "
+                            "copy again.")
+                 .arg(notReady, CommitStaging::Name(), FileSystem::LastErrorClause()),
             MB_ICONERROR);
         break;
     case CopyResult::Interrupted:
@@ -474,9 +475,9 @@ void CFileManageDlg::Drop()
             MB_ICONERROR);
         break;
     case CopyResult::Busy:
-        Tell(QStringLiteral("Another program is saving a message in \"%1\" or in \"%2\". Nothing was "
-                            "copied; copy it again once that is done.")
-                 .arg(m_sourceFolder, m_destinationFolder),
+        Tell(QStringLiteral("Another program is saving or copying a message in \"%1\". Nothing was copied; "
+                            "copy it again once that is done.")
+                 .arg(notReady),
             MB_ICONWARNING);
         break;
     }

@@ -161,20 +161,24 @@ std::optional<DestinationFiles> SurveyDestination(const QString& destination, Co
 }
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
-    const QStringList& removable, QStringList* inTheWay)
+    const QStringList& removable, QStringList* inTheWay, QString* notReady)
 {
+    const auto unready = [&](const QString& folder, RecoveredFolder::State state) {
+        if (notReady) *notReady = folder;
+        return Unready(state);
+    };
     // The source is read only while no save runs in it, and after one that died there was put right.
     const RecoveredFolder from(source + u'/');
-    if (from.GetState() == RecoveredFolder::State::Busy) return CopyResult::Busy;
+    if (from.GetState() == RecoveredFolder::State::Busy) return unready(source, from.GetState());
     const QStringList files = FolderFileNames(source).value_or(QStringList());
     const QString messageFile = MessageFileIn(source);
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
-    if (from.GetState() != RecoveredFolder::State::Ready) return Unready(from.GetState());
+    if (from.GetState() != RecoveredFolder::State::Ready) return unready(source, from.GetState());
     const bool created = FileSystem::CreateFolder(destination);
     if (!FileSystem::IsRealFolder(destination)) return CopyResult::Failed;
     const RecoveredFolder to(destination + u'/');
-    if (to.GetState() != RecoveredFolder::State::Ready) return Unready(to.GetState());
+    if (to.GetState() != RecoveredFolder::State::Ready) return unready(destination, to.GetState());
     const CopyResult result = CopyInto(source, to, files, messageFile, kind, removable, inTheWay);
     // A folder made for this copy goes again, so a failed copy leaves no trace; it is let go only
     // afterwards, and kept when another copy filled it first.

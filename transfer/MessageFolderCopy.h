@@ -66,8 +66,10 @@ enum class CopyResult
 // inTheWay, when given, gets the names of the files that stay where a file of the copy must go.
 // Both folders are held while the copy runs, so no save changes them meanwhile; a destination
 // made for the copy goes again while it is held when the copy fails and nothing else came into it.
+// notReady, when given, gets the folder (source or destination) that made the copy Busy, Blocked
+// or Unfinished, so the operator hears which one to look at.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
-    const QStringList& removable = {}, QStringList* inTheWay = nullptr);
+    const QStringList& removable = {}, QStringList* inTheWay = nullptr, QString* notReady = nullptr);
 
 // The first of the slots folder ("MSG1"), the slot and the slot's entries that is a link, or
 // empty when none is. A copy to or from a slot follows no link, so that it neither writes nor

@@ -244,6 +244,21 @@ TEST_F(SaveFolderTest, FailedSaveKeepsTheOldFilesAndSaysSoOnce)
     EXPECT_EQ(doc.FilePath(), Q(folder / "1.vrx"));
 }
 
+// The save writes "1.VRX" over "1.vrx": the window then names the file on the disk.
+TEST_F(SaveFolderTest, ASaveOverAnotherSpellingNamesTheFileItWrote)
+{
+    const fs::path folder = work / "msg";
+    Put(folder / "1.vrx", Get(Fixture("default_message.VRX")));
+    Put(folder / "1.bin", "old picture");
+    Open(folder / "1.vrx");
+
+    doc.OnFileSave();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(fs::exists(folder / "1.vrx"));
+    EXPECT_EQ(doc.FilePath(), Q(folder / "1.VRX"));
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("1.VRX"));
+}
+
 TEST_F(SaveFolderTest, FailedFirstSaveLeavesNoFolderAndNoPath)
 {
     // The work folder itself has gone, so nothing can be made in it.

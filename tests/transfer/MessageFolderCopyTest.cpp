@@ -129,9 +129,9 @@ TEST(CopyMessageFolder, ReplacesOnlyAMessageAndKeepsEveryNamesBytes)
                 { ".dravix-tmp-1000-0", "a killed write's leftover" } },
             {}, {} },
         { "other files in a slot stay", CopyDestination::Slot,
-            { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" }, { "sub/1.VRX", "nested" },
-                { "sub/1.bin", "nb" } },
-            {}, { "notes.txt", "old\xff.bin" } },
+            { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" }, { "logo.bmp.orig", "a backup" },
+                { "sub/1.VRX", "nested" }, { "sub/1.bin", "nb" } },
+            {}, { "notes.txt", "old\xff.bin", "logo.bmp.orig" } },
         { "other files in a slot go when the operator lets them", CopyDestination::Slot,
             { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" } }, { "notes.txt", "old\xff.bin" }, {} },
         { "a message folder of the work folder", CopyDestination::WorkFolder,
@@ -326,17 +326,23 @@ TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
     Fill(root.filePath("work/alpha"), { { "1.VRX", "m" }, { "1.bin", "b" } });
     Fill(root.filePath("MSG1/100"), { { "1.VRX", "old" }, { "1.bin", "ob" } });
     leaveThroughALink(top / "work" / "alpha");
+    // The refusal names the folder that holds the leftover.
+    QString notReady;
     const auto before = Snapshot(top);
-    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot),
+    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot, {},
+                  nullptr, &notReady),
         CopyResult::Blocked);
     EXPECT_EQ(Snapshot(top), before);
+    EXPECT_EQ(notReady, root.filePath("work/alpha"));
 
     fs::remove_all(top / "work" / "alpha" / CommitStaging::Name().toStdString());
     leaveThroughALink(top / "MSG1" / "100");
     const auto beforeDestination = Snapshot(top);
-    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot),
+    EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot, {},
+                  nullptr, &notReady),
         CopyResult::Blocked);
     EXPECT_EQ(Snapshot(top), beforeDestination);
+    EXPECT_EQ(notReady, root.filePath("MSG1/100"));
 }
 
 TEST(LinkLeavingSlots, NamesTheFirstLinkOfMsg1TheSlotOrItsEntries)
