@@ -40,7 +40,9 @@ TEST(FolderWait, OpenAndSaveShowTheyWaitAndKeepTheWindowsGoing)
         ASSERT_EQ(held->GetState(), FolderLock::State::Held);
         QString shown;
         bool waitCursor = false;
-        QTimer::singleShot(200ms, [&] {
+        // The timer goes with the case, so a wait that gave up early leaves nothing to fire later.
+        const QObject scope;
+        QTimer::singleShot(200ms, &scope, [&] {
             shown = status.GetPaneText(0);
             waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             held.reset();

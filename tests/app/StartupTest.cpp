@@ -265,8 +265,11 @@ TEST(Startup, AboutBoxOpensCentredWithItsTextsWholeAndReturnPressesOk)
     QString caption;
     QStringList clipped;
     QPoint boxCentre;
+    bool closedByTimeout = false;
+    // The timers go with the test: one left waiting would act on a later test's windows.
+    const QObject scope;
     // Read and closed from inside the box's own loop, as an operator would.
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &scope, [&] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box) {
             for (QWidget* top : QApplication::topLevelWidgets())
@@ -286,8 +289,7 @@ TEST(Startup, AboutBoxOpensCentredWithItsTextsWholeAndReturnPressesOk)
         SimulateKey(VK_RETURN);
     });
     // Should Return not close the box, this does, and the test fails on the flag.
-    bool closedByTimeout = false;
-    QTimer::singleShot(3000, [&] {
+    QTimer::singleShot(3000, &scope, [&] {
         for (QPushButton* button : QApplication::activeModalWidget()
                  ? QApplication::activeModalWidget()->findChildren<QPushButton*>()
                  : QList<QPushButton*>()) {
@@ -310,8 +312,10 @@ TEST(Startup, ExitClosesTheMainWindowAndEndsTheMessageLoop)
 {
     EditorApp editor;
     ASSERT_TRUE(editor.started);
-    // Should the loop not end, this ends it with a code the test does not expect.
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(3); });
+    // Should the loop not end, this ends it with a code the test does not expect. The timer goes
+    // with the test: a quit asked for after the loop would end every later loop at once.
+    const QObject scope;
+    QTimer::singleShot(5000, &scope, [] { QCoreApplication::exit(3); });
     editor.Frame()->PostMessage(WM_COMMAND, ID_APP_EXIT);
     EXPECT_EQ(editor.app.Run(), 0);
     EXPECT_FALSE(IsWindow(editor.app.m_pMainWnd));
@@ -321,7 +325,8 @@ TEST(Startup, TheCloseBoxEndsTheMessageLoop)
 {
     EditorApp editor;
     ASSERT_TRUE(editor.started);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(3); });
+    const QObject scope;
+    QTimer::singleShot(5000, &scope, [] { QCoreApplication::exit(3); });
     editor.Frame()->PostMessage(WM_CLOSE);
     EXPECT_EQ(editor.app.Run(), 0);
     EXPECT_FALSE(IsWindow(editor.app.m_pMainWnd));

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 namespace {
 
 constexpr UINT kFirstBar = 700;
@@ -31,12 +29,7 @@ public:
 class SizingControlBarTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(configFolder.isValid());
-        qputenv("XDG_CONFIG_HOME", configFolder.path().toLocal8Bit());
-        app.m_pszAppName = QStringLiteral("SizingBarTest");
-    }
+    void SetUp() override { app.m_pszAppName = QStringLiteral("SizingBarTest"); }
 
     void MakeFrame(int width, int height = 400)
     {
@@ -79,7 +72,6 @@ protected:
         return client.Width();
     }
 
-    QTemporaryDir configFolder;
     CWinApp app;
     DockFrame frame;
     CCoolBar first;
