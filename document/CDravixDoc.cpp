@@ -54,7 +54,7 @@ void WarnUnready(RecoveredFolder::State state, const QString& folder, const QStr
         break;
     case RecoveredFolder::State::Blocked:
         AfxMessageBox(QStringLiteral("\"%1\" holds what an earlier save left in its folder \"%2\", and that is not "
-                                     "as a save leaves it (a link, or a damaged record). Nothing was changed and the "
+                                     "as a save leaves it (no folder, a link, or a damaged record). Nothing was changed and the "
                                      "message was not %3. Look into \"%2\" and remove it to go on.")
                           .arg(folder, CommitStaging::Name(), what),
             MB_OK | MB_ICONERROR);

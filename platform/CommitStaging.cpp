@@ -138,8 +138,8 @@ CommitStaging::Recovery CommitStaging::Recover()
     case EntryKind::Folder:
         break;
     default:
-        // Not a staging folder of ours: never followed, only removed.
-        return FileSystem::RemoveFile(m_root) ? Recovery::Done : Recovery::Failed;
+        // Not a staging folder of ours (a commit makes it a folder): never followed, never removed.
+        return Recovery::Refused;
     }
     if (IsMissing(RecordPath())) return FileSystem::RemoveTree(m_root) ? Recovery::Done : Recovery::Failed;
     if (FileSystem::KindOf(RecordPath()) != EntryKind::File || !FileSystem::IsRealFolder(m_newFiles)

@@ -455,7 +455,7 @@ void CFileManageDlg::Drop()
         break;
     case CopyResult::Blocked:
         Tell(QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and that is "
-                            "not as one leaves it (a link, or a damaged record). Nothing was copied. Look into "
+                            "not as one leaves it (no folder, a link, or a damaged record). Nothing was copied. Look into "
                             "that folder and remove it to go on.")
                  .arg(notReady, CommitStaging::Name()),
             MB_ICONERROR);

@@ -246,6 +246,35 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
     }
 }
 
+TEST_F(InterruptedSave, WhatStandsWhereTheStagingFolderGoesIsNeitherFollowedNorRemoved)
+{
+    const fs::path staging = fs::path(CommitStaging::Name().toStdString());
+    Put(root / "outside.txt", "outside");
+    const struct
+    {
+        const char* what;
+        std::function<void(const fs::path&)> lay;
+    } cases[] = {
+        { "a file of the operator's", [](const fs::path& at) { Put(at, "mine"); } },
+        { "a link to a file outside", [&](const fs::path& at) { fs::create_symlink(root / "outside.txt", at); } },
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path message = root / ("held" + std::to_string(n++));
+        Lay(message, OldMessage());
+        c.lay(message / staging);
+        const auto before = Snapshot(root);
+        ScriptedPrompts prompts;
+        CDravixDoc doc;
+        prompts.fileAnswers.push_back(Q(message / "1.VRX"));
+        doc.OnFileOpen();
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.contains(Q(message))) << prompts.messages[0].text.toStdString();
+        EXPECT_EQ(Snapshot(root), before);
+    }
+}
+
 TEST_F(InterruptedSave, AStagedLinkIsRefusedAndNothingMoves)
 {
     // A kill in the middle of the renames, a staged file then swapped for a link out of the folder.
