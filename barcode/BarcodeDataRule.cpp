@@ -30,12 +30,12 @@ struct DataRule
 
 bool UpToEight(qsizetype length)
 {
-    return length <= 8;
+    return length <= CEAN8Code::kDigits;
 }
 
 bool UpToThirteen(qsizetype length)
 {
-    return length <= 13;
+    return length <= CEAN13Code::kDigits;
 }
 
 bool OneToFifty(qsizetype length)

@@ -24,7 +24,6 @@
 #include "SaveCleanUp.h"
 #include "WToI.h"
 
-#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -340,13 +339,13 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
     for (const DigitStrip& strip : message->strips)
         if (!ExportVarBin(folder, strip.object, strip.line)) return pictureFailed(strip.object);
     // Records that share a picture share its one copy, under one name.
-    QSet<QString> staged;
+    std::vector<QString> staged;
     for (const ImgContent& image : m_images) {
         // An image whose bitmap is gone keeps the copy the folder already has.
-        if (FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File || staged.contains(image.fileName))
-            continue;
+        const bool alreadyStaged = std::find(staged.begin(), staged.end(), image.fileName) != staged.end();
+        if (alreadyStaged || FileSystem::KindOf(image.sourcePath) != FileSystem::EntryKind::File) continue;
         if (!StageImageInFolder(folder, image)) return WriteResult::Failed;
-        staged.insert(image.fileName);
+        staged.push_back(image.fileName);
     }
     if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) {
         // The picture of "1.bin" is as long as the object that reaches furthest right.

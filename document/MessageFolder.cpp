@@ -52,6 +52,11 @@ bool IsMessageFileName(const QString& name)
     return name.size() > kExtension.size() && name.endsWith(kExtension, Qt::CaseInsensitive);
 }
 
+QString PrinterFileOf(const QString& messageFile)
+{
+    return messageFile.chopped(kExtension.size()) + QStringLiteral(".bin");
+}
+
 QString MessageFileIn(const QString& folder)
 {
     QStringList names = FileSystem::ListFolder(folder).value_or(QStringList());
@@ -112,9 +117,7 @@ bool IsSavedFileName(const QString& name)
 
 bool BelongsToMessage(const QString& name, const QString& messageFile, const QStringList& pictures)
 {
-    const QString printerFile
-        = messageFile.chopped(std::min(messageFile.size(), kExtension.size())) + QStringLiteral(".bin");
-    return IsSavedFileName(name) || (IsMessageFileName(messageFile) && name == printerFile)
+    return IsSavedFileName(name) || (IsMessageFileName(messageFile) && name == PrinterFileOf(messageFile))
         || name.endsWith(u".bmp", Qt::CaseInsensitive) || pictures.contains(name);
 }
 

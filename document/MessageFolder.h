@@ -18,6 +18,9 @@ const QString& MessageFileName();
 const QString& PrinterFileName();
 // True for the name of a message file: it ends in ".VRX", in any case.
 bool IsMessageFileName(const QString& name);
+// The printer file named after a message file (Label7.bin beside Label7.VRX); messageFile must
+// be a message file's name.
+QString PrinterFileOf(const QString& messageFile);
 // The name of the folder's message file, found the same way wherever one is looked for: of the
 // regular files directly in the folder, "1.VRX" (in that case, else in any other), else the first
 // by name whose name ends in ".VRX" in any case. Empty when the folder holds none or cannot be read.

@@ -1,6 +1,5 @@
 #include "ObjectDrawing.h"
 
-#include "FileSystem.h"
 #include "FolderPicture.h"
 #include "MsgObjectType.h"
 

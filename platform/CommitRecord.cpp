@@ -17,9 +17,11 @@ const QByteArray kEnd = "end";
 constexpr std::size_t kMaxRecordBytes = 64 << 20;
 
 // A path inside the folder: no empty, "." or ".." part, not absolute, and not the staging folder
-// or anything in it.
+// or anything in it. The disk ends a name at a NUL byte, so a path holding one would name another
+// entry than the one checked here.
 bool StaysInFolder(const QString& path, const QString& staging)
 {
+    if (path.contains(QChar(u'\0'))) return false;
     const QStringList parts = path.split(u'/');
     for (const QString& part : parts)
         if (part.isEmpty() || part == u"." || part == u"..") return false;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -300,15 +301,12 @@ bool CreateFolder(const QString& path)
 
 std::optional<QStringList> ListFolder(const QString& path)
 {
-    std::error_code error;
-    fs::directory_iterator it(ToPath(path), error);
+    auto entries = ListFolderEntries(path);
+    if (!entries) return std::nullopt;
     QStringList names;
-    for (const fs::directory_iterator end; !error && it != end; it.increment(error))
-        names.append(NameFromNative(it->path().filename().native()));
-    if (error) {
-        Failed(error.value());
-        return std::nullopt;
-    }
+    names.reserve(static_cast<qsizetype>(entries->size()));
+    for (FolderEntry& entry : *entries)
+        names.append(std::move(entry.name));
     return names;
 }
 

@@ -17,7 +17,7 @@ namespace {
 // names the printer looks for, every other file under its own name.
 std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, const QString& messageFile)
 {
-    const QString printerFile = messageFile.chopped(QStringView(u".VRX").size()) + QStringLiteral(".bin");
+    const QString printerFile = PrinterFileOf(messageFile);
     std::vector<std::pair<QString, QString>> plan { { messageFile, MessageFileName() } };
     if (files.contains(printerFile)) plan.emplace_back(printerFile, PrinterFileName());
     // A temporary file that a killed write left is no file of the message.

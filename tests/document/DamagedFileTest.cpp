@@ -328,6 +328,14 @@ TEST(DamagedMessageFile, OpensAsItWillBeSaved)
                 EXPECT_EQ(doc.Objects()[1].font.lfWeight, kBoldWeight);
                 EXPECT_EQ(doc.GetCounterInfo(doc.Objects()[2].id).cur, 42);
             } },
+        // A double-byte character whose second byte is '^' splits the field; a short line keeps
+        // what it has. Neither may change on the way through a save.
+        { "split_pair_and_short_line.VRX",
+            [](const CDravixDoc& doc) {
+                ASSERT_EQ(doc.Objects().size(), 3u);
+                EXPECT_EQ(doc.Objects()[1].text, QStringLiteral("A?"));
+                EXPECT_EQ(doc.Objects()[2].type, OBJ_COUNTER);
+            } },
         { "nul_in_face.VRX",
             [](const CDravixDoc& doc) {
                 EXPECT_EQ(doc.Objects().at(1).font.FaceName(), QStringLiteral("Ar"));

@@ -195,6 +195,8 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         std::function<void()> damage;
     } cases[] = {
         { "cut short", [&] { Put(record, written.substr(0, written.size() - 4)); } },
+        { "a name that the disk cuts short at a NUL byte, to the staging folder",
+            [&] { WriteCommitRecord(Q(record), { { CommitStaging::Name() + QChar(u'\0') }, {}, {} }); } },
         { "a path out of the folder", [&] { WriteCommitRecord(Q(record), { { "../outside.txt" }, {}, {} }); } },
         { "an absolute path", [&] { WriteCommitRecord(Q(record), { { Q(root / "outside.txt") }, {}, {} }); } },
         { "a path into the staging folder",
