@@ -45,17 +45,36 @@ void DrawStrip(CDC& dc, const CRect& strip)
 }
 
 // Whether anything an object draws, its selection frame included, can land in the visible area.
-// Shapes reach past their rectangle by up to their pen width; a group draws at its members' places.
-bool Reaches(const CDravixDoc& doc, const MsgObject& object, double scale, const CRect& visible)
+// Shapes reach past their rectangle by their pen; a group draws at its members' places. The frame
+// widens the visible area rather than the object, whose edges a file may put anywhere, and the
+// test keeps an object with no width, as a vertical line, that the frame still shows.
+bool Reaches(const ObjectDrawing& drawing, const MsgObject& object, double scale, CRect visible)
 {
-    CRect reach = CanvasGeometry::ObjectPixels(object, scale);
-    reach.InflateRect(kFrameReach, kFrameReach);
-    if (IsShape(object.type)) {
-        const int pen = std::clamp(doc.GetDrawInfo(object.id).penWidth, 0, CanvasGeometry::kCanvasWidth);
-        reach.InflateRect(pen, pen);
+    visible.InflateRect(kFrameReach, kFrameReach);
+    const CRect reach
+        = IsShape(object.type) ? drawing.ShapeReach(object) : CanvasGeometry::ObjectPixels(object, scale);
+    return reach.left < visible.right && reach.right > visible.left && reach.top < visible.bottom
+        && reach.bottom > visible.top;
+}
+
+// PaintCanvas onto a strip already measured.
+void PaintStripAndObjects(CDC& dc, const CRect& strip, const CDravixDoc& doc, double scale, const CanvasClock& clock,
+    int handleSize)
+{
+    DrawStrip(dc, strip);
+    const ObjectDrawing drawing(doc, scale);
+    CRect visible;
+    dc.GetClipBox(&visible);
+    for (const MsgObject& object : doc.Objects()) {
+        if (!Reaches(drawing, object, scale, visible)) continue;
+        PaintObject(dc, drawing, object, doc.GetCounterInfo(object.id), clock);
+        CRectTracker tracker;
+        tracker.m_rect = object.tracker.m_rect;
+        CanvasGeometry::UnitsToScreen(tracker.m_rect, scale);
+        tracker.m_nHandleSize = handleSize;
+        tracker.m_nStyle = object.id == doc.SelectedId() ? CRectTracker::solidLine | CRectTracker::resizeInside : 0;
+        tracker.Draw(&dc);
     }
-    CRect overlap;
-    return overlap.IntersectRect(reach, visible);
 }
 
 } // namespace
@@ -93,28 +112,16 @@ void PaintObject(CDC& dc, const ObjectDrawing& drawing, const MsgObject& object,
 
 void PaintCanvas(CDC& dc, const CDravixDoc& doc, double scale, const CanvasClock& clock, int handleSize)
 {
-    DrawStrip(dc, CanvasGeometry::StripPixels(scale, CanvasGeometry::MessageRight(doc.Objects())));
-    const ObjectDrawing drawing(doc, scale);
-    CRect visible;
-    dc.GetClipBox(&visible);
-    for (const MsgObject& object : doc.Objects()) {
-        if (!Reaches(doc, object, scale, visible)) continue;
-        PaintObject(dc, drawing, object, doc.GetCounterInfo(object.id), clock);
-        CRectTracker tracker;
-        tracker.m_rect = object.tracker.m_rect;
-        CanvasGeometry::UnitsToScreen(tracker.m_rect, scale);
-        tracker.m_nHandleSize = handleSize;
-        tracker.m_nStyle = object.id == doc.SelectedId() ? CRectTracker::solidLine | CRectTracker::resizeInside : 0;
-        tracker.Draw(&dc);
-    }
+    PaintStripAndObjects(dc, CanvasGeometry::StripPixels(scale, CanvasGeometry::MessageRight(doc.Objects())), doc,
+        scale, clock, handleSize);
 }
 
 void PaintCanvasPart(CDC& picture, const CRect& visible, COLORREF background, const CDravixDoc& doc, double scale,
     const CanvasClock& clock, int handleSize)
 {
     // Nothing beyond the strip's end is drawn; copying from past the picture gives white.
-    const int stripWidth = CanvasGeometry::StripPixels(scale, CanvasGeometry::MessageRight(doc.Objects())).Width();
-    const int end = std::min(visible.right, stripWidth);
+    const CRect strip = CanvasGeometry::StripPixels(scale, CanvasGeometry::MessageRight(doc.Objects()));
+    const int end = std::min(visible.right, strip.Width());
     const int width = std::max(end - visible.left, 1);
     CBitmap bitmap;
     if (!picture.CreateCompatibleDC(nullptr)
@@ -126,5 +133,5 @@ void PaintCanvasPart(CDC& picture, const CRect& visible, COLORREF background, co
     picture.FillSolidRect(CRect(visible.left, visible.top, visible.left + width, visible.bottom),
         end > visible.left ? background : RGB(255, 255, 255));
     picture.SetBkMode(TRANSPARENT);
-    PaintCanvas(picture, doc, scale, clock, handleSize);
+    PaintStripAndObjects(picture, strip, doc, scale, clock, handleSize);
 }

@@ -137,7 +137,7 @@ TEST(CanvasPainting, TheSelectedObjectAloneHasAFrameAndHandles)
 }
 
 // The window's picture holds only what the window shows, drawn where the full canvas has it:
-// objects cut by the window's edges, wide pens reaching in from outside it, the selection frame,
+// objects cut by the window's edges, wide pens reaching in from outside it (a vertical line's too), the selection frame,
 // the guide grid; past the strip's end, 3,000 units beyond the farthest object, it is white.
 TEST(CanvasPainting, PartShownInTheWindowIsThatPartOfTheWholeCanvas)
 {
@@ -152,6 +152,7 @@ TEST(CanvasPainting, PartShownInTheWindowIsThatPartOfTheWholeCanvas)
         { OBJ_ELLIPSE, CRect(6100, 40, 6300, 250), 5 },
         { OBJ_RECTANGLE, CRect(3000, 100, 3360, 300), 16 },
         { OBJ_LINE, CRect(11800, 0, 11990, 300), 2 },
+        { OBJ_LINE, CRect(1773, 30, 1773, 280), 9 },
     };
     int id = 1;
     for (const auto& shape : shapes) {
