@@ -10,7 +10,7 @@
 
 namespace {
 
-// Beside the longest side, a bound on the area for the same reason.
+// Beside the longest side (CBitmap::kMaxSide), a bound on the area, so that a hostile size cannot allocate gigabytes.
 constexpr std::int64_t kMaxPixels = 1LL << 26;
 
 } // namespace
