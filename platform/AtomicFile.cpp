@@ -15,6 +15,23 @@ namespace {
 
 constexpr int kTemporaryNameAttempts = 100;
 const QString kTemporaryPrefix = QStringLiteral(".dravix-tmp-");
+const QChar kTemporaryNumberSeparator = u'-';
+
+// The name of a temporary file: the prefix, the writer's process id and its count of such files,
+// each in decimal as QString::number writes it.
+QString TemporaryFileName(unsigned process, unsigned count)
+{
+    return kTemporaryPrefix + QString::number(process) + kTemporaryNumberSeparator + QString::number(count);
+}
+
+// A number as TemporaryFileName writes it: written again, it is the same text (no sign, no leading
+// zero, no space).
+bool IsWrittenNumber(QStringView digits)
+{
+    bool fits = false;
+    const unsigned number = digits.toUInt(&fits);
+    return fits && QString::number(number) == digits;
+}
 
 // The file a write to the path replaces: a link is written through, so the link stays.
 std::string FinalPath(const QString& target)
@@ -37,7 +54,7 @@ public:
     {
         static std::atomic<unsigned> counter { 0 };
         for (int i = 0; i < kTemporaryNameAttempts && m_fd < 0; ++i) {
-            const QString name = kTemporaryPrefix + QString::number(::getpid()) + u'-' + QString::number(counter++);
+            const QString name = TemporaryFileName(static_cast<unsigned>(::getpid()), counter++);
             m_path = Folder() + name.toStdString();
             m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_fd < 0 && errno != EEXIST) break;
@@ -102,7 +119,11 @@ private:
 
 bool IsTemporaryFileName(const QString& name)
 {
-    return name.startsWith(kTemporaryPrefix);
+    // Only the names the writer makes: an operator's ".dravix-tmp-notes.txt" is no leftover of ours.
+    if (!name.startsWith(kTemporaryPrefix)) return false;
+    const QStringView numbers = QStringView(name).mid(kTemporaryPrefix.size());
+    const qsizetype separator = numbers.indexOf(kTemporaryNumberSeparator);
+    return separator >= 0 && IsWrittenNumber(numbers.left(separator)) && IsWrittenNumber(numbers.mid(separator + 1));
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes)

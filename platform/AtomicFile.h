@@ -7,8 +7,9 @@
 // renamed into place, so a failed write leaves the old file whole. Each call says whether it
 // succeeded; nothing throws.
 
-// True for the name of a temporary file of these writes. It is short, so it fits wherever the
-// final name does, and holds no part of the final name, so it never looks like a picture.
+// True for the name of a temporary file of these writes, exactly as they make it (".dravix-tmp-",
+// the process id, '-', a count). It is short, so it fits wherever the final name does, and holds
+// no part of the final name, so it never looks like a picture.
 bool IsTemporaryFileName(const QString& name);
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);

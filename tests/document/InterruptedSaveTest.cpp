@@ -541,12 +541,16 @@ TEST_F(InterruptedSave, ReplacedFilesKeepTheirPermissionsAndKilledWritesLeaveNot
     fs::permissions(root / "twin" / "1.vrx", perms::owner_read | perms::owner_write);
     const perms shared = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write;
     fs::permissions(root / "twin" / "1.bin", shared);
-    // What a write killed midway leaves: a temporary file of the atomic writer.
+    // What a write killed midway leaves: a temporary file of the atomic writer; and an operator's
+    // file that only begins like one.
     Put(root / "twin" / ".dravix-tmp-99999-0", std::string(1000, 'x'));
+    Put(root / "twin" / ".dravix-tmp-notes.txt", "mine");
     Put(root / "fresh", "");
 
     ASSERT_TRUE(Save(root / "twin", NewFiles()));
-    EXPECT_EQ(Snapshot(root / "twin"), NewMessage());
+    Files expected = NewMessage();
+    expected[".dravix-tmp-notes.txt"] = "mine";
+    EXPECT_EQ(Snapshot(root / "twin"), expected);
     EXPECT_EQ(mode(root / "twin" / "1.VRX"), perms::owner_read | perms::owner_write);
     EXPECT_EQ(mode(root / "twin" / "1.bin"), shared);
     // A file that replaces none gets the permissions of any new file.

@@ -82,11 +82,13 @@ TEST_P(CopyMessageFolderTest, DestinationHoldsTheMessageUnderThePrintersNames)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyMessageFolderTest,
     ::testing::Values(
-        CopyCase { "saved message into a missing slot; sub-folders and a killed write's leftover stay behind",
+        CopyCase { "saved message into a missing slot; sub-folders and a killed write's leftover stay behind, "
+                   "a picture named like one comes along",
             { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" }, { "old/", "" },
-                { ".dravix-tmp-1000-0", "partial" } },
+                { ".dravix-tmp-1000-0", "partial" }, { ".dravix-tmp-logo.bmp", "p" } },
             {},
-            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" } } },
+            { { "1.VRX", "m" }, { "1.bin", "b" }, { "2.bin", "d" }, { "logo.bmp", "i" },
+                { ".dravix-tmp-logo.bmp", "p" } } },
         CopyCase { "named message arrives as 1.VRX and 1.bin; other cases keep their names",
             { { "Label7.VRX", "m" }, { "Label7.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } }, {},
             { { "1.VRX", "m" }, { "1.bin", "b" }, { "label7.bin", "x" }, { "v3.bin", "d" } } },
@@ -130,8 +132,9 @@ TEST(CopyMessageFolder, ReplacesOnlyAMessageAndKeepsEveryNamesBytes)
             {}, {} },
         { "other files in a slot stay", CopyDestination::Slot,
             { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" }, { "logo.bmp.orig", "a backup" },
-                { "sub/1.VRX", "nested" }, { "sub/1.bin", "nb" } },
-            {}, { "notes.txt", "old\xff.bin", "logo.bmp.orig" } },
+                { ".dravix-tmp-draft.odt", "no leftover of ours" }, { "sub/1.VRX", "nested" },
+                { "sub/1.bin", "nb" } },
+            {}, { "notes.txt", "old\xff.bin", "logo.bmp.orig", ".dravix-tmp-draft.odt" } },
         { "other files in a slot go when the operator lets them", CopyDestination::Slot,
             { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" } }, { "notes.txt", "old\xff.bin" }, {} },
         { "a message folder of the work folder", CopyDestination::WorkFolder,
