@@ -16,16 +16,13 @@ const QByteArray kEnd = "end";
 // Far above any message's files; a larger file is no record of ours.
 constexpr std::size_t kMaxRecordBytes = 64 << 20;
 
-// A path inside the folder: no empty, "." or ".." part, not absolute, and not the staging folder
-// or anything in it. The disk ends a name at a NUL byte, so a path holding one would name another
-// entry than the one checked here.
-bool StaysInFolder(const QString& path, const QString& staging)
+// The name of an entry directly in the folder, other than its staging folder. No commit of ours
+// moves anything in a sub-folder, so a path with a '/' is no record of ours. The disk ends a name at
+// a NUL byte, so a name holding one would name another entry than the one checked here.
+bool IsEntryOfFolder(const QString& name, const QString& staging)
 {
-    if (path.contains(QChar(u'\0'))) return false;
-    const QStringList parts = path.split(u'/');
-    for (const QString& part : parts)
-        if (part.isEmpty() || part == u"." || part == u"..") return false;
-    return parts.front() != staging;
+    return !name.isEmpty() && name != u"." && name != u".." && name != staging && !name.contains(u'/')
+        && !name.contains(QChar(u'\0'));
 }
 
 // A name as its bytes on the disk, each that could end a line or look like a code escaped.
@@ -59,21 +56,18 @@ std::optional<CommitRecord> ReadCommitRecord(const QString& path, const QString&
     if (lines.size() < 3 || lines.takeLast() != "" || lines.takeLast() != kEnd || lines.takeFirst() != kHeader)
         return std::nullopt;
     CommitRecord record;
-    // Arriving and last-leaving files stand at the top of the folder.
     const struct
     {
         const QByteArray& keyword;
         QStringList& list;
-        bool nested;
-    } kinds[] { { kLeaving, record.leaving, true }, { kArriving, record.arriving, false },
-        { kLeavingLast, record.leavingLast, false } };
+    } kinds[] { { kLeaving, record.leaving }, { kArriving, record.arriving }, { kLeavingLast, record.leavingLast } };
     for (const QByteArray& line : lines) {
         const auto kind = std::find_if(
             std::begin(kinds), std::end(kinds), [&](const auto& k) { return line.startsWith(k.keyword); });
         if (kind == std::end(kinds)) return std::nullopt;
         const QString name
             = FileSystem::NameFromNative(QByteArray::fromPercentEncoding(line.mid(kind->keyword.size())).toStdString());
-        if (!StaysInFolder(name, staging) || (!kind->nested && name.contains(u'/'))) return std::nullopt;
+        if (!IsEntryOfFolder(name, staging)) return std::nullopt;
         kind->list.append(name);
     }
     return record;

@@ -7,11 +7,10 @@
 
 // What one commit into a folder does, written down and made durable before the first rename, so
 // that a commit cut off at any point (a killed program, a power cut) can be completed from it.
-// Paths are relative to the folder, with '/' between their parts.
+// It names only entries directly in the folder.
 struct CommitRecord
 {
-    // The files that leave the folder, in sub-folders too, in the order they are moved aside
-    // before anything comes in.
+    // The files that leave the folder, in the order they are moved aside before anything comes in.
     QStringList leaving;
     // The staged files that come in, by name, in the order they are moved in.
     QStringList arriving;
@@ -22,6 +21,6 @@ struct CommitRecord
 
 // Writes the record as a new file and makes the file durable; false when any step fails.
 bool WriteCommitRecord(const QString& path, const CommitRecord& record);
-// The record in the file; nothing when the file is missing, damaged, or names a path that would
-// leave the folder or reach into its staging folder `staging`.
+// The record in the file; nothing when the file is missing, damaged, or names anything but an entry
+// directly in the folder (a path into a sub-folder or out of the folder, the staging folder `staging`).
 std::optional<CommitRecord> ReadCommitRecord(const QString& path, const QString& staging);

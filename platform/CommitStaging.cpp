@@ -21,30 +21,6 @@ void ReachedStep(CommitStep step)
     CommitStepHook().Active()(step);
 }
 
-// True when no folder on the way from root to the path is a link or anything but a folder, so a
-// rename by that path stays below root. A part that is missing ends the way: nothing lies beyond.
-bool WayIsReal(const QString& root, const QString& path)
-{
-    // Each '/' ends a folder on the way; a file at the top has none to look at.
-    for (qsizetype slash = path.indexOf(u'/'); slash >= 0; slash = path.indexOf(u'/', slash + 1)) {
-        const EntryKind kind = FileSystem::KindOf(root + path.left(slash + 1));
-        if (kind == EntryKind::Missing) return true;
-        if (kind != EntryKind::Folder) return false;
-    }
-    return true;
-}
-
-// Makes the folders on the way to the path inside root that are missing.
-bool MakeFoldersOnTheWay(const QString& root, const QString& path)
-{
-    for (qsizetype slash = path.indexOf(u'/'); slash >= 0; slash = path.indexOf(u'/', slash + 1)) {
-        const QString way = root + path.left(slash + 1);
-        FileSystem::CreateFolder(way);
-        if (!FileSystem::IsRealFolder(way)) return false;
-    }
-    return true;
-}
-
 bool IsMissing(const QString& path)
 {
     return FileSystem::KindOf(path) == EntryKind::Missing;
@@ -63,8 +39,8 @@ bool MakeStagingFolder(const QString& path)
     return FileSystem::CreateFolder(path) || (FileSystem::IsRealFolder(path) && Refused(EEXIST));
 }
 
-// The entries at the top of a folder, listed once with their kinds, so that a commit of many files
-// asks of each what stands there without a look-up of its own; paths below the top are looked up.
+// The entries of a folder, listed once with their kinds, so that a commit of many files asks of
+// each what stands there without a look-up of its own.
 class ListedFolder
 {
 public:
@@ -78,14 +54,14 @@ public:
             m_kinds.insert(std::move(entry.name), entry.kind);
     }
 
-    EntryKind Kind(const QString& path) const
+    EntryKind Kind(const QString& name) const
     {
-        if (!m_listed || path.contains(u'/')) return FileSystem::KindOf(m_folder + path);
-        return m_kinds.value(path, EntryKind::Missing);
+        if (!m_listed) return FileSystem::KindOf(m_folder + name);
+        return m_kinds.value(name, EntryKind::Missing);
     }
-    bool Holds(const QString& path) const { return Kind(path) != EntryKind::Missing; }
-    void Added(const QString& path) { m_kinds.insert(path, EntryKind::File); }
-    void Removed(const QString& path) { m_kinds.remove(path); }
+    bool Holds(const QString& name) const { return Kind(name) != EntryKind::Missing; }
+    void Added(const QString& name) { m_kinds.insert(name, EntryKind::File); }
+    void Removed(const QString& name) { m_kinds.remove(name); }
 
 private:
     QString m_folder;
@@ -96,6 +72,20 @@ private:
 bool IsPlainOrMissing(EntryKind kind)
 {
     return kind == EntryKind::File || kind == EntryKind::Missing;
+}
+
+bool IsEmptyFolderOrMissing(const QString& path)
+{
+    switch (FileSystem::KindOf(path)) {
+    case EntryKind::Missing:
+        return true;
+    case EntryKind::Folder: {
+        const auto names = FileSystem::ListFolder(path);
+        return names && names->isEmpty();
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -141,7 +131,7 @@ CommitStaging::Recovery CommitStaging::Recover()
         // Not a staging folder of ours (a commit makes it a folder): never followed, never removed.
         return Recovery::Refused;
     }
-    if (IsMissing(RecordPath())) return FileSystem::RemoveTree(m_root) ? Recovery::Done : Recovery::Failed;
+    if (IsMissing(RecordPath())) return RemoveUnrecorded();
     if (FileSystem::KindOf(RecordPath()) != EntryKind::File || !FileSystem::IsRealFolder(m_newFiles)
         || !FileSystem::IsRealFolder(m_aside))
         return Recovery::Refused;
@@ -151,24 +141,33 @@ CommitStaging::Recovery CommitStaging::Recover()
     return (CarryOut(*record) || Undo(*record)) && Finish() ? Recovery::Done : Recovery::Failed;
 }
 
+CommitStaging::Recovery CommitStaging::RemoveUnrecorded()
+{
+    // Files are set aside only once the record is durable, and deleted before it goes: files aside
+    // without a record mean a record lost to damage, and they may be all that is left of the old message.
+    if (!IsEmptyFolderOrMissing(m_aside)) return Recovery::Refused;
+    return FileSystem::RemoveTree(m_root) ? Recovery::Done : Recovery::Failed;
+}
+
 bool CommitStaging::RenamesStayInside(const CommitRecord& record) const
 {
-    // A link on either side of a rename would carry a file in from outside or out to it. Files
-    // the commit moved aside and staged are all plain files; a link among them is no file of ours.
+    // A link on either side of a rename would carry a file in from outside or out to it, or be
+    // moved aside and deleted as a file of the message. Files the commit moved aside and staged are
+    // all plain files, and it never renames a link in the folder: a link among them is no file of ours.
+    const ListedFolder present(m_folder);
     const ListedFolder aside(m_aside);
     const ListedFolder staged(m_newFiles);
     for (const QStringList* leaving : { &record.leaving, &record.leavingLast })
-        for (const QString& path : *leaving)
-            if (!WayIsReal(m_folder, path) || !WayIsReal(m_aside, path) || !IsPlainOrMissing(aside.Kind(path)))
-                return false;
+        for (const QString& name : *leaving)
+            if (present.Kind(name) == EntryKind::Link || !IsPlainOrMissing(aside.Kind(name))) return false;
     for (const QString& name : record.arriving)
-        if (!IsPlainOrMissing(staged.Kind(name))) return false;
+        if (present.Kind(name) == EntryKind::Link || !IsPlainOrMissing(staged.Kind(name))) return false;
     return true;
 }
 
 void CommitStaging::DiscardUnrecorded()
 {
-    if (FileSystem::IsRealFolder(m_root) && IsMissing(RecordPath())) FileSystem::RemoveTree(m_root);
+    if (FileSystem::IsRealFolder(m_root) && IsMissing(RecordPath())) RemoveUnrecorded();
 }
 
 bool CommitStaging::Record(const CommitRecord& record)
@@ -190,34 +189,40 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
     const QSet<QString> arriving(record.arriving.begin(), record.arriving.end());
     ListedFolder aside(m_aside);
     ListedFolder staged(m_newFiles);
-    // Moves a file aside unless it went before or is gone; a folder or anything else at its place,
-    // or a link on the way, is no file of the commit's.
-    const auto moveAside = [&](const QString& path) {
-        if (aside.Holds(path)) return true;
+    // Moves a file aside unless it went before or is gone; a link, a folder or anything else at its
+    // place is no file of the commit's.
+    const auto moveAside = [&](const QString& name) {
+        if (aside.Holds(name)) return true;
         // Its replacement already came in: the old file went aside before.
-        if (arriving.contains(path) && !staged.Holds(path)) return true;
-        const QString here = m_folder + path;
+        if (arriving.contains(name) && !staged.Holds(name)) return true;
+        const QString here = m_folder + name;
         const EntryKind kind = FileSystem::KindOf(here);
         if (kind == EntryKind::Missing) return true;
-        if (kind != EntryKind::File && kind != EntryKind::Link) return Refused(FileSystem::NotAFileError(kind));
-        if (!WayIsReal(m_folder, path)) return Refused(ENOTDIR);
+        if (kind != EntryKind::File) return Refused(FileSystem::NotAFileError(kind));
         // Nothing stands at its place aside (the listing says so), and the system refuses to put a
         // file over a folder should one come meanwhile.
-        if (!MakeFoldersOnTheWay(m_aside, path) || !FileSystem::RenameFileOrLink(here, m_aside + path)) return false;
-        aside.Added(path);
+        if (!FileSystem::RenameFileOrLink(here, m_aside + name)) return false;
+        aside.Added(name);
         ReachedStep(CommitStep::MovedAside);
         return true;
     };
     // Every file that leaves goes before any new one comes in, so a new file never stands in the
-    // folder while the old one it replaces does too.
-    for (const QString& path : record.leaving)
-        if (!moveAside(path)) return false;
+    // folder while the old one it replaces does too. Once the last one is in, all have left, and
+    // Finish may have deleted them: looked for again, a name could find a new file (under another
+    // spelling, on a drive that ignores case).
+    const bool lastIsIn = !record.arriving.isEmpty() && !staged.Holds(record.arriving.back());
+    if (!lastIsIn)
+        for (const QString& name : record.leaving)
+            if (!moveAside(name)) return false;
     for (const QString& name : record.arriving) {
         const QString stagedFile = m_newFiles + name;
         const EntryKind kind = FileSystem::KindOf(stagedFile);
         if (kind == EntryKind::Missing) continue;
         // A commit stages only files; a link left there would bring in what lies outside the folder.
         if (kind != EntryKind::File) return Refused(FileSystem::NotAFileError(kind));
+        // A link where the file comes in is none of the commit's, and a rename would replace it.
+        const EntryKind there = FileSystem::KindOf(m_folder + name);
+        if (there == EntryKind::Link) return Refused(FileSystem::NotAFileError(there));
         // Only the last file replaces its old self here; a folder in the way is refused by the system.
         if (!FileSystem::RenameFileOrLink(stagedFile, m_folder + name)) return false;
         staged.Removed(name);
@@ -240,21 +245,28 @@ bool CommitStaging::Undo(const CommitRecord& record)
         if (!IsMissing(staged) || !FileSystem::IsFileOrLink(m_folder + *name)) continue;
         undone = FileSystem::Rename(m_folder + *name, staged) && undone;
     }
-    for (auto path = record.leaving.rbegin(); path != record.leaving.rend(); ++path) {
-        const QString aside = m_aside + *path;
-        if (IsMissing(aside)) continue;
-        undone
-            = (WayIsReal(m_folder, *path) || Refused(ENOTDIR)) && FileSystem::Rename(aside, m_folder + *path) && undone;
+    for (auto name = record.leaving.rbegin(); name != record.leaving.rend(); ++name) {
+        const QString aside = m_aside + *name;
+        if (!IsMissing(aside)) undone = FileSystem::Rename(aside, m_folder + *name) && undone;
     }
     return undone;
 }
 
 bool CommitStaging::Finish()
 {
-    // Until the renames are durable the record stays: after a power cut it completes them. Its
-    // removal needs no flush: completing a commit that is complete changes nothing.
+    // Until the renames are durable the record stays: after a power cut it completes them.
     if (!FileSystem::FlushFileSystem(m_folder)) return false;
     ReachedStep(CommitStep::RenamesFlushed);
+    // What was set aside goes, durably, before the record does, so that files aside without a
+    // record can only mean damage (RemoveUnrecorded keeps them then).
+    const auto setAside = FileSystem::ListFolder(m_aside);
+    if (!setAside) return false;
+    for (const QString& name : *setAside) {
+        if (!FileSystem::RemoveTree(m_aside + name)) return false;
+        ReachedStep(CommitStep::SetAsideDeleted);
+    }
+    if (!FileSystem::FlushFolder(m_aside)) return false;
+    // The record's removal needs no flush: completing a commit that is complete changes nothing.
     if (!FileSystem::RemoveFile(RecordPath())) return false;
     ReachedStep(CommitStep::RecordRemoved);
     return FileSystem::RemoveTree(m_root);

@@ -8,8 +8,8 @@
 #include <functional>
 
 // The staging folder of a folder that commits take turns in, one per folder: the staged files of
-// a commit, the files it moves aside (under their own names and sub-folders) and its record. The
-// renames look at the folder as it stands, so running them again after a cut-off commit completes it.
+// a commit, the files it moves aside (under their own names) and its record. The renames look at
+// the folder as it stands, so running them again after a cut-off commit completes it.
 class CommitStaging
 {
 public:
@@ -17,7 +17,8 @@ public:
     enum class Recovery {
         // Nothing was left, or what was left is cleared away.
         Done,
-        // The staging folder holds a link, or what a commit of ours never makes: nothing was changed.
+        // The staging folder holds a link, files set aside without a record, or what a commit of ours
+        // never makes: nothing was changed.
         Refused,
         // The record cannot be read: nothing was changed.
         Damaged,
@@ -37,35 +38,45 @@ public:
     bool Create();
     // Deals with what a commit that died here left: completes a recorded commit (or, when that
     // cannot be done, undoes it) and removes the staging folder. Every entry a rename would go
-    // through is checked first: a link or a stranger anywhere in it changes nothing.
+    // through is checked first: a link or a stranger anywhere in it changes nothing, on either side.
     Recovery Recover();
-    // Removes the staging folder unless it holds the record of a commit.
+    // Removes the staging folder unless it holds the record of a commit or files set aside.
     void DiscardUnrecorded();
 
     // Makes the staged files durable, then the record; false (and no record) when it cannot.
     bool Record(const CommitRecord& record);
     // Moves the leaving files aside, the staged files in, then the last-leaving files aside;
-    // false at the first rename that fails.
+    // false at the first rename that fails or at a link where a rename would go.
     bool CarryOut(const CommitRecord& record);
     // Puts back what CarryOut did; false when a file cannot be put back, and once the last staged
     // file is in (it replaces its old file in one rename).
     bool Undo(const CommitRecord& record);
-    // Once the renames are durable, removes the record and then the staging folder; false when
-    // something of it stays.
+    // Once the renames are durable, deletes the files set aside, then removes the record and the
+    // staging folder; false when something of it stays.
     bool Finish();
 
 private:
     QString RecordPath() const;
+    // Removes a staging folder that holds no record; Refused when it holds files set aside.
+    Recovery RemoveUnrecorded();
     bool RenamesStayInside(const CommitRecord& record) const;
 
     QString m_folder;
     QString m_root;
     QString m_newFiles;
-    // Where the leaving files go, under their own names and sub-folders, ending with '/'.
+    // Where the leaving files go, under their own names, ending with '/'.
     QString m_aside;
 };
 
 // The steps of a commit that change what stands on the disk.
-enum class CommitStep { StagedFilesFlushed, RecordWritten, MovedAside, MovedIn, RenamesFlushed, RecordRemoved };
+enum class CommitStep {
+    StagedFilesFlushed,
+    RecordWritten,
+    MovedAside,
+    MovedIn,
+    RenamesFlushed,
+    SetAsideDeleted,
+    RecordRemoved,
+};
 // Called after each step; tests replace it to cut a commit off there.
 ReplaceableHook<std::function<void(CommitStep)>>& CommitStepHook();

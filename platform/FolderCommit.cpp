@@ -5,8 +5,6 @@
 
 #include <QSet>
 
-#include <cerrno>
-
 FolderCommit::FolderCommit(const RecoveredFolder& held, QString lastFile)
     : m_folder(held.Path()), m_lastFile(std::move(lastFile)), m_staging(m_folder)
 {
@@ -25,9 +23,9 @@ bool FolderCommit::Begin()
     return true;
 }
 
-void FolderCommit::Remove(const QString& path)
+void FolderCommit::Remove(const QString& name)
 {
-    m_removals.append(path);
+    m_removals.append(name);
 }
 
 FolderCommit::Result FolderCommit::Commit()
@@ -67,10 +65,11 @@ FolderCommit::Result FolderCommit::Commit()
         const FileSystem::EntryKind kind = mode ? FileSystem::EntryKind::File : FileSystem::KindOf(target);
         if (mode) {
             if (*mode != *stagedMode && !FileSystem::SetMode(stagedFile, *mode)) return Result::Unchanged;
-        } else if (kind != FileSystem::EntryKind::Link && kind != FileSystem::EntryKind::Missing) {
-            // A folder or anything else standing where a new file must go.
+        } else if (kind != FileSystem::EntryKind::Missing) {
+            // A folder, a link or anything else standing where a new file must go: the commit
+            // replaces only files, and never a link of the operator's.
             m_obstacle = name;
-            FileSystem::SetLastError(FileSystem::IsRealFolder(target) ? EISDIR : EEXIST);
+            FileSystem::SetLastError(FileSystem::NotAFileError(kind));
             return Result::Unchanged;
         }
         // The last file replaces its old self in one rename, so it never leaves first.

@@ -40,14 +40,14 @@ public:
     bool Begin();
     // Where the files of the commit are written, ending with '/'.
     const QString& StagingFolder() const { return m_newFiles; }
-    // The file or link at the path (relative to the folder) goes at Commit.
-    void Remove(const QString& path);
+    // The file of the name, directly in the folder, goes at Commit; a link there stops the commit.
+    void Remove(const QString& name);
 
     // A file that replaces another keeps its permissions; a new file gets the usual ones.
     // Temporary files that a write killed midway left at the top of the folder go too.
     Result Commit();
-    // The entry (a folder, a pipe...) that stood where a new file must go, when Commit left the
-    // folder unchanged for that; empty otherwise.
+    // The entry (a folder, a link, a pipe...) that stood where a new file must go, when Commit left
+    // the folder unchanged for that; empty otherwise.
     const QString& Obstacle() const { return m_obstacle; }
 
 private:
@@ -56,6 +56,6 @@ private:
     CommitStaging m_staging;
     QString m_newFiles;
     QString m_obstacle;
-    // Paths relative to the folder.
+    // Names of entries directly in the folder.
     QStringList m_removals;
 };

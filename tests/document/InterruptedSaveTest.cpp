@@ -114,6 +114,8 @@ const char* StepName(CommitStep step)
         return "a file moved in";
     case CommitStep::RenamesFlushed:
         return "renames flushed";
+    case CommitStep::SetAsideDeleted:
+        return "a file set aside deleted";
     case CommitStep::RecordRemoved:
         return "record removed";
     }
@@ -152,13 +154,20 @@ TEST_F(InterruptedSave, TheNextOpenOrSaveFindsTheOldMessageOrTheNewOneWhole)
         Lay(into, OldMessage(oldName));
         const std::vector<CommitStep> steps = SaveKeepingEachStep(into, oldName);
         ASSERT_EQ(Snapshot(into), NewMessage());
+        const std::size_t lastIn = std::find(steps.rbegin(), steps.rend(), CommitStep::MovedIn).base() - steps.begin();
         bool recorded = false;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             SCOPED_TRACE(std::to_string(i + 1) + ": killed after " + StepName(steps[i]));
             // Once the record is on disk the commit goes through; before, it never happened.
             recorded = recorded || steps[i] == CommitStep::RecordWritten;
-            const Files expected = recorded ? NewMessage() : OldMessage(oldName);
+            Files expected = recorded ? NewMessage() : OldMessage(oldName);
             const fs::path left = root / (oldName + std::to_string(i + 1));
+            // Once the last new file is in, the old files are gone: a file the operator then puts
+            // under the name of one (its files set aside may be deleted already) stays.
+            if (i + 1 >= lastIn) {
+                Put(left / "v2.bin", "the operator's");
+                expected["v2.bin"] = "the operator's";
+            }
             // A message file stands at every moment, so File Open always finds one to choose.
             const fs::path messageFile = fs::is_regular_file(left / "1.VRX") ? left / "1.VRX" : left / "1.vrx";
             ASSERT_TRUE(fs::is_regular_file(messageFile));
@@ -180,69 +189,163 @@ TEST_F(InterruptedSave, TheNextOpenOrSaveFindsTheOldMessageOrTheNewOneWhole)
     }
 }
 
+fs::path StagingIn(const fs::path& folder)
+{
+    return folder / CommitStaging::Name().toStdString();
+}
+
+fs::path RecordIn(const fs::path& folder)
+{
+    return StagingIn(folder) / "record";
+}
+
+// Opens the folder's message as the operator does; the messages shown.
+std::vector<QString> OpenMessageIn(const fs::path& folder)
+{
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(Q(folder / "1.VRX"));
+    doc.OnFileOpen();
+    std::vector<QString> told;
+    for (const auto& message : prompts.messages)
+        told.push_back(message.text);
+    return told;
+}
+
 TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
 {
-    // A kill in the middle of the renames, its record then damaged or forged.
-    std::vector<CommitStep> steps = SaveKeepingEachStep(folder);
-    const auto middle = std::find(steps.begin(), steps.end(), CommitStep::MovedAside) - steps.begin() + 2;
-    const fs::path left = root / std::to_string(middle);
-    const fs::path record = left / CommitStaging::Name().toStdString() / "record";
-    const std::string written = Get(record);
+    // Saves killed once the record is written and in the middle of the renames. An open completes
+    // either; each case damages a fresh copy of one in one way, so that damage alone is refused.
+    const std::vector<CommitStep> steps = SaveKeepingEachStep(folder);
+    const auto keptAfter = [&](CommitStep step, std::ptrdiff_t later) {
+        return root / std::to_string(std::find(steps.begin(), steps.end(), step) - steps.begin() + 1 + later);
+    };
+    const fs::path recorded = keptAfter(CommitStep::RecordWritten, 0);
+    const fs::path midway = keptAfter(CommitStep::MovedAside, 1);
+    for (const fs::path& base : { recorded, midway }) {
+        const fs::path undamaged = root / ("undamaged " + base.filename().string());
+        fs::copy(base, undamaged, fs::copy_options::recursive);
+        EXPECT_TRUE(OpenMessageIn(undamaged).empty());
+        EXPECT_EQ(Snapshot(undamaged), NewMessage());
+    }
+
+    Put(root / "outside.txt", "outside");
+    Put(root / "outside" / "1.bin", "outside");
+    const auto forge = [](const CommitRecord& record) {
+        return [record](const fs::path& at) { ASSERT_TRUE(WriteCommitRecord(Q(RecordIn(at)), record)); };
+    };
+    // The record as written, with a line more that names an entry in a sub-folder, laid there.
+    const auto reachingDown = [](const CommitRecord& more, const char* laid) {
+        return [more, laid](const fs::path& at) {
+            Put(at / laid, "the operator's");
+            auto record = ReadCommitRecord(Q(RecordIn(at)), CommitStaging::Name());
+            ASSERT_TRUE(record);
+            record->leaving += more.leaving;
+            record->arriving += more.arriving;
+            ASSERT_TRUE(WriteCommitRecord(Q(RecordIn(at)), *record));
+        };
+    };
+    const auto linkOut = [&](const fs::path& entry, const fs::path& to) {
+        fs::remove_all(entry);
+        fs::create_symlink(root / to, entry);
+    };
+    const struct
+    {
+        const char* what;
+        const fs::path& base;
+        std::function<void(const fs::path&)> damage;
+    } cases[] = {
+        { "cut short", midway,
+            [](const fs::path& at) {
+                const std::string written = Get(RecordIn(at));
+                Put(RecordIn(at), written.substr(0, written.size() - 4));
+            } },
+        { "a name that the disk cuts short at a NUL byte, to the staging folder", midway,
+            forge({ { CommitStaging::Name() + QChar(u'\0') }, {}, {} }) },
+        { "the staging folder itself", midway, forge({ { CommitStaging::Name() }, {}, {} }) },
+        { "the folder itself", midway, forge({ { "." }, {}, {} }) },
+        { "the folder above", midway, forge({ { ".." }, {}, {} }) },
+        { "a path out of the folder", midway, forge({ { "../outside.txt" }, {}, {} }) },
+        { "an absolute path", midway, forge({ { Q(root / "outside.txt") }, {}, {} }) },
+        { "a message in a sub-folder", recorded, reachingDown({ { "B/1.VRX" }, {}, {} }, "B/1.VRX") },
+        { "a document deep in sub-folders", recorded,
+            reachingDown({ { "docs/2024/thesis.odt" }, {}, {} }, "docs/2024/thesis.odt") },
+        { "a staged file in a sub-folder", recorded,
+            reachingDown({ {}, { "sub/a.txt" }, {} }, ".dravix-save/new/sub/a.txt") },
+        { "the record lost, files set aside", midway, [](const fs::path& at) { fs::remove(RecordIn(at)); } },
+        { "the record a link to one outside", midway,
+            [&](const fs::path& at) {
+                fs::copy_file(RecordIn(at), root / "outside record");
+                linkOut(RecordIn(at), "outside record");
+            } },
+        { "a file set aside a link out of the folder", midway,
+            [&](const fs::path& at) {
+                linkOut(fs::directory_iterator(StagingIn(at) / "aside")->path(), "outside.txt");
+            } },
+        { "a file the save removes a link out of the folder", recorded,
+            [&](const fs::path& at) { linkOut(at / "v2.bin", "outside.txt"); } },
+        { "the message file a new one replaces a link out of the folder", midway,
+            [&](const fs::path& at) { linkOut(at / "1.VRX", "outside.txt"); } },
+        { "the set-aside files' folder a link out of the folder", midway,
+            [&](const fs::path& at) { linkOut(StagingIn(at) / "aside", "outside"); } },
+        { "the staged files' folder a link out of the folder", midway,
+            [&](const fs::path& at) { linkOut(StagingIn(at) / "new", "outside"); } },
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path damaged = root / ("damaged " + std::to_string(n++));
+        fs::copy(c.base, damaged, fs::copy_options::recursive);
+        c.damage(damaged);
+        const auto before = Snapshot(root);
+        // Refused as what no commit of ours leaves, not merely as what cannot be finished.
+        EXPECT_EQ(RecoveredFolder(Q(damaged) + u'/').GetState(), RecoveredFolder::State::Blocked);
+        const std::vector<QString> told = OpenMessageIn(damaged);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].contains(Q(damaged))) << told[0].toStdString();
+        EXPECT_EQ(Snapshot(root), before);
+    }
+}
+
+// A link another program puts where the commit renames, while it renames, is no file of the
+// message: the save stops and puts back what it moved, and the link stays.
+TEST_F(InterruptedSave, ALinkPutWhereASaveRenamesStopsItAndStays)
+{
     Put(root / "outside.txt", "outside");
     const struct
     {
         const char* what;
-        std::function<void()> damage;
+        // Picks the name the link takes.
+        std::function<std::string(const fs::path&)> name;
     } cases[] = {
-        { "cut short", [&] { Put(record, written.substr(0, written.size() - 4)); } },
-        { "a name that the disk cuts short at a NUL byte, to the staging folder",
-            [&] { WriteCommitRecord(Q(record), { { CommitStaging::Name() + QChar(u'\0') }, {}, {} }); } },
-        { "a path out of the folder", [&] { WriteCommitRecord(Q(record), { { "../outside.txt" }, {}, {} }); } },
-        { "an absolute path", [&] { WriteCommitRecord(Q(record), { { Q(root / "outside.txt") }, {}, {} }); } },
-        { "a path into the staging folder",
-            [&] { WriteCommitRecord(Q(record), { { CommitStaging::Name() + "/record" }, {}, {} }); } },
-        { "a staged file in a sub-folder", [&] { WriteCommitRecord(Q(record), { {}, { "sub/a.txt" }, {} }); } },
-        { "a folder aside a link out of the folder, and a completion that fails",
-            [&] {
-                WriteCommitRecord(Q(record), { { "sub/secret.txt" }, { "zzz" }, {} });
-                Put(root / "outside" / "secret.txt", "secret");
-                const fs::path aside = record.parent_path() / "aside";
-                fs::remove_all(aside / "sub");
-                fs::create_directory_symlink(root / "outside", aside / "sub");
-                fs::create_directories(record.parent_path() / "new" / "zzz");
-            } },
-        { "a file aside a link out of the folder",
-            [&] {
-                WriteCommitRecord(Q(record), { { "1.bin" }, {}, {} });
-                const fs::path aside = record.parent_path() / "aside" / "1.bin";
-                fs::remove(aside);
-                fs::create_symlink(root / "outside.txt", aside);
-            } },
-        { "a folder of the message folder a link out of it",
-            [&] {
-                fs::remove_all(left / "sub");
-                fs::create_directory_symlink(root / "outside", left / "sub");
-            } },
-        { "the staged files' folder a link out of the folder",
-            [&] {
-                Put(record, written);
-                const fs::path staged = record.parent_path() / "new";
-                fs::remove_all(staged);
-                Put(root / "elsewhere" / "1.bin", "elsewhere");
-                fs::create_directory_symlink(root / "elsewhere", staged);
+        { "where a new file comes in", [](const fs::path&) { return std::string("v3.bin"); } },
+        { "where an old file is still to leave",
+            [](const fs::path& at) {
+                for (const char* name : { "1.bin", "v1.bin", "v2.bin" })
+                    if (fs::is_regular_file(at / name)) return std::string(name);
+                return std::string();
             } },
     };
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        c.damage();
-        const auto before = Snapshot(root);
-        ScriptedPrompts prompts;
-        CDravixDoc doc;
-        prompts.fileAnswers.push_back(Q(left / "1.VRX"));
-        doc.OnFileOpen();
-        ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_TRUE(prompts.messages[0].text.contains(Q(left))) << prompts.messages[0].text.toStdString();
-        EXPECT_EQ(Snapshot(root), before);
+        const fs::path into = root / ("meanwhile " + std::to_string(n++));
+        Lay(into, OldMessage());
+        std::string linked;
+        {
+            const HookGuard meanwhile(CommitStepHook(), [&](CommitStep step) {
+                if (step != CommitStep::MovedAside || !linked.empty()) return;
+                linked = c.name(into);
+                fs::remove(into / linked);
+                fs::create_symlink(root / "outside.txt", into / linked);
+            });
+            EXPECT_EQ(StagedSave(into, NewFiles()), FolderCommit::Result::Unchanged);
+        }
+        ASSERT_FALSE(linked.empty());
+        Files expected = OldMessage();
+        expected[linked] = "-> " + (root / "outside.txt").string();
+        EXPECT_EQ(Snapshot(into), expected);
+        EXPECT_EQ(Get(root / "outside.txt"), "outside");
     }
 }
 

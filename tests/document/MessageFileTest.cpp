@@ -1,6 +1,7 @@
 #include "AnsiCodePage.h"
 #include "CDravixDoc.h"
 #include "DocumentViews.h"
+#include "FolderFiles.h"
 #include "GoldenMessage.h"
 #include "MessageComposition.h"
 #include "MessageFileReader.h"
@@ -11,10 +12,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -126,30 +129,54 @@ TEST_F(MessageFileTest, SecondSaveRemovesAStaleStripAndWritesTheSameFiles)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(MessageFileTest, FolderWhereAStripMustGoFailsTheSaveAndKeepsTheOldFiles)
+TEST_F(MessageFileTest, WhatIsNoFileWhereAStripMustGoFailsTheSaveAndKeepsTheOldFiles)
 {
-    FillGoldenMessage(doc, FixturePath(QStringLiteral("logo.bmp")));
-    SaveAs(QStringLiteral("golden"));
-    QDir folder(Work(QStringLiteral("golden")));
-    const std::string oldMessage = FileBytes(folder.filePath(QStringLiteral("1.VRX")));
-    ASSERT_TRUE(folder.remove(QStringLiteral("v4.bin")));
-    ASSERT_TRUE(folder.mkpath(QStringLiteral("v4.bin/kept.bmp")));
-    ASSERT_TRUE(folder.remove(QStringLiteral("v6.bin")));
-    MsgObject text = doc.GetMsgObject(1);
-    text.text = QStringLiteral("changed");
-    doc.SetMsgObject(text);
+    const QString outside = Work(QStringLiteral("outside.bin"));
+    WriteBytes(outside, "outside");
+    const struct
+    {
+        const char* what;
+        std::function<void(QDir&)> lay;
+        std::function<void(const QDir&)> kept;
+    } cases[] = {
+        { "a folder", [](QDir& folder) { ASSERT_TRUE(folder.mkpath(QStringLiteral("v4.bin/kept.bmp"))); },
+            [](const QDir& folder) {
+                EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("v4.bin/kept.bmp"))).exists());
+            } },
+        { "a link to a file outside",
+            [&](QDir& folder) { ASSERT_TRUE(QFile::link(outside, folder.filePath(QStringLiteral("v4.bin")))); },
+            [&](const QDir& folder) {
+                EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("v4.bin"))).symLinkTarget(), outside);
+                EXPECT_EQ(FileBytes(outside), "outside");
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.messages.clear();
+        doc.OnFileNew();
+        FillGoldenMessage(doc, FixturePath(QStringLiteral("logo.bmp")));
+        SaveAs(QString::fromUtf8(c.what));
+        QDir folder(Work(QString::fromUtf8(c.what)));
+        const std::string oldMessage = FileBytes(folder.filePath(QStringLiteral("1.VRX")));
+        ASSERT_TRUE(folder.remove(QStringLiteral("v4.bin")));
+        c.lay(folder);
+        ASSERT_TRUE(folder.remove(QStringLiteral("v6.bin")));
+        MsgObject text = doc.GetMsgObject(1);
+        text.text = QStringLiteral("changed");
+        doc.SetMsgObject(text);
 
-    doc.OnFileSave();
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    // The operator hears what stands in the way, where, and what to do.
-    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("\"v4.bin\", which is no file")));
-    EXPECT_TRUE(prompts.messages[0].text.contains(folder.path()));
-    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("Move or rename")));
-    EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("1.VRX"))), oldMessage);
-    EXPECT_FALSE(folder.exists(QStringLiteral("v6.bin")));
-    EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("v4.bin/kept.bmp"))).exists());
-    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-        (QStringList { "1.VRX", "1.bin", "logo.bmp", "v12.bin", "v4.bin", "v8.bin", "v9.bin" }));
+        doc.OnFileSave();
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        // The operator hears what stands in the way, where, and what to do.
+        EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("\"v4.bin\", which is no file")));
+        EXPECT_TRUE(prompts.messages[0].text.contains(folder.path()));
+        EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("Move or rename")));
+        EXPECT_EQ(FileBytes(folder.filePath(QStringLiteral("1.VRX"))), oldMessage);
+        EXPECT_FALSE(folder.exists(QStringLiteral("v6.bin")));
+        c.kept(folder);
+        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+            (QStringList { "1.VRX", "1.bin", "logo.bmp", "v12.bin", "v4.bin", "v8.bin", "v9.bin" }));
+    }
 }
 
 TEST_F(MessageFileTest, GoldenMessageReadsBackAsItWasSaved)

@@ -132,8 +132,7 @@ TEST(CopyMessageFolder, ReplacesOnlyAMessageAndKeepsEveryNamesBytes)
             {}, {} },
         { "other files in a slot stay", CopyDestination::Slot,
             { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" }, { "logo.bmp.orig", "a backup" },
-                { ".dravix-tmp-draft.odt", "no leftover of ours" }, { "sub/1.VRX", "nested" },
-                { "sub/1.bin", "nb" } },
+                { ".dravix-tmp-draft.odt", "no leftover of ours" }, { "sub/1.VRX", "nested" }, { "sub/1.bin", "nb" } },
             {}, { "notes.txt", "old\xff.bin", "logo.bmp.orig", ".dravix-tmp-draft.odt" } },
         { "other files in a slot go when the operator lets them", CopyDestination::Slot,
             { { "1.VRX", "old" }, { "notes.txt", "n" }, { "old\xff.bin", "x" } }, { "notes.txt", "old\xff.bin" }, {} },
@@ -312,6 +311,21 @@ TEST(CopyMessageFolder, AFileThatCannotArriveFailsTheCopy)
     }
 }
 
+// A copy never moves or deletes a link, even one named as a file of the message it replaces.
+TEST(CopyMessageFolder, ALinkAmongTheFilesItReplacesStopsTheCopyAndStays)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir root;
+    const fs::path top(root.path().toStdString());
+    Put(top / "source" / "1.VRX", "new");
+    Put(top / "outside.bmp", "outside");
+    Put(top / "work" / "Label7.VRX", "old");
+    fs::create_symlink(top / "outside.bmp", top / "work" / "logo.bmp");
+    const auto before = Snapshot(top);
+    EXPECT_EQ(CopyMessageFolder(Q(top / "source"), Q(top / "work"), CopyDestination::WorkFolder), CopyResult::Failed);
+    EXPECT_EQ(Snapshot(top), before);
+}
+
 TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
 {
     namespace fs = std::filesystem;
@@ -323,8 +337,8 @@ TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
         const fs::path staging = folder / CommitStaging::Name().toStdString();
         fs::create_directories(staging / "new" / "zzz");
         fs::create_directories(staging / "aside");
-        fs::create_directory_symlink(top / "outside", staging / "aside" / "sub");
-        ASSERT_TRUE(WriteCommitRecord(Q(staging / "record"), { { "sub/secret.txt" }, { "zzz" }, {} }));
+        fs::create_symlink(top / "outside" / "secret.txt", staging / "aside" / "secret.txt");
+        ASSERT_TRUE(WriteCommitRecord(Q(staging / "record"), { { "secret.txt" }, { "zzz" }, {} }));
     };
     Fill(root.filePath("work/alpha"), { { "1.VRX", "m" }, { "1.bin", "b" } });
     Fill(root.filePath("MSG1/100"), { { "1.VRX", "old" }, { "1.bin", "ob" } });
