@@ -36,9 +36,11 @@ namespace {
 // A hostile "Language.ini" could ask for billions of formats; no real list comes near this.
 constexpr int kMaxDateFormats = 1000;
 
-const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
+// The message file's extension as the file dialogs name it, without its dot.
+const QString kExtensionName = kMessageFileExtension.mid(1).toString();
+const QString kMessageFilter = QStringLiteral("%1 Files (*.%1)|*.%1||").arg(kExtensionName);
 // The save dialog takes the first three characters as the extension of a name typed without one.
-const QString kMessageExtension = QStringLiteral("VRX Files (*VRX)");
+const QString kMessageExtension = QStringLiteral("%1 Files (*%1)").arg(kExtensionName);
 
 // Shows what the operator is told of a folder, once the folder is let go.
 void Show(const FolderNotice& notice)
@@ -318,7 +320,7 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
         if (!StageImageInFolder(folder, image)) return WriteResult::Failed;
         staged.push_back(image.fileName);
     }
-    if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) {
+    if (!ExportMessageBin(PrinterFileOf(path))) {
         // The picture of "1.bin" is as long as the object that reaches furthest right.
         const auto furthest = std::max_element(m_objects.begin(), m_objects.end(),
             [](const MsgObject& a, const MsgObject& b) { return a.tracker.m_rect.right < b.tracker.m_rect.right; });

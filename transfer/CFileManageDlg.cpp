@@ -409,9 +409,9 @@ void CFileManageDlg::Drop()
         return;
     }
     if (FindMessageFile(m_sourceFolder).isEmpty()) {
-        Tell(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \".VRX\" in any "
+        Tell(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \"%3\" in any "
                             "case), so there is nothing to copy.")
-                 .arg(m_sourceFolder, MessageFileName()),
+                 .arg(m_sourceFolder, MessageFileName(), kMessageFileExtension),
             MB_ICONWARNING);
         return;
     }
