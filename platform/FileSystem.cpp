@@ -290,6 +290,15 @@ bool IsSameEntry(const QString& a, const QString& b)
     return fs::equivalent(ToPath(a), ToPath(b), error) && !error;
 }
 
+QString ListedSpelling(const QString& folder, const QStringList& listing, const QString& name)
+{
+    if (listing.contains(name)) return name;
+    if (KindOf(PathInFolder(folder, name)) == EntryKind::Missing) return QString();
+    for (const QString& listed : listing)
+        if (listed.compare(name, Qt::CaseInsensitive) == 0) return listed;
+    return QString();
+}
+
 bool CreateFolder(const QString& path)
 {
     std::error_code error;

@@ -44,6 +44,12 @@ bool IsRoot(const QString& path);
 // True when both paths name the same existing entry, whatever the names.
 bool IsSameEntry(const QString& a, const QString& b);
 
+// The name under which the folder's listing shows the entry that the name reaches there: the name
+// itself when listed; where the name reaches an entry without being listed, the drive ignores case
+// and the entry is the listed name that differs from it only in case. Empty when the name reaches
+// no entry, or one that no listed name spells.
+QString ListedSpelling(const QString& folder, const QStringList& listing, const QString& name);
+
 // Why the last write, flush, close, rename, listing or folder creation that failed on this thread
 // failed, as an errno code; 0 when none has failed since it was last set to 0. A removal that fails
 // sets it only when it is 0, so a clean-up keeps the reason of the failure it cleans up after.
