@@ -41,7 +41,8 @@ bool IsFileOrLink(const QString& path);
 // True for "/" and every path that names the root of its file system.
 bool IsRoot(const QString& path);
 
-// True when both paths name the same existing entry, whatever the names.
+// True when both paths name the same existing entry, whatever the names, links followed: also two
+// spellings of one entry on a drive that ignores case, which through FUSE get different inode numbers.
 bool IsSameEntry(const QString& a, const QString& b);
 
 // The name under which the folder's listing shows the entry that the name reaches there: the name

@@ -7,6 +7,8 @@
 #include "MessageFolder.h"
 #include "RecoveredFolder.h"
 
+#include <QSet>
+
 #include <cerrno>
 #include <utility>
 #include <vector>
@@ -72,17 +74,13 @@ QStringList KeptInTheWay(
     const QString& destination, const QStringList& kept, const std::vector<std::pair<QString, QString>>& plan)
 {
     QStringList inTheWay;
+    if (kept.isEmpty()) return inTheWay;
+    const QStringList listing = FileSystem::ListFolder(destination).value_or(QStringList());
+    QSet<QString> replaced;
+    for (const auto& arriving : plan)
+        replaced.insert(FileSystem::ListedSpelling(destination, listing, arriving.second));
     for (const QString& name : kept)
-        for (const auto& arriving : plan) {
-            const QString& to = arriving.second;
-            if (to == name
-                || (to.compare(name, Qt::CaseInsensitive) == 0
-                    && FileSystem::IsSameEntry(
-                        FileSystem::PathInFolder(destination, to), FileSystem::PathInFolder(destination, name)))) {
-                inTheWay.append(name);
-                break;
-            }
-        }
+        if (replaced.contains(name)) inTheWay.append(name);
     return inTheWay;
 }
 
