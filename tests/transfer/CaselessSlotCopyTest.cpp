@@ -64,6 +64,19 @@ TEST(CaselessSlot, ACopyReplacesFilesSpeltInOtherCasesAndStopsAtAKeptOne)
     }
 }
 
+TEST(CaselessSlot, ACopyFromASlotBringsItsPrinterFileAs1bin)
+{
+    const ExfatVolume volume;
+    if (!volume.Unavailable().empty()) GTEST_SKIP() << volume.Unavailable();
+    // On this drive "1.bin" beside "1.vrx" opens "1.BIN": that is the message's printer file.
+    const fs::path slot = volume.Root() / "MSG1" / "100";
+    Lay(slot, { { "1.vrx", "message" }, { "1.BIN", "picture" }, { "V4.BIN", "strip" } });
+    QTemporaryDir work;
+    const fs::path destination = fs::path(work.path().toStdString()) / "message";
+    EXPECT_EQ(CopyMessageFolder(Q(slot), Q(destination), CopyDestination::WorkFolder), CopyResult::Copied);
+    EXPECT_EQ(Snapshot(destination), (Files { { "1.VRX", "message" }, { "1.bin", "picture" }, { "V4.BIN", "strip" } }));
+}
+
 TEST(CaselessSlot, ACopyOntoItselfUnderAnotherSpellingIsRefused)
 {
     const ExfatVolume volume;
