@@ -52,13 +52,6 @@ Files NewMessage()
     return files;
 }
 
-void Lay(const fs::path& folder, const Files& files)
-{
-    fs::create_directories(folder);
-    for (const auto& [name, bytes] : files)
-        Put(folder / name, bytes);
-}
-
 // The message files the folder lists, as File Open offers them.
 std::vector<std::string> ListedMessageFiles(const fs::path& folder)
 {

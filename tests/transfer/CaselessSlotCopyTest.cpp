@@ -16,13 +16,6 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
-void Lay(const fs::path& folder, const Files& files)
-{
-    fs::create_directories(folder);
-    for (const auto& [name, bytes] : files)
-        Put(folder / name, bytes);
-}
-
 // Slots on an exFAT drive, whose files other tools spell in other cases than a copy does.
 TEST(CaselessSlot, ACopyReplacesFilesSpeltInOtherCasesAndStopsAtAKeptOne)
 {
