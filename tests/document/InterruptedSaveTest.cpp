@@ -383,7 +383,6 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
     const char* const kUnchanged = ": Read-only file system. The files already there were left as they were.";
     const char* const kCompletedLater = "was interrupted: Read-only file system; the next open of the folder, or "
                                         "save or copy into it, completes the save.";
-    const auto exactly = [](int number) { return [number](int call) { return call == number; }; };
     const struct
     {
         const char* what;
@@ -394,20 +393,20 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
         // The folder holds the saved message once it is opened again; else it held the old one throughout.
         bool completedByTheNextOpen;
     } cases[] = {
-        { "the first rename", CallsOf(Step::Rename, exactly(1)), nullptr, kUnchanged, false },
-        { "a later rename, the files put back", CallsOf(Step::Rename, exactly(3)), nullptr, kUnchanged, false },
+        { "the first rename", NthCall(Step::Rename, 1), nullptr, kUnchanged, false },
+        { "a later rename, the files put back", NthCall(Step::Rename, 3), nullptr, kUnchanged, false },
         { "a later rename, and putting back", CallsOf(Step::Rename, [](int call) { return call >= 3; }), nullptr,
             kCompletedLater, true },
         { "a later rename, the files put back, and the last flush",
             [](Step step, int call) { return call == 3 && (step == Step::Rename || step == Step::Flush); }, nullptr,
             kUnchanged, false },
         { "a later rename, the files put back, and the drive read-only from the last flush",
-            CallsOf(Step::Rename, exactly(3)), CallsOf(Step::Flush, exactly(3)), kCompletedLater, true },
-        { "the flush of the staged files", CallsOf(Step::Flush, exactly(1)), nullptr, kUnchanged, false },
-        { "the flush of the record", CallsOf(Step::Flush, exactly(2)), nullptr, kUnchanged, false },
-        { "the flush of the record, and the drive read-only from then", nullptr, CallsOf(Step::Flush, exactly(2)),
+            NthCall(Step::Rename, 3), NthCall(Step::Flush, 3), kCompletedLater, true },
+        { "the flush of the staged files", NthCall(Step::Flush, 1), nullptr, kUnchanged, false },
+        { "the flush of the record", NthCall(Step::Flush, 2), nullptr, kUnchanged, false },
+        { "the flush of the record, and the drive read-only from then", nullptr, NthCall(Step::Flush, 2),
             kCompletedLater, true },
-        { "the flush after the renames", CallsOf(Step::Flush, exactly(3)), nullptr,
+        { "the flush after the renames", NthCall(Step::Flush, 3), nullptr,
             "could not be made sure of it: Read-only file system", true },
     };
     for (const auto& c : cases) {

@@ -9,6 +9,11 @@ PickedCalls CallsOf(FileSystem::Step step, std::function<bool(int)> numbers)
     return [step, numbers = std::move(numbers)](FileSystem::Step at, int call) { return at == step && numbers(call); };
 }
 
+PickedCalls NthCall(FileSystem::Step step, int number)
+{
+    return CallsOf(step, [number](int call) { return call == number; });
+}
+
 FailureHookGuard ReadOnly(PickedCalls fails, PickedCalls breaks)
 {
     return FailureHookGuard(FileSystem::FailureHook(),

@@ -9,6 +9,8 @@
 using PickedCalls = std::function<bool(FileSystem::Step, int)>;
 // The calls of one step that `numbers` picks.
 PickedCalls CallsOf(FileSystem::Step step, std::function<bool(int)> numbers);
+// The one call of the step with that number.
+PickedCalls NthCall(FileSystem::Step step, int number);
 
 using FailureHookGuard = HookGuard<std::function<int(FileSystem::Step, const QString&)>>;
 // While this lives, the calls that `fails` picks fail as on a read-only drive; from the call that

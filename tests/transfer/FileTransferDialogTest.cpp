@@ -321,7 +321,6 @@ TEST_F(FileTransferTest, FailedCopyTellsTheOperatorAndLeavesTheSlotAndTheLowerSi
 TEST_F(FileTransferTest, ACopyCutOffIsToldAsWhatTheNextOpenOfTheSlotDoes)
 {
     using FileSystem::Step;
-    const auto exactly = [](int number) { return [number](int call) { return call == number; }; };
     const struct
     {
         const char* what;
@@ -336,9 +335,9 @@ TEST_F(FileTransferTest, ACopyCutOffIsToldAsWhatTheNextOpenOfTheSlotDoes)
                 return (step == Step::Rename && call == 1) || (step == Step::Flush && call == 3);
             },
             nullptr, "The files already there were left as they were.", false },
-        { "the flush of the record, and the drive read-only from then", nullptr, CallsOf(Step::Flush, exactly(2)),
+        { "the flush of the record, and the drive read-only from then", nullptr, NthCall(Step::Flush, 2),
             "; the next open of the folder, or save or copy into it, completes the copy.", true },
-        { "the flush after the move", CallsOf(Step::Flush, exactly(3)), nullptr,
+        { "the flush after the move", NthCall(Step::Flush, 3), nullptr,
             "but the drive could not be made sure of it: Read-only file system", true },
     };
     ScriptedPrompts prompts;
