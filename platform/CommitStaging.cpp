@@ -59,6 +59,7 @@ public:
         if (!m_listed) return FileSystem::KindOf(m_folder + name);
         return m_kinds.value(name, EntryKind::Missing);
     }
+    bool IsListed() const { return m_listed; }
     bool Holds(const QString& name) const { return Kind(name) != EntryKind::Missing; }
     void Added(const QString& name) { m_kinds.insert(name, EntryKind::File); }
     void Removed(const QString& name) { m_kinds.remove(name); }
@@ -189,6 +190,10 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
     const QSet<QString> arriving(record.arriving.begin(), record.arriving.end());
     ListedFolder aside(m_aside);
     ListedFolder staged(m_newFiles);
+    // A name counts only as the folder lists it: on a drive that ignores case another spelling
+    // reaches a file too, maybe one that came in meanwhile.
+    ListedFolder folder(m_folder);
+    if (!folder.IsListed()) return false;
     // Moves a file aside unless it went before or is gone; a link, a folder or anything else at its
     // place is no file of the commit's.
     const auto moveAside = [&](const QString& name) {
@@ -196,13 +201,14 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         // Its replacement already came in: the old file went aside before.
         if (arriving.contains(name) && !staged.Holds(name)) return true;
         const QString here = m_folder + name;
-        const EntryKind kind = FileSystem::KindOf(here);
+        const EntryKind kind = folder.Kind(name);
         if (kind == EntryKind::Missing) return true;
         if (kind != EntryKind::File) return Refused(FileSystem::NotAFileError(kind));
         // Nothing stands at its place aside (the listing says so), and the system refuses to put a
         // file over a folder should one come meanwhile.
         if (!FileSystem::RenameFileOrLink(here, m_aside + name)) return false;
         aside.Added(name);
+        folder.Removed(name);
         ReachedStep(CommitStep::MovedAside);
         return true;
     };
@@ -228,10 +234,14 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         staged.Removed(name);
         ReachedStep(CommitStep::MovedIn);
     }
-    // On a drive that ignores case, another spelling of the last file names the file just come in.
-    const QString last = record.arriving.isEmpty() ? QString() : m_folder + record.arriving.back();
+    if (record.leavingLast.isEmpty() || record.arriving.isEmpty()) return true;
+    // Another spelling of the last file is a file of its own only while the folder lists both: on a
+    // drive that ignores case the last file came in over it, and the listing shows one of the two.
+    folder = ListedFolder(m_folder);
+    if (!folder.IsListed()) return false;
+    if (!folder.Holds(record.arriving.back())) return true;
     for (const QString& path : record.leavingLast)
-        if (!FileSystem::IsSameEntry(m_folder + path, last) && !moveAside(path)) return false;
+        if (!moveAside(path)) return false;
     return true;
 }
 
@@ -270,4 +280,18 @@ bool CommitStaging::Finish()
     if (!FileSystem::RemoveFile(RecordPath())) return false;
     ReachedStep(CommitStep::RecordRemoved);
     return FileSystem::RemoveTree(m_root);
+}
+
+void CommitStaging::Abandon()
+{
+    // Where the drive allows it, the files put back are made durable before the record goes, so no
+    // power cut finds them aside without it. A failed flush keeps no record all the same: it would
+    // complete the commit the operator hears was undone.
+    if (FileSystem::FlushFileSystem(m_folder)) ReachedStep(CommitStep::RenamesFlushed);
+    if (FileSystem::RemoveFile(RecordPath())) ReachedStep(CommitStep::RecordRemoved);
+}
+
+bool CommitStaging::HoldsRecord() const
+{
+    return !IsMissing(RecordPath());
 }
