@@ -179,17 +179,18 @@ fs::path RecordIn(const fs::path& folder)
     return StagingIn(folder) / "record";
 }
 
-// Opens the folder's message as the operator does; the messages shown.
-std::vector<QString> OpenMessageIn(const fs::path& folder)
+// Opens the folder's message as the operator does, and expects it refused: one message, naming
+// the folder, and nothing changed anywhere below root.
+void ExpectOpenRefused(const fs::path& folder, const fs::path& root)
 {
+    const auto before = Snapshot(root);
     ScriptedPrompts prompts;
     CDravixDoc doc;
     prompts.fileAnswers.push_back(Q(folder / "1.VRX"));
     doc.OnFileOpen();
-    std::vector<QString> told;
-    for (const auto& message : prompts.messages)
-        told.push_back(message.text);
-    return told;
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(Q(folder))) << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(Snapshot(root), before);
 }
 
 TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
@@ -205,11 +206,16 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
     for (const fs::path& base : { recorded, midway }) {
         const fs::path undamaged = root / ("undamaged " + base.filename().string());
         fs::copy(base, undamaged, fs::copy_options::recursive);
-        EXPECT_TRUE(OpenMessageIn(undamaged).empty());
+        ScriptedPrompts prompts;
+        CDravixDoc doc;
+        prompts.fileAnswers.push_back(Q(undamaged / "1.VRX"));
+        doc.OnFileOpen();
+        EXPECT_TRUE(prompts.messages.empty());
         EXPECT_EQ(Snapshot(undamaged), NewMessage());
     }
 
     Put(root / "outside.txt", "outside");
+    Put(root / "outside.VRX", Fixture("golden_message.VRX"));
     Put(root / "outside" / "1.bin", "outside");
     const auto forge = [](const CommitRecord& record) {
         return [record](const fs::path& at) { ASSERT_TRUE(WriteCommitRecord(Q(RecordIn(at)), record)); };
@@ -268,6 +274,8 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
             [&](const fs::path& at) { linkOut(at / "1.VRX", "outside.txt"); } },
         { "the set-aside files' folder a link out of the folder", midway,
             [&](const fs::path& at) { linkOut(StagingIn(at) / "aside", "outside"); } },
+        { "a staged file a link out of the folder", midway,
+            [&](const fs::path& at) { linkOut(StagingIn(at) / "new" / "1.VRX", "outside.VRX"); } },
         { "the staged files' folder a link out of the folder", midway,
             [&](const fs::path& at) { linkOut(StagingIn(at) / "new", "outside"); } },
     };
@@ -277,13 +285,9 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         const fs::path damaged = root / ("damaged " + std::to_string(n++));
         fs::copy(c.base, damaged, fs::copy_options::recursive);
         c.damage(damaged);
-        const auto before = Snapshot(root);
         // Refused as what no commit of ours leaves, not merely as what cannot be finished.
         EXPECT_EQ(RecoveredFolder(Q(damaged) + u'/').GetState(), RecoveredFolder::State::Blocked);
-        const std::vector<QString> told = OpenMessageIn(damaged);
-        ASSERT_EQ(told.size(), 1u);
-        EXPECT_TRUE(told[0].contains(Q(damaged))) << told[0].toStdString();
-        EXPECT_EQ(Snapshot(root), before);
+        ExpectOpenRefused(damaged, root);
     }
 }
 
@@ -331,36 +335,8 @@ TEST_F(InterruptedSave, WhatStandsWhereTheStagingFolderGoesIsNeitherFollowedNorR
         const fs::path message = root / ("held" + std::to_string(n++));
         Lay(message, OldMessage());
         c.lay(message / staging);
-        const auto before = Snapshot(root);
-        ScriptedPrompts prompts;
-        CDravixDoc doc;
-        prompts.fileAnswers.push_back(Q(message / "1.VRX"));
-        doc.OnFileOpen();
-        ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_TRUE(prompts.messages[0].text.contains(Q(message))) << prompts.messages[0].text.toStdString();
-        EXPECT_EQ(Snapshot(root), before);
+        ExpectOpenRefused(message, root);
     }
-}
-
-TEST_F(InterruptedSave, AStagedLinkIsRefusedAndNothingMoves)
-{
-    // A kill in the middle of the renames, a staged file then swapped for a link out of the folder.
-    std::vector<CommitStep> steps = SaveKeepingEachStep(folder);
-    const auto middle = std::find(steps.begin(), steps.end(), CommitStep::MovedAside) - steps.begin() + 2;
-    const fs::path left = root / std::to_string(middle);
-    const fs::path staged = left / CommitStaging::Name().toStdString() / "new" / "1.VRX";
-    Put(root / "outside.VRX", Fixture("golden_message.VRX"));
-    fs::remove(staged);
-    fs::create_symlink(root / "outside.VRX", staged);
-
-    const auto before = Snapshot(root);
-    ScriptedPrompts prompts;
-    CDravixDoc doc;
-    prompts.fileAnswers.push_back(Q(left / "1.VRX"));
-    doc.OnFileOpen();
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_TRUE(prompts.messages[0].text.contains(Q(left))) << prompts.messages[0].text.toStdString();
-    EXPECT_EQ(Snapshot(root), before);
 }
 
 TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
