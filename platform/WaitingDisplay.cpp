@@ -1,5 +1,7 @@
 #include "WaitingDisplay.h"
 
+#include "PostedMessageQueue.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -16,5 +18,6 @@ WaitCursorEverywhere::~WaitCursorEverywhere()
 
 void PaintWhileWaiting()
 {
+    const PostedMessageQueue::Hold hold;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

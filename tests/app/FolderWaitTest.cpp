@@ -6,12 +6,18 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -57,6 +63,93 @@ TEST(FolderWait, OpenAndSaveShowTheyWaitAndKeepTheWindowsGoing)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(prompts.messages.empty());
     }
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Message A saved in a folder of its own and message B beside it, and the editor showing A.
+// Another holder keeps A's folder while a save of A waits for it, until a timer lets it go.
+class WaitForHeldFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(editor.started);
+        prompts.fileAnswers.push_back(work.filePath(QStringLiteral("A.VRX")));
+        editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        savedA = ReadAll(fileA);
+        const QByteArray messageB = QByteArray(savedA).replace("^msg\r\n", "^other\r\n");
+        ASSERT_NE(messageB, savedA);
+        ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("B")));
+        ASSERT_TRUE(QFile::copy(folderA + QStringLiteral("1.bin"), folderB + QStringLiteral("1.bin")));
+        QFile b(fileB);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        ASSERT_EQ(b.write(messageB), messageB.size());
+        b.close();
+        ASSERT_EQ(editor.Doc()->FilePath(), fileA);
+    }
+
+    // Saves A while another holder keeps its folder; `meanwhile` runs during the wait.
+    void SaveWhileHeld(std::function<void()> meanwhile)
+    {
+        std::optional<FolderLock> held(std::in_place, folderA, 0ms);
+        ASSERT_EQ(held->GetState(), FolderLock::State::Held);
+        const QObject scope;
+        QTimer::singleShot(50ms, &scope, std::move(meanwhile));
+        QTimer::singleShot(300ms, &scope, [&] { held.reset(); });
+        editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        EXPECT_FALSE(held);
+    }
+
+    EditorApp editor;
+    ScriptedPrompts prompts;
+    QTemporaryDir work;
+    const QString folderA = work.filePath(QStringLiteral("A/"));
+    const QString folderB = work.filePath(QStringLiteral("B/"));
+    const QString fileA = folderA + QStringLiteral("1.VRX");
+    const QString fileB = folderB + QStringLiteral("1.VRX");
+    QByteArray savedA;
+};
+
+// File Open posted while the save of A waits runs after that save: A's file holds A, then B opens.
+TEST_F(WaitForHeldFolder, ACommandPostedDuringTheWaitRunsAfterTheSave)
+{
+    SaveWhileHeld([this] {
+        prompts.fileAnswers.push_back(fileB);
+        editor.Frame()->PostMessage(WM_COMMAND, ID_FILE_OPEN);
+    });
+
+    EXPECT_EQ(ReadAll(fileA), savedA);
+    EXPECT_EQ(editor.Doc()->FilePath(), fileA);
+    PumpMessages();
+    EXPECT_EQ(editor.Doc()->FilePath(), fileB);
+    EXPECT_EQ(ReadAll(fileA), savedA);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The close box pressed while the save waits closes the frame once the save has written A.
+TEST_F(WaitForHeldFolder, TheCloseBoxPressedDuringTheWaitClosesTheFrameAfterTheSave)
+{
+    const QDateTime longAgo(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    {
+        QFile file(fileA);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    QWindow* window = editor.Frame()->ClientWidget()->window()->windowHandle();
+    ASSERT_TRUE(window);
+    // Through the toolkit's window, as the window manager's close request arrives.
+    SaveWhileHeld([window] { window->close(); });
+
+    ASSERT_EQ(editor.app.m_pMainWnd, editor.Frame());
+    EXPECT_GT(QFileInfo(fileA).lastModified(), longAgo);
+    EXPECT_EQ(ReadAll(fileA), savedA);
+    PumpMessages();
+    EXPECT_EQ(editor.app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 } // namespace
