@@ -5,8 +5,9 @@
 class QObject;
 
 // The messages posted to windows, run from the toolkit's loop one at a time in the order they
-// were posted. While a hold lives none runs: they keep their places and run once it has gone, so
-// a command posted while a save waits for its folder runs after that save, never inside it.
+// were posted. From a wait for something else until control is back in the loop that ran the
+// command that waited, none runs: they keep their places and run after that command, never
+// inside it nor inside a message box it shows after the wait.
 class PostedMessageQueue
 {
 public:
@@ -14,12 +15,13 @@ public:
     static void Post(QObject* context, std::function<void()> call);
     static bool IsHeld();
 
-    class Hold
+    // While one lives the program waits for something else (and handles only painting).
+    class Wait
     {
     public:
-        Hold();
-        ~Hold();
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
+        Wait();
+        ~Wait();
+        Wait(const Wait&) = delete;
+        Wait& operator=(const Wait&) = delete;
     };
 };

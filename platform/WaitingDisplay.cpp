@@ -18,6 +18,6 @@ WaitCursorEverywhere::~WaitCursorEverywhere()
 
 void PaintWhileWaiting()
 {
-    const PostedMessageQueue::Hold hold;
+    const PostedMessageQueue::Wait wait;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -174,7 +174,7 @@ bool WndFrameWidget::event(QEvent* event)
     }
     case QEvent::Close:
         // The close box asks the window; it closes when its handler lets it. While the posted
-        // messages are held (the program waits for a folder) it asks in turn with them, afterwards.
+        // messages are held (a command waited for a folder) it asks in turn with them, afterwards.
         event->ignore();
         if (!m_owner) return true;
         if (PostedMessageQueue::IsHeld()) m_owner->PostMessage(WM_CLOSE);

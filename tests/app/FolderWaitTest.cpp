@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -93,16 +94,33 @@ protected:
         ASSERT_EQ(editor.Doc()->FilePath(), fileA);
     }
 
-    // Saves A while another holder keeps its folder; `meanwhile` runs during the wait.
-    void SaveWhileHeld(std::function<void()> meanwhile)
+    // Saves A while another holder keeps its folder; `meanwhile` runs during the wait, and
+    // `leaving` as the holder lets the folder go.
+    void SaveWhileHeld(std::function<void()> meanwhile, std::function<void()> leaving = [] { })
     {
         std::optional<FolderLock> held(std::in_place, folderA, 0ms);
         ASSERT_EQ(held->GetState(), FolderLock::State::Held);
         const QObject scope;
         QTimer::singleShot(50ms, &scope, std::move(meanwhile));
-        QTimer::singleShot(300ms, &scope, [&] { held.reset(); });
+        QTimer::singleShot(300ms, &scope, [&] {
+            leaving();
+            held.reset();
+        });
         editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_SAVE);
         EXPECT_FALSE(held);
+    }
+
+    // What the wait held back is carried out once control is back in the message loop.
+    static void ReturnToTheLoop() { PumpMessagesFor(100); }
+
+    // The frame's close box, through the toolkit's window, as the window manager's request arrives.
+    std::function<void()> CloseBox() const
+    {
+        QWindow* window = editor.Frame()->ClientWidget()->window()->windowHandle();
+        EXPECT_TRUE(window);
+        return [window] {
+            if (window) window->close();
+        };
     }
 
     EditorApp editor;
@@ -125,7 +143,7 @@ TEST_F(WaitForHeldFolder, ACommandPostedDuringTheWaitRunsAfterTheSave)
 
     EXPECT_EQ(ReadAll(fileA), savedA);
     EXPECT_EQ(editor.Doc()->FilePath(), fileA);
-    PumpMessages();
+    ReturnToTheLoop();
     EXPECT_EQ(editor.Doc()->FilePath(), fileB);
     EXPECT_EQ(ReadAll(fileA), savedA);
     EXPECT_TRUE(prompts.messages.empty());
@@ -139,17 +157,39 @@ TEST_F(WaitForHeldFolder, TheCloseBoxPressedDuringTheWaitClosesTheFrameAfterTheS
         QFile file(fileA);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
-    QWindow* window = editor.Frame()->ClientWidget()->window()->windowHandle();
-    ASSERT_TRUE(window);
-    // Through the toolkit's window, as the window manager's close request arrives.
-    SaveWhileHeld([window] { window->close(); });
+    SaveWhileHeld(CloseBox());
 
     ASSERT_EQ(editor.app.m_pMainWnd, editor.Frame());
     EXPECT_GT(QFileInfo(fileA).lastModified(), longAgo);
     EXPECT_EQ(ReadAll(fileA), savedA);
-    PumpMessages();
+    ReturnToTheLoop();
     EXPECT_EQ(editor.app.m_pMainWnd, nullptr);
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// A save that waited and then refuses (what the holder left blocks the folder) shows its message
+// while the close box's request still waits: the frame closes after the save, not under its message.
+TEST_F(WaitForHeldFolder, TheCloseBoxPressedDuringTheWaitWaitsOutTheMessageThatFollows)
+{
+    const CWnd* frame = editor.Frame();
+    bool frameDuringMessage = false;
+    prompts.whileShown = [&] {
+        // A message box's own loop, as the operator reads it.
+        QEventLoop reading;
+        QTimer::singleShot(100ms, &reading, &QEventLoop::quit);
+        reading.exec();
+        frameDuringMessage = editor.app.m_pMainWnd == frame;
+    };
+    SaveWhileHeld(CloseBox(), [this] {
+        QFile leftover(folderA + QStringLiteral(".dravix-save"));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    });
+
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(frameDuringMessage);
+    ASSERT_EQ(editor.app.m_pMainWnd, frame);
+    ReturnToTheLoop();
+    EXPECT_EQ(editor.app.m_pMainWnd, nullptr);
 }
 
 } // namespace
