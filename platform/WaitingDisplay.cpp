@@ -1,6 +1,7 @@
 #include "WaitingDisplay.h"
 
 #include "PostedMessageQueue.h"
+#include "X11CloseRequests.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -18,6 +19,7 @@ WaitCursorEverywhere::~WaitCursorEverywhere()
 
 void PaintWhileWaiting()
 {
+    KeepX11CloseRequestsWhileHeld();
     const PostedMessageQueue::Wait wait;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
