@@ -40,8 +40,8 @@ const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
 const QString kMessageExtension = QStringLiteral("VRX Files (*VRX)");
 
 // Tells the operator what kept a folder from being held for a save or an open, once it is let go.
-// what: "saved" or "opened", as the sentence needs.
-void WarnUnready(RecoveredFolder::State state, const QString& folder, const QString& what)
+// what: "saved" or "opened", as the sentence needs; link: the link found when the state is Link.
+void WarnUnready(RecoveredFolder::State state, const QString& folder, const QString& link, const QString& what)
 {
     switch (state) {
     case RecoveredFolder::State::Ready:
@@ -65,6 +65,13 @@ void WarnUnready(RecoveredFolder::State state, const QString& folder, const QStr
                                      "read-only drive, or a folder \"%2\" of another user, keeps it from that), then "
                                      "try again.")
                           .arg(folder, CommitStaging::Name(), FileSystem::LastErrorClause(), what),
+            MB_OK | MB_ICONERROR);
+        break;
+    case RecoveredFolder::State::Link:
+        AfxMessageBox(QStringLiteral("\"%1\" is a link, or became one while the editor waited for \"%2\". A message "
+                                     "folder is never reached through a link, so nothing was changed and the message "
+                                     "was not %3.")
+                          .arg(link, folder, what),
             MB_OK | MB_ICONERROR);
         break;
     case RecoveredFolder::State::Failed:
@@ -428,6 +435,7 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
 {
     const QString folder = held->Path();
     const RecoveredFolder::State state = held->GetState();
+    const QString link = held->LinkFound();
     WriteResult result = WriteResult::Failed;
     FolderCommit::Result committed = FolderCommit::Result::Unchanged;
     QString obstacle;
@@ -449,7 +457,7 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     // The folder is let go before any message shows: the operator may leave one up for long.
     held.reset();
     if (state != RecoveredFolder::State::Ready) {
-        WarnUnready(state, folder, QStringLiteral("saved"));
+        WarnUnready(state, folder, link, QStringLiteral("saved"));
     } else if (lost) {
         AfxMessageBox(QStringLiteral("The picture \"%1\" was picked from \"%2\", which can no longer be read. The "
                                      "message was not saved; pick the picture again or delete it.")
@@ -546,8 +554,9 @@ void CDravixDoc::OnFileOpen()
     // before any message shows.
     std::optional<RecoveredFolder> folder(std::in_place, FolderOf(*chosen));
     if (const RecoveredFolder::State state = folder->GetState(); state != RecoveredFolder::State::Ready) {
+        const QString link = folder->LinkFound();
         folder.reset();
-        WarnUnready(state, FolderOf(*chosen), QStringLiteral("opened"));
+        WarnUnready(state, FolderOf(*chosen), link, QStringLiteral("opened"));
         return;
     }
     // A save that died there and was just completed replaced a message file spelt in another case

@@ -474,6 +474,12 @@ void CFileManageDlg::Drop()
                  .arg(m_destinationFolder, FileSystem::LastErrorClause()),
             MB_ICONERROR);
         break;
+    case CopyResult::Link:
+        Tell(QStringLiteral("\"%1\" is a link, or became one while the copy waited for its folder. A copy follows "
+                            "no link, so nothing was copied.")
+                 .arg(notReady),
+            MB_ICONWARNING);
+        break;
     case CopyResult::Busy:
         Tell(QStringLiteral("Another program is saving or copying a message in \"%1\". Nothing was copied; "
                             "copy it again once that is done.")

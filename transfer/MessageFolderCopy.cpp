@@ -95,6 +95,8 @@ CopyResult Unready(RecoveredFolder::State state)
         return CopyResult::Blocked;
     case RecoveredFolder::State::Unfinished:
         return CopyResult::Unfinished;
+    case RecoveredFolder::State::Link:
+        return CopyResult::Link;
     default:
         return CopyResult::Failed;
     }
@@ -163,22 +165,24 @@ std::optional<DestinationFiles> SurveyDestination(const QString& destination, Co
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable, QStringList* inTheWay, QString* notReady)
 {
-    const auto unready = [&](const QString& folder, RecoveredFolder::State state) {
-        if (notReady) *notReady = folder;
-        return Unready(state);
+    const auto unready = [&](const RecoveredFolder& held, const QString& folder) {
+        if (notReady) *notReady = held.GetState() == RecoveredFolder::State::Link ? held.LinkFound() : folder;
+        return Unready(held.GetState());
     };
-    // The source is read only while no save runs in it, and after one that died there was put right.
+    // The source is read only while no save runs in it, and after one that died there was put right;
+    // nothing is read through a link.
     const RecoveredFolder from(source + u'/');
-    if (from.GetState() == RecoveredFolder::State::Busy) return unready(source, from.GetState());
+    if (from.GetState() == RecoveredFolder::State::Busy || from.GetState() == RecoveredFolder::State::Link)
+        return unready(from, source);
     const QStringList files = FolderFileNames(source).value_or(QStringList());
     const QString messageFile = MessageFileIn(source);
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
-    if (from.GetState() != RecoveredFolder::State::Ready) return unready(source, from.GetState());
+    if (from.GetState() != RecoveredFolder::State::Ready) return unready(from, source);
     const bool created = FileSystem::CreateFolder(destination);
-    if (!FileSystem::IsRealFolder(destination)) return CopyResult::Failed;
+    if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing) return CopyResult::Failed;
     const RecoveredFolder to(destination + u'/');
-    if (to.GetState() != RecoveredFolder::State::Ready) return unready(destination, to.GetState());
+    if (to.GetState() != RecoveredFolder::State::Ready) return unready(to, destination);
     const CopyResult result = CopyInto(source, to, files, messageFile, kind, removable, inTheWay);
     // A folder made for this copy goes again, so a failed copy leaves no trace; it is let go only
     // afterwards, and kept when another copy filled it first.

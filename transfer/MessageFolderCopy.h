@@ -51,6 +51,9 @@ enum class CopyResult
     // What an earlier save or copy left in the source or the destination could not be finished
     // (a rename, flush or removal failed): nothing more was touched.
     Unfinished,
+    // The source or the destination is a link, or one was put on the way to it while the copy
+    // waited for it: nothing was touched.
+    Link,
     // Some files of the destination were replaced and the rest could not be, or the drive could not
     // be made sure of them: the next copy into it or open of it completes the copy.
     Interrupted,
@@ -67,7 +70,7 @@ enum class CopyResult
 // Both folders are held while the copy runs, so no save changes them meanwhile; a destination
 // made for the copy goes again while it is held when the copy fails and nothing else came into it.
 // notReady, when given, gets the folder (source or destination) that made the copy Busy, Blocked
-// or Unfinished, so the operator hears which one to look at.
+// or Unfinished, or the link that made it Link, so the operator hears which one to look at.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable = {}, QStringList* inTheWay = nullptr, QString* notReady = nullptr);
 

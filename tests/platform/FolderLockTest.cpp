@@ -1,4 +1,6 @@
 #include "FolderLock.h"
+#include "FolderFiles.h"
+#include "HookGuard.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -7,6 +9,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <string>
@@ -77,6 +80,70 @@ TEST(FolderLock, AWaiterNeverHoldsAFolderRenamedAwayBesideTheHolderOfTheNewOne)
     EXPECT_FALSE(secondHeld);
     third.reset();
     EXPECT_EQ(second.get(), FolderLock::State::Held);
+}
+
+// The folder's path, or a folder on the way to it, is changed between the open and the lock, or
+// while another holder keeps the folder: a link put there is found and named, never followed.
+TEST(FolderLock, HoldsOnlyTheFolderItsPathLeadsToAsWhenTheWaitBegan)
+{
+    namespace fs = std::filesystem;
+    enum class When { Start, BetweenOpenAndLock, WhileAnotherHolds };
+    const struct
+    {
+        const char* what;
+        When when;
+        // Relative to the temporary folder: what is swapped, and for what.
+        const char* swapped;
+        const char* link;
+        FolderLock::State expected;
+    } cases[] = {
+        { "the folder a link from the start", When::Start, "drive/msg", "outside/msg", FolderLock::State::Link },
+        { "the folder swapped for a link before the lock", When::BetweenOpenAndLock, "drive/msg", "outside/msg",
+            FolderLock::State::Link },
+        { "its parent swapped for a link before the lock", When::BetweenOpenAndLock, "drive", "outside",
+            FolderLock::State::Link },
+        { "the folder replaced by a new one before the lock", When::BetweenOpenAndLock, "drive/msg", "",
+            FolderLock::State::Held },
+        { "the folder swapped for a link during the wait", When::WhileAnotherHolds, "drive/msg", "outside/msg",
+            FolderLock::State::Link },
+        { "its parent swapped for a link during the wait", When::WhileAnotherHolds, "drive", "outside",
+            FolderLock::State::Link },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const fs::path top(dir.path().toStdString());
+        Put(top / "drive" / "msg" / "1.VRX", "slot");
+        Put(top / "outside" / "msg" / "1.VRX", "outside");
+        const fs::path swapped = top / c.swapped;
+        bool done = false;
+        // Once: the old entry is renamed away, and a link (or a new folder) takes its name.
+        const auto swap = [&] {
+            if (std::exchange(done, true)) return;
+            fs::rename(swapped, top / "away");
+            if (*c.link) fs::create_directory_symlink(top / c.link, swapped);
+            else fs::create_directory(swapped);
+        };
+        const QString folder = Q(top / "drive" / "msg");
+        if (c.when == When::Start) swap();
+        std::optional<FolderLock> holder;
+        if (c.when == When::WhileAnotherHolds) holder.emplace(folder, 0ms);
+        const HookGuard opened(FolderOpenedHook(), [&](const QString&) {
+            if (c.when == When::BetweenOpenAndLock) swap();
+        });
+        const auto replaced = FolderLock::SetWaiting([&](const QString&, bool waiting) {
+            if (waiting) swap();
+        });
+        const FolderLock lock(folder + u'/', 5s);
+        FolderLock::SetWaiting(replaced);
+        EXPECT_EQ(lock.GetState(), c.expected);
+        EXPECT_EQ(lock.LinkFound(), c.expected == FolderLock::State::Link ? Q(swapped) : QString());
+        EXPECT_EQ(Get(top / "outside" / "msg" / "1.VRX"), "outside");
+        // Held is the folder the path names now, not the one renamed away.
+        if (c.expected == FolderLock::State::Held) {
+            EXPECT_EQ(FolderLock(folder, 0ms).GetState(), FolderLock::State::Busy);
+        }
+    }
 }
 
 // Only a wait of the thread that asked is told: each retry with true, its end once with false,

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -343,6 +344,47 @@ TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
         CopyResult::Blocked);
     EXPECT_EQ(Snapshot(top), beforeDestination);
     EXPECT_EQ(notReady, root.filePath("MSG1/100"));
+}
+
+// The source, the slot or the drive's "MSG1" is swapped for a link to a folder outside while the
+// copy waits for a save there: the copy follows no link, names the one it found, and nothing changes.
+TEST(CopyMessageFolder, ALinkSwappedInDuringTheWaitIsRefusedAndNothingChanges)
+{
+    namespace fs = std::filesystem;
+    const struct
+    {
+        const char* held;
+        const char* swapped;
+        const char* target;
+    } cases[] = {
+        { "MSG1/100", "MSG1/100", "outside/100" },
+        { "MSG1/100", "MSG1", "outside" },
+        { "work/alpha", "work/alpha", "outside/100" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.swapped);
+        QTemporaryDir root;
+        const fs::path top(root.path().toStdString());
+        Fill(root.filePath("work/alpha"), { { "1.VRX", "new" }, { "1.bin", "nb" } });
+        Fill(root.filePath("MSG1/100"), { { "1.VRX", "old" }, { "1.bin", "ob" }, { "v9.bin", "strip" } });
+        Fill(root.filePath("outside/100"), { { "1.VRX", "outside" }, { "logo.bmp", "theirs" } });
+        std::optional<FolderLock> save(std::in_place, root.filePath(c.held), std::chrono::milliseconds(0));
+        std::map<std::string, std::string> afterSwap;
+        const auto replaced = FolderLock::SetWaiting([&](const QString&, bool waiting) {
+            if (!waiting || !afterSwap.empty()) return;
+            fs::rename(top / c.swapped, top / "away");
+            fs::create_directory_symlink(top / c.target, top / c.swapped);
+            afterSwap = Snapshot(top);
+        });
+        QString notReady;
+        const CopyResult result = CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"),
+            CopyDestination::Slot, {}, nullptr, &notReady);
+        FolderLock::SetWaiting(replaced);
+        EXPECT_EQ(result, CopyResult::Link);
+        EXPECT_EQ(notReady.toStdString(), root.filePath(c.swapped).toStdString());
+        ASSERT_FALSE(afterSwap.empty());
+        EXPECT_EQ(Snapshot(top), afterSwap);
+    }
 }
 
 TEST(LinkLeavingSlots, NamesTheFirstLinkOfMsg1TheSlotOrItsEntries)
