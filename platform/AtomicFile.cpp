@@ -35,10 +35,8 @@ public:
     explicit TemporaryFile(const QString& target)
         : m_target(FinalPath(target))
     {
-        static std::atomic<unsigned> counter { 0 };
         for (int i = 0; i < kTemporaryNameAttempts && m_fd < 0; ++i) {
-            const QString name = kTemporaryPrefix + QString::number(::getpid()) + u'-' + QString::number(counter++);
-            m_path = Folder() + name.toStdString();
+            m_path = Folder() + NextTemporaryName().toStdString();
             m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_fd < 0 && errno != EEXIST) break;
         }
@@ -103,6 +101,12 @@ private:
 bool IsTemporaryFileName(const QString& name)
 {
     return name.startsWith(kTemporaryPrefix);
+}
+
+QString NextTemporaryName()
+{
+    static std::atomic<unsigned> counter { 0 };
+    return kTemporaryPrefix + QString::number(::getpid()) + u'-' + QString::number(counter++);
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes)

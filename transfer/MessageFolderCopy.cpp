@@ -5,6 +5,7 @@
 #include "FolderCommit.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
+#include "NewFolder.h"
 #include "RecoveredFolder.h"
 
 #include <cerrno>
@@ -102,6 +103,40 @@ CopyResult Unready(RecoveredFolder::State state)
     }
 }
 
+// Copies the files of the plan into the folder (ending with '/'); the failure, when one cannot be copied.
+std::optional<CopyResult> CopyFiles(const QString& source, const std::vector<std::pair<QString, QString>>& plan,
+    const QString& into)
+{
+    for (const auto& [from, to] : plan) {
+        // A second file under a name already taken (a stale "1.bin" beside Label7.bin, or names
+        // that differ only in case on a drive that ignores case) would replace the first one.
+        if (!FileSystem::CopyToNewFile(FileSystem::PathInFolder(source, from), into + to))
+            return FileSystem::LastError() == EEXIST ? CopyResult::NameTaken : CopyResult::Failed;
+    }
+    return std::nullopt;
+}
+
+// Copies into a folder made for the copy, which comes in only whole; nothing when something came
+// to stand at its place first.
+std::optional<CopyResult> CopyIntoNewFolder(
+    const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
+{
+    NewFolder made(destination);
+    if (!made.IsMade()) return CopyResult::Failed;
+    if (const auto failed = CopyFiles(source, CopyPlan(files, messageFile), made.Filling())) return failed;
+    switch (made.BringIn()) {
+    case NewFolder::Result::Done:
+        return CopyResult::Copied;
+    case NewFolder::Result::Taken:
+        return std::nullopt;
+    case NewFolder::Result::NotDurable:
+        return CopyResult::Interrupted;
+    case NewFolder::Result::Failed:
+        break;
+    }
+    return CopyResult::Failed;
+}
+
 CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, const QStringList& files,
     const QString& messageFile, CopyDestination kind, const QStringList& removable, QStringList* inTheWay)
 {
@@ -118,12 +153,7 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
     if (!commit.Begin()) return CopyResult::Failed;
     for (const QString& name : destinationPlan->removals)
         commit.Remove(name);
-    for (const auto& [from, to] : plan) {
-        // A second file under a name already taken (a stale "1.bin" beside Label7.bin, or names
-        // that differ only in case on a drive that ignores case) would replace the first one.
-        if (!FileSystem::CopyToNewFile(FileSystem::PathInFolder(source, from), commit.StagingFolder() + to))
-            return FileSystem::LastError() == EEXIST ? CopyResult::NameTaken : CopyResult::Failed;
-    }
+    if (const auto failed = CopyFiles(source, plan, commit.StagingFolder())) return *failed;
     switch (commit.Commit()) {
     case FolderCommit::Result::Done:
         return CopyResult::Copied;
@@ -179,16 +209,13 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
     if (from.GetState() != RecoveredFolder::State::Ready) return unready(from, source);
-    const bool created = FileSystem::CreateFolder(destination);
-    if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing) return CopyResult::Failed;
+    // A folder that comes in only whole never stands empty or half filled after a failure or a kill;
+    // one that another program made meanwhile is copied into as any other.
+    if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing)
+        if (const auto made = CopyIntoNewFolder(source, destination, files, messageFile)) return *made;
     const RecoveredFolder to(destination + u'/');
     if (to.GetState() != RecoveredFolder::State::Ready) return unready(to, destination);
-    const CopyResult result = CopyInto(source, to, files, messageFile, kind, removable, inTheWay);
-    // A folder made for this copy goes again, so a failed copy leaves no trace; it is let go only
-    // afterwards, and kept when another copy filled it first.
-    if (result != CopyResult::Copied && result != CopyResult::Interrupted && created)
-        FileSystem::RemoveEmptyFolder(destination);
-    return result;
+    return CopyInto(source, to, files, messageFile, kind, removable, inTheWay);
 }
 
 QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot)
