@@ -128,6 +128,8 @@ std::optional<CopyResult> CopyIntoNewFolder(
     case NewFolder::Result::Done:
         return CopyResult::Copied;
     case NewFolder::Result::Taken:
+        // Not the copy's failure: it goes on into the folder standing there.
+        FileSystem::SetLastError(0);
         return std::nullopt;
     case NewFolder::Result::NotDurable:
         return CopyResult::Interrupted;
