@@ -165,15 +165,15 @@ FolderLock::State FolderLock::StillNamesFolder()
             return State::Link;
         }
     }
-    if (IsLink(m_path)) {
+    struct stat named {};
+    if (::lstat(m_path.c_str(), &named) != 0) return State::Busy;
+    if (S_ISLNK(named.st_mode)) {
         m_link = m_folder;
         return State::Link;
     }
     // A holder before may have renamed the folder away and made a new one under its name.
-    struct stat named {};
     struct stat held {};
-    const bool same = ::lstat(m_path.c_str(), &named) == 0 && ::fstat(m_fd, &held) == 0
-        && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    const bool same = ::fstat(m_fd, &held) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
     return same ? State::Held : State::Busy;
 }
 

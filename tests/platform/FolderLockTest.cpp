@@ -9,12 +9,14 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,11 +72,15 @@ TEST(FolderLock, AWaiterNeverHoldsAFolderRenamedAwayBesideTheHolderOfTheNewOne)
         return lock.GetState();
     });
     std::this_thread::sleep_for(100ms);
-    // The first holder replaces the folder by a new one, which a third holder takes at once.
-    ASSERT_TRUE(QDir().rename(folder, dir.path() + "/msg-old"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    std::optional<FolderLock> third(std::in_place, folder, 0ms);
+    // The first holder replaces the folder by a new one, which a third holder has held from the
+    // start, in one exchange: the waiter never finds the name missing nor the new folder free.
+    const QString replacement = dir.path() + "/msg-new";
+    ASSERT_TRUE(QDir().mkdir(replacement));
+    std::optional<FolderLock> third(std::in_place, replacement, 0ms);
     ASSERT_EQ(third->GetState(), FolderLock::State::Held);
+    ASSERT_EQ(::renameat2(AT_FDCWD, replacement.toLocal8Bit().constData(), AT_FDCWD, folder.toLocal8Bit().constData(),
+                  RENAME_EXCHANGE),
+        0);
     first.reset();
     std::this_thread::sleep_for(200ms);
     EXPECT_FALSE(secondHeld);
