@@ -6,16 +6,6 @@
 
 namespace {
 
-constexpr QStringView kExtension = u".VRX";
-
-bool HoldsFile(const QStringList& names, const QString& folder, QStringView wanted)
-{
-    for (const QString& name : names)
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0
-            && FileSystem::KindOf(FileSystem::PathInFolder(folder, name)) == FileSystem::EntryKind::File)
-            return true;
-    return false;
-}
 
 // A digit strip: "v", one or more digits, ".bin".
 bool IsDigitStripName(QStringView name)
@@ -49,12 +39,12 @@ const QString& PrinterFileName()
 
 bool IsMessageFileName(const QString& name)
 {
-    return name.size() > kExtension.size() && name.endsWith(kExtension, Qt::CaseInsensitive);
+    return name.size() > kMessageFileExtension.size() && name.endsWith(kMessageFileExtension, Qt::CaseInsensitive);
 }
 
 QString PrinterFileOf(const QString& messageFile)
 {
-    return messageFile.chopped(kExtension.size()) + QStringLiteral(".bin");
+    return messageFile.chopped(kMessageFileExtension.size()) + QStringLiteral(".bin");
 }
 
 QString MessageFileIn(const QString& folder)
@@ -79,7 +69,7 @@ std::optional<QString> MessageFolderFor(const QString& chosenPath)
     QString parent = FolderOf(chosenPath);
     QString name = chosenPath.mid(parent.size());
     if (parent.isEmpty()) parent = FileSystem::CurrentFolder() + u'/';
-    if (name.endsWith(kExtension, Qt::CaseInsensitive)) name.chop(kExtension.size());
+    if (name.endsWith(kMessageFileExtension, Qt::CaseInsensitive)) name.chop(kMessageFileExtension.size());
     if (name.isEmpty() || name == u"." || name == u"..") return std::nullopt;
 
     const QString folder = parent + name + u'/';
@@ -97,10 +87,10 @@ std::optional<QString> MessageFolderFor(const QString& chosenPath)
 
 bool IsMessageFolder(const QString& folder)
 {
-    if (!FileSystem::IsRealFolder(folder) || FileSystem::IsRoot(folder)) return false;
-    const auto names = FileSystem::ListFolder(folder);
-    return names && MessageFileIn(folder).compare(MessageFileName(), Qt::CaseInsensitive) == 0
-        && HoldsFile(*names, folder, PrinterFileName());
+    // Its "1.bin" may be missing (a folder copied without it): the save makes it again, and its
+    // clean-up takes only the kinds of files a save writes.
+    return FileSystem::IsRealFolder(folder) && !FileSystem::IsRoot(folder)
+        && MessageFileIn(folder).compare(MessageFileName(), Qt::CaseInsensitive) == 0;
 }
 
 bool IsMessageFolderFile(const QString& path)

@@ -8,6 +8,8 @@
 #include "NewFolder.h"
 #include "RecoveredFolder.h"
 
+#include <QSet>
+
 #include <cerrno>
 #include <utility>
 #include <vector>
@@ -16,9 +18,13 @@ namespace {
 
 // Which source file goes under which name: the message file and its printer image under the
 // names the printer looks for, every other file under its own name.
-std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, const QString& messageFile)
+std::vector<std::pair<QString, QString>> CopyPlan(
+    const QString& source, const QStringList& files, const QString& messageFile)
 {
-    const QString printerFile = PrinterFileOf(messageFile);
+    // On a drive that ignores case the printer image may be listed in another case than the
+    // message file it is named after.
+    const QString printerFile = FileSystem::ListedSpelling(
+        source, FileSystem::ListFolder(source).value_or(QStringList()), PrinterFileOf(messageFile));
     std::vector<std::pair<QString, QString>> plan { { messageFile, MessageFileName() } };
     if (files.contains(printerFile)) plan.emplace_back(printerFile, PrinterFileName());
     // A temporary file that a killed write left is no file of the message.
@@ -73,34 +79,14 @@ QStringList KeptInTheWay(
     const QString& destination, const QStringList& kept, const std::vector<std::pair<QString, QString>>& plan)
 {
     QStringList inTheWay;
+    if (kept.isEmpty()) return inTheWay;
+    const QStringList listing = FileSystem::ListFolder(destination).value_or(QStringList());
+    QSet<QString> replaced;
+    for (const auto& arriving : plan)
+        replaced.insert(FileSystem::ListedSpelling(destination, listing, arriving.second));
     for (const QString& name : kept)
-        for (const auto& arriving : plan) {
-            const QString& to = arriving.second;
-            if (to == name
-                || (to.compare(name, Qt::CaseInsensitive) == 0
-                    && FileSystem::IsSameEntry(
-                        FileSystem::PathInFolder(destination, to), FileSystem::PathInFolder(destination, name)))) {
-                inTheWay.append(name);
-                break;
-            }
-        }
+        if (replaced.contains(name)) inTheWay.append(name);
     return inTheWay;
-}
-
-CopyResult Unready(RecoveredFolder::State state)
-{
-    switch (state) {
-    case RecoveredFolder::State::Busy:
-        return CopyResult::Busy;
-    case RecoveredFolder::State::Blocked:
-        return CopyResult::Blocked;
-    case RecoveredFolder::State::Unfinished:
-        return CopyResult::Unfinished;
-    case RecoveredFolder::State::Link:
-        return CopyResult::Link;
-    default:
-        return CopyResult::Failed;
-    }
 }
 
 // Copies the files of the plan into the folder (ending with '/'); the failure, when one cannot be copied.
@@ -123,7 +109,7 @@ std::optional<CopyResult> CopyIntoNewFolder(
 {
     NewFolder made(destination);
     if (!made.IsMade()) return CopyResult::Failed;
-    if (const auto failed = CopyFiles(source, CopyPlan(files, messageFile), made.Filling())) return failed;
+    if (const auto failed = CopyFiles(source, CopyPlan(source, files, messageFile), made.Filling())) return failed;
     switch (made.BringIn()) {
     case NewFolder::Result::Done:
         return CopyResult::Copied;
@@ -132,7 +118,7 @@ std::optional<CopyResult> CopyIntoNewFolder(
         FileSystem::SetLastError(0);
         return std::nullopt;
     case NewFolder::Result::NotDurable:
-        return CopyResult::Interrupted;
+        return CopyResult::NotDurable;
     case NewFolder::Result::Failed:
         break;
     }
@@ -145,7 +131,7 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
     // Looked at again while the folder is held: what the operator was asked about may have changed.
     const auto destinationPlan = PlanDestination(destination.Path(), kind, removable);
     if (!destinationPlan) return CopyResult::Failed;
-    const auto plan = CopyPlan(files, messageFile);
+    const auto plan = CopyPlan(source, files, messageFile);
     const QStringList blocking = KeptInTheWay(destination.Path(), destinationPlan->kept, plan);
     if (!blocking.isEmpty()) {
         if (inTheWay) *inTheWay = blocking;
@@ -161,9 +147,12 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
         return CopyResult::Copied;
     case FolderCommit::Result::Unchanged:
         return CopyResult::Failed;
-    default:
+    case FolderCommit::Result::Interrupted:
         return CopyResult::Interrupted;
+    case FolderCommit::Result::NotDurable:
+        return CopyResult::NotDurable;
     }
+    return CopyResult::Failed;
 }
 
 } // namespace
@@ -195,11 +184,12 @@ std::optional<DestinationFiles> SurveyDestination(const QString& destination, Co
 }
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
-    const QStringList& removable, QStringList* inTheWay, QString* notReady)
+    const QStringList& removable, QStringList* inTheWay, NotReadyFolder* notReady)
 {
     const auto unready = [&](const RecoveredFolder& held, const QString& folder) {
-        if (notReady) *notReady = held.GetState() == RecoveredFolder::State::Link ? held.LinkFound() : folder;
-        return Unready(held.GetState());
+        const RecoveredFolder::State state = held.GetState();
+        if (notReady) *notReady = { state == RecoveredFolder::State::Link ? held.LinkFound() : folder, state };
+        return CopyResult::NotReady;
     };
     // The source is read only while no save runs in it, and after one that died there was put right;
     // nothing is read through a link.

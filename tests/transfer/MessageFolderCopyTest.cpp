@@ -401,22 +401,24 @@ TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
     Fill(root.filePath("MSG1/100"), { { "1.VRX", "old" }, { "1.bin", "ob" } });
     leaveThroughALink(top / "work" / "alpha");
     // The refusal names the folder that holds the leftover.
-    QString notReady;
+    NotReadyFolder notReady;
     const auto before = Snapshot(top);
     EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot, {},
                   nullptr, &notReady),
-        CopyResult::Blocked);
+        CopyResult::NotReady);
     EXPECT_EQ(Snapshot(top), before);
-    EXPECT_EQ(notReady, root.filePath("work/alpha"));
+    EXPECT_EQ(notReady.path, root.filePath("work/alpha"));
+    EXPECT_EQ(notReady.state, RecoveredFolder::State::Blocked);
 
     fs::remove_all(top / "work" / "alpha" / CommitStaging::Name().toStdString());
     leaveThroughALink(top / "MSG1" / "100");
     const auto beforeDestination = Snapshot(top);
     EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot, {},
                   nullptr, &notReady),
-        CopyResult::Blocked);
+        CopyResult::NotReady);
     EXPECT_EQ(Snapshot(top), beforeDestination);
-    EXPECT_EQ(notReady, root.filePath("MSG1/100"));
+    EXPECT_EQ(notReady.path, root.filePath("MSG1/100"));
+    EXPECT_EQ(notReady.state, RecoveredFolder::State::Blocked);
 }
 
 // The source, the slot or the drive's "MSG1" is swapped for a link to a folder outside while the
@@ -449,12 +451,13 @@ TEST(CopyMessageFolder, ALinkSwappedInDuringTheWaitIsRefusedAndNothingChanges)
             fs::create_directory_symlink(top / c.target, top / c.swapped);
             afterSwap = Snapshot(top);
         });
-        QString notReady;
+        NotReadyFolder notReady;
         const CopyResult result = CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"),
             CopyDestination::Slot, {}, nullptr, &notReady);
         FolderLock::SetWaiting(replaced);
-        EXPECT_EQ(result, CopyResult::Link);
-        EXPECT_EQ(notReady.toStdString(), root.filePath(c.swapped).toStdString());
+        EXPECT_EQ(result, CopyResult::NotReady);
+        EXPECT_EQ(notReady.state, RecoveredFolder::State::Link);
+        EXPECT_EQ(notReady.path.toStdString(), root.filePath(c.swapped).toStdString());
         ASSERT_FALSE(afterSwap.empty());
         EXPECT_EQ(Snapshot(top), afterSwap);
     }
