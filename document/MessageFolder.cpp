@@ -6,7 +6,6 @@
 
 namespace {
 
-
 // A digit strip: "v", one or more digits, ".bin".
 bool IsDigitStripName(QStringView name)
 {
