@@ -401,6 +401,7 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
 {
     const QString folder = held->Path();
     const RecoveredFolder::State state = held->GetState();
+    const QString link = held->LinkFound();
     WriteResult result = WriteResult::Failed;
     FolderCommit::Result committed = FolderCommit::Result::Unchanged;
     QString obstacle;
@@ -422,7 +423,7 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     // The folder is let go before any message shows: the operator may leave one up for long.
     held.reset();
     if (state != RecoveredFolder::State::Ready) {
-        Show(NotReadyNotice(state, folder, FolderWork::Save));
+        Show(NotReadyNotice(state, state == RecoveredFolder::State::Link ? link : folder, FolderWork::Save));
     } else if (lost) {
         AfxMessageBox(QStringLiteral("The picture \"%1\" was picked from \"%2\", which can no longer be read. The "
                                      "message was not saved; pick the picture again or delete it.")
@@ -506,8 +507,9 @@ void CDravixDoc::OnFileOpen()
     // before any message shows.
     std::optional<RecoveredFolder> folder(std::in_place, FolderOf(*chosen));
     if (const RecoveredFolder::State state = folder->GetState(); state != RecoveredFolder::State::Ready) {
+        const QString link = folder->LinkFound();
         folder.reset();
-        Show(NotReadyNotice(state, FolderOf(*chosen), FolderWork::Open));
+        Show(NotReadyNotice(state, state == RecoveredFolder::State::Link ? link : FolderOf(*chosen), FolderWork::Open));
         return;
     }
     // A save that died there and was just completed replaced a message file spelt in another case

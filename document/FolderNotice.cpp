@@ -57,6 +57,12 @@ FolderNotice NotReadyNotice(RecoveredFolder::State state, const QString& folder,
                                 "again.")
                      .arg(folder, CommitStaging::Name(), FileSystem::LastErrorClause(), words.done),
             MB_ICONERROR };
+    case RecoveredFolder::State::Link:
+        return { QStringLiteral("\"%1\" is a link, or became one while the %2 waited for its folder. A message "
+                                "folder is never reached through a link, so nothing was changed and the message was "
+                                "not %3.")
+                     .arg(folder, words.noun, words.done),
+            MB_ICONERROR };
     case RecoveredFolder::State::Failed:
         return { QStringLiteral("\"%1\" could not be prepared%2. The message was not %3.")
                      .arg(folder, FileSystem::LastErrorClause(), words.done),

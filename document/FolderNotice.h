@@ -20,7 +20,7 @@ struct FolderNotice
 };
 
 // Why the folder could not be held for the work (state: anything but Ready); for Failed and
-// Unfinished the file layer's last error says why.
+// Unfinished the file layer's last error says why. For Link, folder is the link found.
 FolderNotice NotReadyNotice(RecoveredFolder::State state, const QString& folder, FolderWork work);
 // What a save or copy into the folder that was not Done left; the file layer's last error says why.
 FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, FolderWork work);

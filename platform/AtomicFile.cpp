@@ -17,14 +17,7 @@ constexpr int kTemporaryNameAttempts = 100;
 const QString kTemporaryPrefix = QStringLiteral(".dravix-tmp-");
 const QChar kTemporaryNumberSeparator = u'-';
 
-// The name of a temporary file: the prefix, the writer's process id and its count of such files,
-// each in decimal as QString::number writes it.
-QString TemporaryFileName(unsigned process, unsigned count)
-{
-    return kTemporaryPrefix + QString::number(process) + kTemporaryNumberSeparator + QString::number(count);
-}
-
-// A number as TemporaryFileName writes it: written again, it is the same text (no sign, no leading
+// A number as NextTemporaryName writes it: written again, it is the same text (no sign, no leading
 // zero, no space).
 bool IsWrittenNumber(QStringView digits)
 {
@@ -52,10 +45,8 @@ public:
     explicit TemporaryFile(const QString& target)
         : m_target(FinalPath(target))
     {
-        static std::atomic<unsigned> counter { 0 };
         for (int i = 0; i < kTemporaryNameAttempts && m_fd < 0; ++i) {
-            const QString name = TemporaryFileName(static_cast<unsigned>(::getpid()), counter++);
-            m_path = Folder() + name.toStdString();
+            m_path = Folder() + NextTemporaryName().toStdString();
             m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_fd < 0 && errno != EEXIST) break;
         }
@@ -124,6 +115,12 @@ bool IsTemporaryFileName(const QString& name)
     const QStringView numbers = QStringView(name).mid(kTemporaryPrefix.size());
     const qsizetype separator = numbers.indexOf(kTemporaryNumberSeparator);
     return separator >= 0 && IsWrittenNumber(numbers.left(separator)) && IsWrittenNumber(numbers.mid(separator + 1));
+}
+
+QString NextTemporaryName()
+{
+    static std::atomic<unsigned> counter { 0 };
+    return kTemporaryPrefix + QString::number(::getpid()) + kTemporaryNumberSeparator + QString::number(counter++);
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes)

@@ -11,6 +11,9 @@
 // the process id, '-', a count). It is short, so it fits wherever the final name does, and holds
 // no part of the final name, so it never looks like a picture.
 bool IsTemporaryFileName(const QString& name);
+// A temporary name of these writes, another at each call: the ones made at once by other programs
+// differ by their process.
+QString NextTemporaryName();
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 

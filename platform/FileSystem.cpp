@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -416,6 +417,17 @@ bool Rename(const QString& from, const QString& to)
     if (const int injected = InjectedFailure(Step::Rename, from)) return Failed(injected);
     if (IsRealFolder(to)) return Failed(EISDIR);
     return ::rename(ToPath(from).c_str(), ToPath(to).c_str()) == 0 || Failed(errno);
+}
+
+bool RenameToNewName(const QString& from, const QString& to)
+{
+    if (const int injected = InjectedFailure(Step::Rename, from)) return Failed(injected);
+    const std::string source = ToPath(from);
+    const std::string target = ToPath(to);
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return Failed(errno);
+    if (KindOf(to) != EntryKind::Missing) return Failed(EEXIST);
+    return ::rename(source.c_str(), target.c_str()) == 0 || Failed(errno);
 }
 
 bool RenameFileOrLink(const QString& from, const QString& to)

@@ -85,6 +85,10 @@ bool RemoveEmptyFolder(const QString& path);
 bool RemoveTree(const QString& path);
 // Renames within one file system, replacing a file (not a folder) of the new name.
 bool Rename(const QString& from, const QString& to);
+// Renames to a name at which nothing stands: EEXIST (or ENOTEMPTY) when something does, so a folder
+// made there meanwhile is never replaced. On a file system that cannot refuse in the rename itself
+// (a FUSE drive), the name is looked at just before.
+bool RenameToNewName(const QString& from, const QString& to);
 // Rename for a caller that has just seen a file or a link at `from`: the system itself refuses to
 // put one over a folder (EISDIR), so no look at `to` is taken first.
 bool RenameFileOrLink(const QString& from, const QString& to);

@@ -3,6 +3,7 @@
 #include "FileSystem.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -51,17 +52,54 @@ bool LocksUnsupported(int error)
     return error == EBADF || error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
 }
 
-// True when the path still names the folder open at fd: a holder before may have renamed the
-// folder away and made a new one under its name.
-bool StillNamesFolder(const std::string& path, int fd)
+bool IsLink(const std::string& path)
 {
-    struct stat named {};
-    struct stat held {};
-    return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &held) == 0 && named.st_dev == held.st_dev
-        && named.st_ino == held.st_ino;
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// Without its trailing '/', which would have the system follow a link at the folder.
+QString WithoutTrailingSlash(QString folder)
+{
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    return folder;
+}
+
+// The folders on the way to the folder, from the top: "/a/b/c" gives "/a" and "/a/b".
+std::vector<QString> FoldersOnTheWay(const QString& folder)
+{
+    std::vector<QString> way;
+    for (qsizetype slash = folder.indexOf(u'/', 1); slash > 0; slash = folder.indexOf(u'/', slash + 1))
+        way.push_back(folder.left(slash));
+    return way;
+}
+
+// Where the path leads with every link on it followed; empty when it leads nowhere.
+std::string RealPlace(const QString& path)
+{
+    char* real = ::realpath(FileSystem::NativeName(path).c_str(), nullptr);
+    if (!real) return std::string();
+    std::string place(real);
+    ::free(real);
+    return place;
+}
+
+std::vector<std::string> RealPlaces(const std::vector<QString>& folders)
+{
+    std::vector<std::string> places;
+    for (const QString& folder : folders)
+        places.push_back(RealPlace(folder));
+    return places;
 }
 
 } // namespace
+
+ReplaceableHook<std::function<void(const QString&)>>& FolderOpenedHook()
+{
+    static ReplaceableHook<std::function<void(const QString&)>> hook([](const QString&) { });
+    return hook;
+}
 
 FolderLock::Waiting FolderLock::SetWaiting(Waiting waiting)
 {
@@ -69,10 +107,15 @@ FolderLock::Waiting FolderLock::SetWaiting(Waiting waiting)
 }
 
 FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds patience)
+    : m_folder(WithoutTrailingSlash(folder))
+    , m_path(FileSystem::NativeName(m_folder))
+    // Links on the way as it stands now are the operator's (a work folder kept on another disk);
+    // only a change while the lock is awaited is refused.
+    , m_way(RealPlaces(FoldersOnTheWay(m_folder)))
 {
     const auto giveUp = std::chrono::steady_clock::now() + patience;
     WaitAnnouncement announcement(folder);
-    while ((m_state = TryOnce(folder)) == State::Busy && std::chrono::steady_clock::now() < giveUp) {
+    while ((m_state = TryOnce()) == State::Busy && std::chrono::steady_clock::now() < giveUp) {
         announcement.Retrying();
         std::this_thread::sleep_for(kRetryInterval);
     }
@@ -82,28 +125,56 @@ FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds patience
     }
 }
 
-FolderLock::State FolderLock::TryOnce(const QString& folder)
+FolderLock::State FolderLock::TryOnce()
 {
     if (m_fd >= 0) ::close(m_fd);
     // Each try opens the folder anew, so two holders in one process exclude each other as two
     // programs do, and a folder renamed away meanwhile is let go.
-    const std::string path = FileSystem::NativeName(folder);
-    m_fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_fd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (m_fd < 0) {
-        FileSystem::SetLastError(errno);
+        const int error = errno;
+        if (IsLink(m_path)) {
+            m_link = m_folder;
+            return State::Link;
+        }
+        FileSystem::SetLastError(error);
         return State::Failed;
     }
+    FolderOpenedHook().Active()(m_folder);
     int error = 0;
     do
         error = ::flock(m_fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
     while (error == EINTR);
-    if (LocksUnsupported(error)) return State::Held;
     if (error == EWOULDBLOCK) return State::Busy;
-    if (error != 0) {
+    if (error != 0 && !LocksUnsupported(error)) {
         FileSystem::SetLastError(error);
         return State::Failed;
     }
-    return StillNamesFolder(path, m_fd) ? State::Held : State::Busy;
+    return StillNamesFolder();
+}
+
+FolderLock::State FolderLock::StillNamesFolder()
+{
+    const std::vector<QString> way = FoldersOnTheWay(m_folder);
+    for (std::size_t i = 0; i < way.size(); ++i) {
+        const std::string place = RealPlace(way[i]);
+        // Gone: the next try finds out what stands there now.
+        if (place.empty()) return State::Busy;
+        if (place != m_way[i]) {
+            m_link = way[i];
+            return State::Link;
+        }
+    }
+    struct stat named {};
+    if (::lstat(m_path.c_str(), &named) != 0) return State::Busy;
+    if (S_ISLNK(named.st_mode)) {
+        m_link = m_folder;
+        return State::Link;
+    }
+    // A holder before may have renamed the folder away and made a new one under its name.
+    struct stat held {};
+    const bool same = ::fstat(m_fd, &held) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    return same ? State::Held : State::Busy;
 }
 
 FolderLock::~FolderLock()

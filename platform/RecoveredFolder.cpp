@@ -39,6 +39,9 @@ RecoveredFolder::RecoveredFolder(QString folder)
     case FolderLock::State::Busy:
         m_state = State::Busy;
         break;
+    case FolderLock::State::Link:
+        m_state = State::Link;
+        break;
     case FolderLock::State::Failed:
         break;
     }

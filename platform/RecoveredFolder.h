@@ -24,6 +24,9 @@ public:
         // What a dead commit left is not as a commit of ours leaves it (a link, a damaged record):
         // nothing was changed, and no commit can run until that is cleared away.
         Blocked,
+        // The folder is a link, or one was put on the way to it while it was awaited: nothing was
+        // changed, and the link is not followed.
+        Link,
     };
 
     // folder: ends with '/'. When the folder is Failed or Unfinished, the file layer's last error
@@ -33,6 +36,8 @@ public:
     State GetState() const { return m_state; }
     // The folder, ending with '/'.
     const QString& Path() const { return m_folder; }
+    // The link that made the state Link.
+    const QString& LinkFound() const { return m_lock.LinkFound(); }
 
 private:
     QString m_folder;

@@ -5,6 +5,7 @@
 #include "FolderCommit.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
+#include "NewFolder.h"
 #include "RecoveredFolder.h"
 
 #include <QSet>
@@ -88,6 +89,42 @@ QStringList KeptInTheWay(
     return inTheWay;
 }
 
+// Copies the files of the plan into the folder (ending with '/'); the failure, when one cannot be copied.
+std::optional<CopyResult> CopyFiles(const QString& source, const std::vector<std::pair<QString, QString>>& plan,
+    const QString& into)
+{
+    for (const auto& [from, to] : plan) {
+        // A second file under a name already taken (a stale "1.bin" beside Label7.bin, or names
+        // that differ only in case on a drive that ignores case) would replace the first one.
+        if (!FileSystem::CopyToNewFile(FileSystem::PathInFolder(source, from), into + to))
+            return FileSystem::LastError() == EEXIST ? CopyResult::NameTaken : CopyResult::Failed;
+    }
+    return std::nullopt;
+}
+
+// Copies into a folder made for the copy, which comes in only whole; nothing when something came
+// to stand at its place first.
+std::optional<CopyResult> CopyIntoNewFolder(
+    const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
+{
+    NewFolder made(destination);
+    if (!made.IsMade()) return CopyResult::Failed;
+    if (const auto failed = CopyFiles(source, CopyPlan(source, files, messageFile), made.Filling())) return failed;
+    switch (made.BringIn()) {
+    case NewFolder::Result::Done:
+        return CopyResult::Copied;
+    case NewFolder::Result::Taken:
+        // Not the copy's failure: it goes on into the folder standing there.
+        FileSystem::SetLastError(0);
+        return std::nullopt;
+    case NewFolder::Result::NotDurable:
+        return CopyResult::NotDurable;
+    case NewFolder::Result::Failed:
+        break;
+    }
+    return CopyResult::Failed;
+}
+
 CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, const QStringList& files,
     const QString& messageFile, CopyDestination kind, const QStringList& removable, QStringList* inTheWay)
 {
@@ -104,12 +141,7 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
     if (!commit.Begin()) return CopyResult::Failed;
     for (const QString& name : destinationPlan->removals)
         commit.Remove(name);
-    for (const auto& [from, to] : plan) {
-        // A second file under a name already taken (a stale "1.bin" beside Label7.bin, or names
-        // that differ only in case on a drive that ignores case) would replace the first one.
-        if (!FileSystem::CopyToNewFile(FileSystem::PathInFolder(source, from), commit.StagingFolder() + to))
-            return FileSystem::LastError() == EEXIST ? CopyResult::NameTaken : CopyResult::Failed;
-    }
+    if (const auto failed = CopyFiles(source, plan, commit.StagingFolder())) return *failed;
     switch (commit.Commit()) {
     case FolderCommit::Result::Done:
         return CopyResult::Copied;
@@ -154,30 +186,28 @@ std::optional<DestinationFiles> SurveyDestination(const QString& destination, Co
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable, QStringList* inTheWay, NotReadyFolder* notReady)
 {
-    const auto unready = [&](const QString& folder, RecoveredFolder::State state) {
-        if (notReady) *notReady = { folder, state };
+    const auto unready = [&](const RecoveredFolder& held, const QString& folder) {
+        const RecoveredFolder::State state = held.GetState();
+        if (notReady) *notReady = { state == RecoveredFolder::State::Link ? held.LinkFound() : folder, state };
         return CopyResult::NotReady;
     };
-    // The source is read only while no save runs in it, and after one that died there was put right.
+    // The source is read only while no save runs in it, and after one that died there was put right;
+    // nothing is read through a link.
     const RecoveredFolder from(source + u'/');
-    if (from.GetState() == RecoveredFolder::State::Busy) return unready(source, from.GetState());
+    if (from.GetState() == RecoveredFolder::State::Busy || from.GetState() == RecoveredFolder::State::Link)
+        return unready(from, source);
     const QStringList files = FolderFileNames(source).value_or(QStringList());
     const QString messageFile = MessageFileIn(source);
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
-    if (from.GetState() != RecoveredFolder::State::Ready) return unready(source, from.GetState());
-    const bool created = FileSystem::CreateFolder(destination);
-    if (!FileSystem::IsRealFolder(destination)) return CopyResult::Failed;
+    if (from.GetState() != RecoveredFolder::State::Ready) return unready(from, source);
+    // A folder that comes in only whole never stands empty or half filled after a failure or a kill;
+    // one that another program made meanwhile is copied into as any other.
+    if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing)
+        if (const auto made = CopyIntoNewFolder(source, destination, files, messageFile)) return *made;
     const RecoveredFolder to(destination + u'/');
-    if (to.GetState() != RecoveredFolder::State::Ready) return unready(destination, to.GetState());
-    const CopyResult result = CopyInto(source, to, files, messageFile, kind, removable, inTheWay);
-    // A folder made for this copy goes again, so a failed copy leaves no trace; it is let go only
-    // afterwards, and kept when another copy filled it first.
-    const bool holdsTheCopy
-        = result == CopyResult::Copied || result == CopyResult::Interrupted || result == CopyResult::NotDurable;
-    if (!holdsTheCopy && created)
-        FileSystem::RemoveEmptyFolder(destination);
-    return result;
+    if (to.GetState() != RecoveredFolder::State::Ready) return unready(to, destination);
+    return CopyInto(source, to, files, messageFile, kind, removable, inTheWay);
 }
 
 QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot)

@@ -71,10 +71,11 @@ struct NotReadyFolder
 // goes with them: the files of its message (when it holds one, as SurveyDestination says) and
 // those of its other files named in removable; every other file, and every sub-folder, stays.
 // inTheWay, when given, gets the names of the files that stay where a file of the copy must go.
-// Both folders are held while the copy runs, so no save changes them meanwhile; a destination
-// made for the copy goes again while it is held when the copy fails and nothing else came into it.
-// notReady, when given, gets the folder that made the copy NotReady, so the operator hears which
-// one to look at.
+// Both folders are held while the copy runs, so no save changes them meanwhile. A missing
+// destination is filled under a temporary name beside it and comes in whole by one rename, so a
+// copy that fails or is killed leaves no folder there, empty or half filled.
+// notReady, when given, gets the folder that made the copy NotReady, or the link found for Link,
+// so the operator hears which one to look at.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable = {}, QStringList* inTheWay = nullptr, NotReadyFolder* notReady = nullptr);
 

@@ -367,6 +367,49 @@ TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
     EXPECT_EQ(Snapshot(folder), expected);
 }
 
+// The message's folder is swapped for a link to another message folder while a save or an open
+// waits for it: neither follows the link, and the operator hears which link it was.
+TEST_F(InterruptedSave, ALinkSwappedInDuringTheWaitIsNamedAndNotFollowed)
+{
+    Lay(root / "outside", OldMessage());
+    const struct
+    {
+        const char* what;
+        void (CDravixDoc::*command)();
+        // The file the operator picks, when the command asks for one.
+        fs::path picked;
+    } cases[] = {
+        { "save", &CDravixDoc::OnFileSave, {} },
+        { "save as", &CDravixDoc::OnFileSaveAs, root / "msg.VRX" },
+        { "open", &CDravixDoc::OnFileOpen, folder / "1.VRX" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPrompts prompts;
+        CDravixDoc doc;
+        OpenOldMessage(folder, prompts, doc);
+        std::optional<FolderLock> other(std::in_place, Q(folder), std::chrono::milliseconds(0));
+        std::map<std::string, std::string> afterSwap;
+        const auto replaced = FolderLock::SetWaiting([&](const QString&, bool waiting) {
+            if (!waiting || !afterSwap.empty()) return;
+            fs::rename(folder, root / "away");
+            fs::create_directory_symlink(root / "outside", folder);
+            afterSwap = Snapshot(root);
+        });
+        if (!c.picked.empty()) prompts.fileAnswers.push_back(Q(c.picked));
+        (doc.*c.command)();
+        FolderLock::SetWaiting(replaced);
+        ASSERT_FALSE(afterSwap.empty());
+        EXPECT_EQ(Snapshot(root), afterSwap);
+        const QString told = prompts.messages.empty() ? QString() : prompts.messages[0].text;
+        EXPECT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(told.startsWith(QStringLiteral("\"%1\" is a link").arg(Q(folder)))) << told.toStdString();
+        other.reset();
+        fs::remove(folder);
+        fs::rename(root / "away", folder);
+    }
+}
+
 TEST_F(InterruptedSave, NoMessageShowsWhileTheFolderIsHeld)
 {
     ScriptedPrompts prompts;

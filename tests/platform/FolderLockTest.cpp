@@ -1,4 +1,6 @@
 #include "FolderLock.h"
+#include "FolderFiles.h"
+#include "HookGuard.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -7,11 +9,14 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,16 +72,84 @@ TEST(FolderLock, AWaiterNeverHoldsAFolderRenamedAwayBesideTheHolderOfTheNewOne)
         return lock.GetState();
     });
     std::this_thread::sleep_for(100ms);
-    // The first holder replaces the folder by a new one, which a third holder takes at once.
-    ASSERT_TRUE(QDir().rename(folder, dir.path() + "/msg-old"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    std::optional<FolderLock> third(std::in_place, folder, 0ms);
+    // The first holder replaces the folder by a new one, which a third holder has held from the
+    // start, in one exchange: the waiter never finds the name missing nor the new folder free.
+    const QString replacement = dir.path() + "/msg-new";
+    ASSERT_TRUE(QDir().mkdir(replacement));
+    std::optional<FolderLock> third(std::in_place, replacement, 0ms);
     ASSERT_EQ(third->GetState(), FolderLock::State::Held);
+    ASSERT_EQ(::renameat2(AT_FDCWD, replacement.toLocal8Bit().constData(), AT_FDCWD, folder.toLocal8Bit().constData(),
+                  RENAME_EXCHANGE),
+        0);
     first.reset();
     std::this_thread::sleep_for(200ms);
     EXPECT_FALSE(secondHeld);
     third.reset();
     EXPECT_EQ(second.get(), FolderLock::State::Held);
+}
+
+// The folder's path, or a folder on the way to it, is changed between the open and the lock, or
+// while another holder keeps the folder: a link put there is found and named, never followed.
+TEST(FolderLock, HoldsOnlyTheFolderItsPathLeadsToAsWhenTheWaitBegan)
+{
+    namespace fs = std::filesystem;
+    enum class When { Start, BetweenOpenAndLock, WhileAnotherHolds };
+    const struct
+    {
+        const char* what;
+        When when;
+        // Relative to the temporary folder: what is swapped, and for what.
+        const char* swapped;
+        const char* link;
+        FolderLock::State expected;
+    } cases[] = {
+        { "the folder a link from the start", When::Start, "drive/msg", "outside/msg", FolderLock::State::Link },
+        { "the folder swapped for a link before the lock", When::BetweenOpenAndLock, "drive/msg", "outside/msg",
+            FolderLock::State::Link },
+        { "its parent swapped for a link before the lock", When::BetweenOpenAndLock, "drive", "outside",
+            FolderLock::State::Link },
+        { "the folder replaced by a new one before the lock", When::BetweenOpenAndLock, "drive/msg", "",
+            FolderLock::State::Held },
+        { "the folder swapped for a link during the wait", When::WhileAnotherHolds, "drive/msg", "outside/msg",
+            FolderLock::State::Link },
+        { "its parent swapped for a link during the wait", When::WhileAnotherHolds, "drive", "outside",
+            FolderLock::State::Link },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const fs::path top(dir.path().toStdString());
+        Put(top / "drive" / "msg" / "1.VRX", "slot");
+        Put(top / "outside" / "msg" / "1.VRX", "outside");
+        const fs::path swapped = top / c.swapped;
+        bool done = false;
+        // Once: the old entry is renamed away, and a link (or a new folder) takes its name.
+        const auto swap = [&] {
+            if (std::exchange(done, true)) return;
+            fs::rename(swapped, top / "away");
+            if (*c.link) fs::create_directory_symlink(top / c.link, swapped);
+            else fs::create_directory(swapped);
+        };
+        const QString folder = Q(top / "drive" / "msg");
+        if (c.when == When::Start) swap();
+        std::optional<FolderLock> holder;
+        if (c.when == When::WhileAnotherHolds) holder.emplace(folder, 0ms);
+        const HookGuard opened(FolderOpenedHook(), [&](const QString&) {
+            if (c.when == When::BetweenOpenAndLock) swap();
+        });
+        const auto replaced = FolderLock::SetWaiting([&](const QString&, bool waiting) {
+            if (waiting) swap();
+        });
+        const FolderLock lock(folder + u'/', 5s);
+        FolderLock::SetWaiting(replaced);
+        EXPECT_EQ(lock.GetState(), c.expected);
+        EXPECT_EQ(lock.LinkFound(), c.expected == FolderLock::State::Link ? Q(swapped) : QString());
+        EXPECT_EQ(Get(top / "outside" / "msg" / "1.VRX"), "outside");
+        // Held is the folder the path names now, not the one renamed away.
+        if (c.expected == FolderLock::State::Held) {
+            EXPECT_EQ(FolderLock(folder, 0ms).GetState(), FolderLock::State::Busy);
+        }
+    }
 }
 
 // Only a wait of the thread that asked is told: each retry with true, its end once with false,

@@ -1,4 +1,5 @@
 #include "MessageFolderCopy.h"
+#include "AtomicFile.h"
 #include "CommitRecord.h"
 #include "FileSystem.h"
 #include "FolderFiles.h"
@@ -13,9 +14,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -23,6 +26,9 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -221,26 +227,94 @@ TEST(CopyMessageFolder, FailureHalfWayLeavesTheSlotAsItWas)
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
-TEST(CopyMessageFolder, AFailedCopyTakesAwayOnlyTheSlotItMadeAndOnlyWhileItHoldsIt)
+// A slot the copy makes comes in whole or not at all; one that another program makes meanwhile is
+// copied into as any other, and stays when that copy fails.
+TEST(CopyMessageFolder, AFailedCopyLeavesNoSlotOfItsOwnAndTakesNoneAway)
+{
+    const Files message { { "1.VRX", "m" }, { "1.bin", "b" } };
+    const struct
+    {
+        const char* what;
+        // What another program leaves in the slot while the copy fills its own folder; nothing
+        // for no slot.
+        std::optional<Files> madeMeanwhile;
+        bool renamesFail;
+        CopyResult result;
+        std::optional<Files> slotAfter;
+    } cases[] = {
+        { "the rename into place fails", std::nullopt, true, CopyResult::Failed, std::nullopt },
+        { "a slot with a file made meanwhile", Files { { "other.txt", "theirs" } }, false, CopyResult::Copied,
+            Files { { "1.VRX", "m" }, { "1.bin", "b" }, { "other.txt", "theirs" } } },
+        { "an empty slot made meanwhile, then the renames fail", Files {}, true, CopyResult::Failed, Files {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        const QString source = root.filePath("work/alpha");
+        Fill(source, message);
+        const QString msg1 = root.filePath("MSG1");
+        ASSERT_TRUE(QDir().mkpath(msg1));
+        const QString slot = msg1 + "/100";
+        const HookGuard failing(FileSystem::FailureHook(), [&](FileSystem::Step step, const QString& path) {
+            const bool filled = IsTemporaryFileName(QFileInfo(QDir::cleanPath(path)).fileName());
+            if (step == FileSystem::Step::Flush && filled && c.madeMeanwhile && !QFileInfo::exists(slot))
+                Fill(slot, *c.madeMeanwhile);
+            // The rename of the copy's own folder meets the slot made meanwhile by itself.
+            return step == FileSystem::Step::Rename && c.renamesFail && !(filled && c.madeMeanwhile) ? EIO : 0;
+        });
+        EXPECT_EQ(CopyMessageFolder(source, slot, CopyDestination::Slot), c.result);
+        EXPECT_EQ(Entries(msg1), c.slotAfter ? QStringList { "100" } : QStringList());
+        if (c.slotAfter) {
+            EXPECT_EQ(Contents(slot), Sorted(*c.slotAfter));
+        }
+    }
+}
+
+// A copy into a new slot killed at any step leaves the slot missing or whole, never empty or half
+// filled, and the next copy into it clears away what the killed one left.
+TEST(CopyMessageFolder, ACopyKilledAnywhereLeavesTheSlotMissingOrWhole)
 {
     QTemporaryDir root;
     const QString source = root.filePath("work/alpha");
-    Fill(source, { { "1.VRX", "m" }, { "1.bin", "b" } });
-    ASSERT_TRUE(QDir().mkpath(root.filePath("MSG1")));
-    const QString slot = root.filePath("MSG1/102");
-    // While the copy into a slot it made runs, another writer leaves a file there; then a rename fails.
-    const HookGuard other(CommitStepHook(), [&](CommitStep step) {
-        if (step == CommitStep::StagedFilesFlushed) WriteTextFile(slot + "/other.txt", "not the copy's");
-    });
-    std::vector<bool> heldWhenFailed;
-    const HookGuard failing(FileSystem::FailureHook(), [&](FileSystem::Step step, const QString&) {
-        if (step != FileSystem::Step::Rename) return 0;
-        heldWhenFailed.push_back(FolderLock(slot, std::chrono::milliseconds(0)).GetState() == FolderLock::State::Busy);
-        return EIO;
-    });
-    EXPECT_EQ(CopyMessageFolder(source, slot, CopyDestination::Slot), CopyResult::Failed);
-    EXPECT_EQ(Contents(slot), Files({ { "other.txt", "not the copy's" } }));
-    EXPECT_EQ(heldWhenFailed, std::vector<bool>(1, true));
+    const Files message { { "1.VRX", "m" }, { "1.bin", "b" }, { "v1.bin", "strip" } };
+    Fill(source, message);
+    const QString msg1 = root.filePath("MSG1");
+    ASSERT_TRUE(QDir().mkpath(msg1));
+    const QString slot = msg1 + "/100";
+    bool finished = false;
+    for (int killAt = 1; !finished && killAt < 20; ++killAt) {
+        SCOPED_TRACE(killAt);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Every rename, flush and commit step is a place to be killed at.
+            int reached = 0;
+            const auto step = [&] {
+                if (++reached == killAt) std::raise(SIGKILL);
+            };
+            FileSystem::FailureHook().Replace([&](FileSystem::Step, const QString&) {
+                step();
+                return 0;
+            });
+            CommitStepHook().Replace([&](CommitStep) { step(); });
+            _exit(CopyMessageFolder(source, slot, CopyDestination::Slot) == CopyResult::Copied ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        finished = WIFEXITED(status);
+        if (finished) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+        if (QFileInfo::exists(slot)) {
+            EXPECT_EQ(Contents(slot), Sorted(message));
+        }
+
+        EXPECT_EQ(CopyMessageFolder(source, slot, CopyDestination::Slot), CopyResult::Copied);
+        EXPECT_EQ(Entries(msg1), QStringList { "100" });
+        EXPECT_EQ(Contents(slot), Sorted(message));
+        ASSERT_TRUE(QDir(slot).removeRecursively());
+    }
+    EXPECT_TRUE(finished);
 }
 
 TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
@@ -362,6 +436,48 @@ TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
     EXPECT_EQ(Snapshot(top), beforeDestination);
     EXPECT_EQ(notReady.path, root.filePath("MSG1/100"));
     EXPECT_EQ(notReady.state, RecoveredFolder::State::Blocked);
+}
+
+// The source, the slot or the drive's "MSG1" is swapped for a link to a folder outside while the
+// copy waits for a save there: the copy follows no link, names the one it found, and nothing changes.
+TEST(CopyMessageFolder, ALinkSwappedInDuringTheWaitIsRefusedAndNothingChanges)
+{
+    namespace fs = std::filesystem;
+    const struct
+    {
+        const char* held;
+        const char* swapped;
+        const char* target;
+    } cases[] = {
+        { "MSG1/100", "MSG1/100", "outside/100" },
+        { "MSG1/100", "MSG1", "outside" },
+        { "work/alpha", "work/alpha", "outside/100" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.swapped);
+        QTemporaryDir root;
+        const fs::path top(root.path().toStdString());
+        Fill(root.filePath("work/alpha"), { { "1.VRX", "new" }, { "1.bin", "nb" } });
+        Fill(root.filePath("MSG1/100"), { { "1.VRX", "old" }, { "1.bin", "ob" }, { "v9.bin", "strip" } });
+        Fill(root.filePath("outside/100"), { { "1.VRX", "outside" }, { "logo.bmp", "theirs" } });
+        std::optional<FolderLock> save(std::in_place, root.filePath(c.held), std::chrono::milliseconds(0));
+        std::map<std::string, std::string> afterSwap;
+        const auto replaced = FolderLock::SetWaiting([&](const QString&, bool waiting) {
+            if (!waiting || !afterSwap.empty()) return;
+            fs::rename(top / c.swapped, top / "away");
+            fs::create_directory_symlink(top / c.target, top / c.swapped);
+            afterSwap = Snapshot(top);
+        });
+        NotReadyFolder notReady;
+        const CopyResult result = CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"),
+            CopyDestination::Slot, {}, nullptr, &notReady);
+        FolderLock::SetWaiting(replaced);
+        EXPECT_EQ(result, CopyResult::NotReady);
+        EXPECT_EQ(notReady.state, RecoveredFolder::State::Link);
+        EXPECT_EQ(notReady.path.toStdString(), root.filePath(c.swapped).toStdString());
+        ASSERT_FALSE(afterSwap.empty());
+        EXPECT_EQ(Snapshot(top), afterSwap);
+    }
 }
 
 TEST(LinkLeavingSlots, NamesTheFirstLinkOfMsg1TheSlotOrItsEntries)
