@@ -3,9 +3,12 @@
 #include "AtomicFile.h"
 #include "FileSystem.h"
 #include "FolderCommit.h"
+#include "FolderPicture.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
 #include "RecoveredFolder.h"
+
+#include <QSet>
 
 #include <cerrno>
 #include <utility>
@@ -26,15 +29,17 @@ std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, cons
     return plan;
 }
 
-// The names of the pictures the folder's message file names.
-QStringList PicturesOf(const QString& folder, const QString& messageFile)
+// The names of the files in the folder that are the pictures its message file names, each under
+// the spelling its file has there (the name, or its bytes in the code page).
+QSet<QString> PicturesOf(const QString& folder, const QString& messageFile)
 {
-    QStringList pictures;
+    QSet<QString> pictures;
     if (messageFile.isEmpty()) return pictures;
     const auto bytes = FileSystem::ReadFile(FileSystem::PathInFolder(folder, messageFile), kMaxMessageFileBytes);
     if (!bytes) return pictures;
+    const qsizetype folderPart = FileSystem::PathInFolder(folder, QString()).size();
     for (const ImgContent& image : ReadMessageText(*bytes).images)
-        pictures.append(image.fileName);
+        pictures.insert(PictureFileInFolder(folder, image.fileName).mid(folderPart));
     return pictures;
 }
 
@@ -56,12 +61,14 @@ std::optional<DestinationPlan> PlanDestination(
     if (!files) return std::nullopt;
     const QString messageFile = MessageFileIn(destination);
     plan.holdsMessage = plan.holdsMessage || !messageFile.isEmpty();
-    const QStringList pictures = PicturesOf(destination, messageFile);
+    const QSet<QString> pictures = PicturesOf(destination, messageFile);
+    // Looked up once per file: a slot may hold tens of thousands.
+    const QSet<QString> removableNames(removable.begin(), removable.end());
     for (const QString& name : *files) {
         // What a killed write of ours left goes with any commit; the operator need not hear of it.
         if (IsTemporaryFileName(name)) continue;
         const bool ofTheMessage = plan.holdsMessage && BelongsToMessage(name, messageFile, pictures);
-        (ofTheMessage || removable.contains(name) ? plan.removals : plan.kept).append(name);
+        (ofTheMessage || removableNames.contains(name) ? plan.removals : plan.kept).append(name);
     }
     return plan;
 }
@@ -71,8 +78,13 @@ std::optional<DestinationPlan> PlanDestination(
 QStringList KeptInTheWay(
     const QString& destination, const QStringList& kept, const std::vector<std::pair<QString, QString>>& plan)
 {
+    // Only a name equal to an arriving one in some case can be in the way; most kept files are not.
+    QSet<QString> foldedArrivals;
+    for (const auto& file : plan)
+        foldedArrivals.insert(file.second.toCaseFolded());
     QStringList inTheWay;
-    for (const QString& name : kept)
+    for (const QString& name : kept) {
+        if (!foldedArrivals.contains(name.toCaseFolded())) continue;
         for (const auto& arriving : plan) {
             const QString& to = arriving.second;
             if (to == name
@@ -83,6 +95,7 @@ QStringList KeptInTheWay(
                 break;
             }
         }
+    }
     return inTheWay;
 }
 
