@@ -83,6 +83,7 @@ public:
         if (!m_listed || path.contains(u'/')) return FileSystem::KindOf(m_folder + path);
         return m_kinds.value(path, EntryKind::Missing);
     }
+    bool IsListed() const { return m_listed; }
     bool Holds(const QString& path) const { return Kind(path) != EntryKind::Missing; }
     void Added(const QString& path) { m_kinds.insert(path, EntryKind::File); }
     void Removed(const QString& path) { m_kinds.remove(path); }
@@ -190,6 +191,10 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
     const QSet<QString> arriving(record.arriving.begin(), record.arriving.end());
     ListedFolder aside(m_aside);
     ListedFolder staged(m_newFiles);
+    // A name counts only as the folder lists it: on a drive that ignores case another spelling
+    // reaches a file too, maybe one that came in meanwhile.
+    ListedFolder folder(m_folder);
+    if (!folder.IsListed()) return false;
     // Moves a file aside unless it went before or is gone; a folder or anything else at its place,
     // or a link on the way, is no file of the commit's.
     const auto moveAside = [&](const QString& path) {
@@ -197,7 +202,7 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         // Its replacement already came in: the old file went aside before.
         if (arriving.contains(path) && !staged.Holds(path)) return true;
         const QString here = m_folder + path;
-        const EntryKind kind = FileSystem::KindOf(here);
+        const EntryKind kind = folder.Kind(path);
         if (kind == EntryKind::Missing) return true;
         if (kind != EntryKind::File && kind != EntryKind::Link) return Refused(FileSystem::NotAFileError(kind));
         if (!WayIsReal(m_folder, path)) return Refused(ENOTDIR);
@@ -205,6 +210,7 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         // file over a folder should one come meanwhile.
         if (!MakeFoldersOnTheWay(m_aside, path) || !FileSystem::RenameFileOrLink(here, m_aside + path)) return false;
         aside.Added(path);
+        folder.Removed(path);
         ReachedStep(CommitStep::MovedAside);
         return true;
     };
@@ -223,10 +229,14 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         staged.Removed(name);
         ReachedStep(CommitStep::MovedIn);
     }
-    // On a drive that ignores case, another spelling of the last file names the file just come in.
-    const QString last = record.arriving.isEmpty() ? QString() : m_folder + record.arriving.back();
+    if (record.leavingLast.isEmpty() || record.arriving.isEmpty()) return true;
+    // Another spelling of the last file is a file of its own only while the folder lists both: on a
+    // drive that ignores case the last file came in over it, and the listing shows one of the two.
+    folder = ListedFolder(m_folder);
+    if (!folder.IsListed()) return false;
+    if (!folder.Holds(record.arriving.back())) return true;
     for (const QString& path : record.leavingLast)
-        if (!FileSystem::IsSameEntry(m_folder + path, last) && !moveAside(path)) return false;
+        if (!moveAside(path)) return false;
     return true;
 }
 

@@ -284,10 +284,50 @@ bool IsRoot(const QString& path)
     return here.st_dev != parent.st_dev;
 }
 
+namespace {
+
+// The existing path, links and ".." resolved, as the listings on the way spell each part; empty
+// when a part is no entry that a listing shows.
+QString ListedPath(const QString& path)
+{
+    std::error_code error;
+    const fs::path resolved = fs::canonical(ToPath(path), error);
+    if (error) return QString();
+    QString listed = QStringLiteral("/");
+    for (const fs::path& part : resolved.relative_path()) {
+        const auto listing = ListFolder(listed);
+        if (!listing) return QString();
+        const QString spelled = ListedSpelling(listed, *listing, NameFromNative(part.native()));
+        if (spelled.isEmpty()) return QString();
+        listed = PathInFolder(listed, spelled);
+    }
+    return listed;
+}
+
+} // namespace
+
 bool IsSameEntry(const QString& a, const QString& b)
 {
     std::error_code error;
-    return fs::equivalent(ToPath(a), ToPath(b), error) && !error;
+    if (fs::equivalent(ToPath(a), ToPath(b), error)) return true;
+    if (error) return false;
+    // On a drive that ignores case two spellings of one entry may get different inode numbers
+    // (through FUSE they do), so the spellings that the listings show decide. A folder on the way
+    // that cannot be listed is no failure to report.
+    const int lastError = t_lastError;
+    const QString listed = ListedPath(a);
+    const bool same = !listed.isEmpty() && listed == ListedPath(b);
+    t_lastError = lastError;
+    return same;
+}
+
+QString ListedSpelling(const QString& folder, const QStringList& listing, const QString& name)
+{
+    if (listing.contains(name)) return name;
+    if (KindOf(PathInFolder(folder, name)) == EntryKind::Missing) return QString();
+    for (const QString& listed : listing)
+        if (listed.compare(name, Qt::CaseInsensitive) == 0) return listed;
+    return QString();
 }
 
 bool CreateFolder(const QString& path)

@@ -41,8 +41,15 @@ bool IsFileOrLink(const QString& path);
 // True for "/" and every path that names the root of its file system.
 bool IsRoot(const QString& path);
 
-// True when both paths name the same existing entry, whatever the names.
+// True when both paths name the same existing entry, whatever the names, links followed: also two
+// spellings of one entry on a drive that ignores case, which through FUSE get different inode numbers.
 bool IsSameEntry(const QString& a, const QString& b);
+
+// The name under which the folder's listing shows the entry that the name reaches there: the name
+// itself when listed; where the name reaches an entry without being listed, the drive ignores case
+// and the entry is the listed name that differs from it only in case. Empty when the name reaches
+// no entry, or one that no listed name spells.
+QString ListedSpelling(const QString& folder, const QStringList& listing, const QString& name);
 
 // Why the last write, flush, close, rename, listing or folder creation that failed on this thread
 // failed, as an errno code; 0 when none has failed since it was last set to 0. A removal that fails

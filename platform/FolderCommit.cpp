@@ -78,7 +78,16 @@ FolderCommit::Result FolderCommit::Commit()
             lastStaged = true;
             continue;
         }
-        if (kind != FileSystem::EntryKind::Missing) leave(name);
+        if (kind != FileSystem::EntryKind::Missing) {
+            // On a drive that ignores case the name may reach a file listed under another spelling:
+            // that file leaves, under the spelling by which the renames will find it.
+            const QString listed = FileSystem::ListedSpelling(m_folder, *present, name);
+            if (listed.isEmpty()) {
+                FileSystem::SetLastError(EEXIST);
+                return Result::Unchanged;
+            }
+            leave(listed);
+        }
         record.arriving.append(name);
     }
     if (lastStaged) {

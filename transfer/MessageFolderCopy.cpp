@@ -18,9 +18,13 @@ namespace {
 
 // Which source file goes under which name: the message file and its printer image under the
 // names the printer looks for, every other file under its own name.
-std::vector<std::pair<QString, QString>> CopyPlan(const QStringList& files, const QString& messageFile)
+std::vector<std::pair<QString, QString>> CopyPlan(
+    const QString& source, const QStringList& files, const QString& messageFile)
 {
-    const QString printerFile = PrinterFileOf(messageFile);
+    // On a drive that ignores case the printer image may be listed in another case than the
+    // message file it is named after.
+    const QString printerFile = FileSystem::ListedSpelling(
+        source, FileSystem::ListFolder(source).value_or(QStringList()), PrinterFileOf(messageFile));
     std::vector<std::pair<QString, QString>> plan { { messageFile, MessageFileName() } };
     if (files.contains(printerFile)) plan.emplace_back(printerFile, PrinterFileName());
     // A temporary file that a killed write left is no file of the message.
@@ -78,24 +82,14 @@ std::optional<DestinationPlan> PlanDestination(
 QStringList KeptInTheWay(
     const QString& destination, const QStringList& kept, const std::vector<std::pair<QString, QString>>& plan)
 {
-    // Only a name equal to an arriving one in some case can be in the way; most kept files are not.
-    QSet<QString> foldedArrivals;
-    for (const auto& file : plan)
-        foldedArrivals.insert(file.second.toCaseFolded());
     QStringList inTheWay;
-    for (const QString& name : kept) {
-        if (!foldedArrivals.contains(name.toCaseFolded())) continue;
-        for (const auto& arriving : plan) {
-            const QString& to = arriving.second;
-            if (to == name
-                || (to.compare(name, Qt::CaseInsensitive) == 0
-                    && FileSystem::IsSameEntry(
-                        FileSystem::PathInFolder(destination, to), FileSystem::PathInFolder(destination, name)))) {
-                inTheWay.append(name);
-                break;
-            }
-        }
-    }
+    if (kept.isEmpty()) return inTheWay;
+    const QStringList listing = FileSystem::ListFolder(destination).value_or(QStringList());
+    QSet<QString> replaced;
+    for (const auto& arriving : plan)
+        replaced.insert(FileSystem::ListedSpelling(destination, listing, arriving.second));
+    for (const QString& name : kept)
+        if (replaced.contains(name)) inTheWay.append(name);
     return inTheWay;
 }
 
@@ -119,7 +113,7 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
     // Looked at again while the folder is held: what the operator was asked about may have changed.
     const auto destinationPlan = PlanDestination(destination.Path(), kind, removable);
     if (!destinationPlan) return CopyResult::Failed;
-    const auto plan = CopyPlan(files, messageFile);
+    const auto plan = CopyPlan(source, files, messageFile);
     const QStringList blocking = KeptInTheWay(destination.Path(), destinationPlan->kept, plan);
     if (!blocking.isEmpty()) {
         if (inTheWay) *inTheWay = blocking;

@@ -67,15 +67,6 @@ Files NewMessage()
     return files;
 }
 
-void Lay(const fs::path& folder, const Files& files)
-{
-    fs::create_directories(folder);
-    for (const auto& [name, bytes] : files) {
-        if (bytes == "<folder>") fs::create_directories(folder / name);
-        else Put(folder / name, bytes);
-    }
-}
-
 // Lays the old message in the folder and opens it, as the operator does before a save.
 void OpenOldMessage(const fs::path& into, ScriptedPrompts& prompts, CDravixDoc& doc)
 {

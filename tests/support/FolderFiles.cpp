@@ -68,6 +68,15 @@ std::map<std::string, std::string> Snapshot(const fs::path& root, const fs::path
     return entries;
 }
 
+void Lay(const fs::path& folder, const std::map<std::string, std::string>& entries)
+{
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : entries) {
+        if (bytes == "<folder>") fs::create_directories(folder / name);
+        else Put(folder / name, bytes);
+    }
+}
+
 QString Q(const fs::path& path)
 {
     return FileSystem::NameFromNative(path.native());

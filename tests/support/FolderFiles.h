@@ -27,5 +27,8 @@ enum class FileDetail { Bytes, Fingerprint };
 // target, folders as "<folder>".
 std::map<std::string, std::string> Snapshot(
     const std::filesystem::path& root, const std::filesystem::path& skip = {}, FileDetail detail = FileDetail::Bytes);
+// Lays the entries, as a snapshot shows them (files with their bytes, "<folder>" for a folder),
+// into the folder, made when missing.
+void Lay(const std::filesystem::path& folder, const std::map<std::string, std::string>& entries);
 // The path as the file layer names it, so a name that is no UTF-8 reaches the same file.
 QString Q(const std::filesystem::path& path);
