@@ -24,7 +24,7 @@ std::vector<std::pair<QString, QString>> CopyPlan(
     // On a drive that ignores case the printer image may be listed in another case than the
     // message file it is named after.
     const QString printerFile = FileSystem::ListedSpelling(
-        source, FileSystem::ListFolder(source).value_or(QStringList()), PrinterFileOf(messageFile));
+        source, FileSystem::ListedNames(source).value_or(QSet<QString>()), PrinterFileOf(messageFile));
     std::vector<std::pair<QString, QString>> plan { { messageFile, MessageFileName() } };
     if (files.contains(printerFile)) plan.emplace_back(printerFile, PrinterFileName());
     // A temporary file that a killed write left is no file of the message.
@@ -33,17 +33,22 @@ std::vector<std::pair<QString, QString>> CopyPlan(
     return plan;
 }
 
-// The names of the files in the folder that are the pictures its message file names, each under
-// the spelling its file has there (the name, or its bytes in the code page).
+// The names of the files in the folder that are the pictures its message file names, each as the
+// folder lists the file the editor reads for it (under the name, or its bytes in the code page;
+// on a drive that ignores case, in any case).
 QSet<QString> PicturesOf(const QString& folder, const QString& messageFile)
 {
     QSet<QString> pictures;
     if (messageFile.isEmpty()) return pictures;
     const auto bytes = FileSystem::ReadFile(FileSystem::PathInFolder(folder, messageFile), kMaxMessageFileBytes);
     if (!bytes) return pictures;
+    const QSet<QString> listing = FileSystem::ListedNames(folder).value_or(QSet<QString>());
     const qsizetype folderPart = FileSystem::PathInFolder(folder, QString()).size();
-    for (const ImgContent& image : ReadMessageText(*bytes).images)
-        pictures.insert(PictureFileInFolder(folder, image.fileName).mid(folderPart));
+    for (const ImgContent& image : ReadMessageText(*bytes).images) {
+        const QString listed = FileSystem::ListedSpelling(
+            folder, listing, PictureFileInFolder(folder, image.fileName).mid(folderPart));
+        if (!listed.isEmpty()) pictures.insert(listed);
+    }
     return pictures;
 }
 
@@ -84,7 +89,7 @@ QStringList KeptInTheWay(
 {
     QStringList inTheWay;
     if (kept.isEmpty()) return inTheWay;
-    const QStringList listing = FileSystem::ListFolder(destination).value_or(QStringList());
+    const QSet<QString> listing = FileSystem::ListedNames(destination).value_or(QSet<QString>());
     QSet<QString> replaced;
     for (const auto& arriving : plan)
         replaced.insert(FileSystem::ListedSpelling(destination, listing, arriving.second));
