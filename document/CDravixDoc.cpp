@@ -6,6 +6,7 @@
 #include "DocumentViews.h"
 #include "FileSystem.h"
 #include "FolderCommit.h"
+#include "FolderNotice.h"
 #include "FolderPicture.h"
 #include "ImageFileName.h"
 #include "MessageComposition.h"
@@ -35,44 +36,16 @@ namespace {
 // A hostile "Language.ini" could ask for billions of formats; no real list comes near this.
 constexpr int kMaxDateFormats = 1000;
 
-const QString kMessageFilter = QStringLiteral("VRX Files (*.VRX)|*.VRX||");
+// The message file's extension as the file dialogs name it, without its dot.
+const QString kExtensionName = kMessageFileExtension.mid(1).toString();
+const QString kMessageFilter = QStringLiteral("%1 Files (*.%1)|*.%1||").arg(kExtensionName);
 // The save dialog takes the first three characters as the extension of a name typed without one.
-const QString kMessageExtension = QStringLiteral("VRX Files (*VRX)");
+const QString kMessageExtension = QStringLiteral("%1 Files (*%1)").arg(kExtensionName);
 
-// Tells the operator what kept a folder from being held for a save or an open, once it is let go.
-// what: "saved" or "opened", as the sentence needs.
-void WarnUnready(RecoveredFolder::State state, const QString& folder, const QString& what)
+// Shows what the operator is told of a folder, once the folder is let go.
+void Show(const FolderNotice& notice)
 {
-    switch (state) {
-    case RecoveredFolder::State::Ready:
-        break;
-    case RecoveredFolder::State::Busy:
-        AfxMessageBox(QStringLiteral("Another program is saving a message in \"%1\". The message was not %2; try "
-                                     "again once that is done.")
-                          .arg(folder, what),
-            MB_OK | MB_ICONWARNING);
-        break;
-    case RecoveredFolder::State::Blocked:
-        AfxMessageBox(QStringLiteral("\"%1\" holds what an earlier save left in its folder \"%2\", and that is not "
-                                     "as a save leaves it (no folder, a link, or a damaged record). Nothing was changed and the "
-                                     "message was not %3. Look into \"%2\" and remove it to go on.")
-                          .arg(folder, CommitStaging::Name(), what),
-            MB_OK | MB_ICONERROR);
-        break;
-    case RecoveredFolder::State::Unfinished:
-        AfxMessageBox(QStringLiteral("\"%1\" holds what an earlier save left in its folder \"%2\", and it could not "
-                                     "be finished%3. The message was not %4. Make sure the folder can be written (a "
-                                     "read-only drive, or a folder \"%2\" of another user, keeps it from that), then "
-                                     "try again.")
-                          .arg(folder, CommitStaging::Name(), FileSystem::LastErrorClause(), what),
-            MB_OK | MB_ICONERROR);
-        break;
-    case RecoveredFolder::State::Failed:
-        AfxMessageBox(QStringLiteral("\"%1\" could not be prepared%2. The message was not %3.")
-                          .arg(folder, FileSystem::LastErrorClause(), what),
-            MB_OK | MB_ICONERROR);
-        break;
-    }
+    AfxMessageBox(notice.text, MB_OK | notice.icon);
 }
 
 } // namespace
@@ -347,7 +320,7 @@ CDravixDoc::WriteResult CDravixDoc::WriteMessage(const QString& folder, const QS
         if (!StageImageInFolder(folder, image)) return WriteResult::Failed;
         staged.push_back(image.fileName);
     }
-    if (!ExportMessageBin(path.left(path.lastIndexOf(u'.')) + QStringLiteral(".bin"))) {
+    if (!ExportMessageBin(PrinterFileOf(path))) {
         // The picture of "1.bin" is as long as the object that reaches furthest right.
         const auto furthest = std::max_element(m_objects.begin(), m_objects.end(),
             [](const MsgObject& a, const MsgObject& b) { return a.tracker.m_rect.right < b.tracker.m_rect.right; });
@@ -449,7 +422,7 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     // The folder is let go before any message shows: the operator may leave one up for long.
     held.reset();
     if (state != RecoveredFolder::State::Ready) {
-        WarnUnready(state, folder, QStringLiteral("saved"));
+        Show(NotReadyNotice(state, folder, FolderWork::Save));
     } else if (lost) {
         AfxMessageBox(QStringLiteral("The picture \"%1\" was picked from \"%2\", which can no longer be read. The "
                                      "message was not saved; pick the picture again or delete it.")
@@ -473,21 +446,8 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
                                      "were left as they were.")
                           .arg(folder, unprinted),
             MB_OK | MB_ICONERROR);
-    } else if (result == WriteResult::Failed || committed == FolderCommit::Result::Unchanged) {
-        AfxMessageBox(QStringLiteral("The message could not be saved in \"%1\"%2. The files already there were left "
-                                     "as they were.")
-                          .arg(folder, FileSystem::LastErrorClause()),
-            MB_OK | MB_ICONERROR);
-    } else if (committed == FolderCommit::Result::Interrupted) {
-        AfxMessageBox(QStringLiteral("The save in \"%1\" was interrupted%2. Some files were already replaced; the "
-                                     "next open or save of the message completes the save.")
-                          .arg(folder, FileSystem::LastErrorClause()),
-            MB_OK | MB_ICONERROR);
-    } else if (committed == FolderCommit::Result::NotDurable) {
-        AfxMessageBox(QStringLiteral("The message was written in \"%1\", but could not be made sure on the disk%2. "
-                                     "Save it again before the drive is removed or the computer is turned off.")
-                          .arg(folder, FileSystem::LastErrorClause()),
-            MB_OK | MB_ICONERROR);
+    } else if (committed != FolderCommit::Result::Done) {
+        Show(CommitNotice(committed, folder, FolderWork::Save));
     }
     return committed == FolderCommit::Result::Done;
 }
@@ -547,7 +507,7 @@ void CDravixDoc::OnFileOpen()
     std::optional<RecoveredFolder> folder(std::in_place, FolderOf(*chosen));
     if (const RecoveredFolder::State state = folder->GetState(); state != RecoveredFolder::State::Ready) {
         folder.reset();
-        WarnUnready(state, FolderOf(*chosen), QStringLiteral("opened"));
+        Show(NotReadyNotice(state, FolderOf(*chosen), FolderWork::Open));
         return;
     }
     // A save that died there and was just completed replaced a message file spelt in another case

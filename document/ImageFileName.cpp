@@ -34,8 +34,8 @@ QString StorableName(const QString& name)
         else
             storable += u'_';
     });
-    for (qsizetype at = storable.indexOf(u".VRX", 0, Qt::CaseInsensitive); at >= 0;
-         at = storable.indexOf(u".VRX", at, Qt::CaseInsensitive))
+    for (qsizetype at = storable.indexOf(kMessageFileExtension, 0, Qt::CaseInsensitive); at >= 0;
+         at = storable.indexOf(kMessageFileExtension, at, Qt::CaseInsensitive))
         storable[at] = u'_';
     return storable;
 }

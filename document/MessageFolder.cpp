@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr QStringView kExtension = u".VRX";
-
 bool HoldsFile(const QStringList& names, const QString& folder, QStringView wanted)
 {
     for (const QString& name : names)
@@ -49,12 +47,12 @@ const QString& PrinterFileName()
 
 bool IsMessageFileName(const QString& name)
 {
-    return name.size() > kExtension.size() && name.endsWith(kExtension, Qt::CaseInsensitive);
+    return name.size() > kMessageFileExtension.size() && name.endsWith(kMessageFileExtension, Qt::CaseInsensitive);
 }
 
 QString PrinterFileOf(const QString& messageFile)
 {
-    return messageFile.chopped(kExtension.size()) + QStringLiteral(".bin");
+    return messageFile.chopped(kMessageFileExtension.size()) + QStringLiteral(".bin");
 }
 
 QString MessageFileIn(const QString& folder)
@@ -79,7 +77,7 @@ std::optional<QString> MessageFolderFor(const QString& chosenPath)
     QString parent = FolderOf(chosenPath);
     QString name = chosenPath.mid(parent.size());
     if (parent.isEmpty()) parent = FileSystem::CurrentFolder() + u'/';
-    if (name.endsWith(kExtension, Qt::CaseInsensitive)) name.chop(kExtension.size());
+    if (name.endsWith(kMessageFileExtension, Qt::CaseInsensitive)) name.chop(kMessageFileExtension.size());
     if (name.isEmpty() || name == u"." || name == u"..") return std::nullopt;
 
     const QString folder = parent + name + u'/';

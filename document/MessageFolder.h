@@ -16,6 +16,8 @@ QString FolderOf(const QString& path);
 const QString& MessageFileName();
 // The name of the printer file a save writes beside the message file.
 const QString& PrinterFileName();
+// The extension that makes a name a message file's, in any case.
+inline constexpr QStringView kMessageFileExtension = u".VRX";
 // True for the name of a message file: it ends in ".VRX", in any case.
 bool IsMessageFileName(const QString& name);
 // The printer file named after a message file (Label7.bin beside Label7.VRX); messageFile must

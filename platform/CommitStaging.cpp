@@ -269,3 +269,17 @@ bool CommitStaging::Finish()
     ReachedStep(CommitStep::RecordRemoved);
     return FileSystem::RemoveTree(m_root);
 }
+
+void CommitStaging::Abandon()
+{
+    // Where the drive allows it, the files put back are made durable before the record goes, so no
+    // power cut finds them aside without it. A failed flush keeps no record all the same: it would
+    // complete the commit the operator hears was undone.
+    if (FileSystem::FlushFileSystem(m_folder)) ReachedStep(CommitStep::RenamesFlushed);
+    if (FileSystem::RemoveFile(RecordPath())) ReachedStep(CommitStep::RecordRemoved);
+}
+
+bool CommitStaging::HoldsRecord() const
+{
+    return !IsMissing(RecordPath());
+}

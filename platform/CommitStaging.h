@@ -53,6 +53,12 @@ public:
     // Once the renames are durable, removes the record and then the staging folder; false when
     // something of it stays.
     bool Finish();
+    // Once Undo put everything back: removes the record, so that no holder of the folder completes
+    // the commit that was undone; the staging folder goes with DiscardUnrecorded.
+    void Abandon();
+    // True while the record of a commit stands in the staging folder: the next holder of the
+    // folder completes that commit.
+    bool HoldsRecord() const;
 
 private:
     QString RecordPath() const;

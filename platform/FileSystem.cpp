@@ -121,6 +121,13 @@ int InjectedFailure(Step step, const QString& path)
     return FailureHook().Active()(step, path);
 }
 
+// False, with the reason set as a failed removal sets it, when a test makes the removal fail.
+bool RemovalAllowed(const QString& path)
+{
+    const int injected = InjectedFailure(Step::Remove, path);
+    return injected == 0 || RemovalFailed(std::error_code(injected, std::generic_category()));
+}
+
 } // namespace
 
 std::string NativeName(const QString& name)
@@ -391,20 +398,21 @@ std::optional<std::vector<FolderEntry>> ListFolderEntries(const QString& path)
 bool RemoveFile(const QString& path)
 {
     const EntryKind kind = KindOf(path);
-    if (kind == EntryKind::Folder || kind == EntryKind::Missing) return false;
+    if (kind == EntryKind::Folder || kind == EntryKind::Missing || !RemovalAllowed(path)) return false;
     std::error_code error;
     return (fs::remove(ToPath(path), error) && !error) || RemovalFailed(error);
 }
 
 bool RemoveEmptyFolder(const QString& path)
 {
-    if (!IsRealFolder(path)) return false;
+    if (!IsRealFolder(path) || !RemovalAllowed(path)) return false;
     std::error_code error;
     return (fs::remove(ToPath(path), error) && !error) || RemovalFailed(error);
 }
 
 bool RemoveTree(const QString& path)
 {
+    if (!RemovalAllowed(path)) return false;
     std::error_code error;
     fs::remove_all(ToPath(path), error);
     return !error || RemovalFailed(error);

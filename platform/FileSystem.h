@@ -99,9 +99,10 @@ std::optional<unsigned> ModeOf(const QString& path);
 bool SetMode(const QString& path, unsigned mode);
 
 // The steps whose failure tests inject through FailureHook.
-enum class Step { Rename, Flush };
-// Asked before each rename and flush with the path it works on; an answer other than 0 makes the
-// step fail with that errno code, as a failing drive would. Answers 0 unless a test replaces it.
+enum class Step { Rename, Flush, Remove };
+// Asked before each rename, flush and removal with the path it works on; an answer other than 0
+// makes the step fail with that errno code, as a failing drive would. Answers 0 unless a test
+// replaces it.
 ReplaceableHook<std::function<int(Step, const QString&)>>& FailureHook();
 
 // What tells one state of a regular file from another without reading it: which file stands

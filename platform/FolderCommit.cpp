@@ -107,11 +107,21 @@ FolderCommit::Result FolderCommit::Commit()
         record.leavingLast.clear();
     }
 
-    if (!m_staging.Record(record)) return Result::Unchanged;
-    if (m_staging.CarryOut(record)) return m_staging.Finish() ? Result::Done : Result::NotDurable;
+    // A record that stays after a failure is completed by the next holder of the folder, whatever the
+    // failure: the result says so, and the folder is never said to be as it was while one stays.
+    if (!m_staging.Record(record)) return Failed();
+    if (m_staging.CarryOut(record)) {
+        // Once the record is gone, a staging folder left behind is cleared away and nothing more.
+        return m_staging.Finish() || !m_staging.HoldsRecord() ? Result::Done : Result::NotDurable;
+    }
     // The operator hears why the commit failed, not why putting things back did.
     const int cause = FileSystem::LastError();
-    const Result result = m_staging.Undo(record) && m_staging.Finish() ? Result::Unchanged : Result::Interrupted;
+    if (m_staging.Undo(record)) m_staging.Abandon();
     FileSystem::SetLastError(cause);
-    return result;
+    return Failed();
+}
+
+FolderCommit::Result FolderCommit::Failed() const
+{
+    return m_staging.HoldsRecord() ? Result::Interrupted : Result::Unchanged;
 }

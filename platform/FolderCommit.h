@@ -18,13 +18,15 @@ class FolderCommit
 public:
     enum class Result {
         Done,
-        // Nothing was changed: the folder holds what it held.
+        // Nothing was changed and no record stays: the folder holds what it held.
         Unchanged,
-        // Some files were moved and could not all be put back: the record stays, and the next
-        // holder of the folder completes the commit.
+        // The commit was recorded, but neither done nor undone (a flush, a rename or the removal
+        // of its record failed): the record stays, and the next holder of the folder completes the
+        // commit. Until then the folder may hold some of the files that leave and some that come.
         Interrupted,
-        // Every file is in place, but the flush that makes that durable failed: the record stays
-        // until a later holder finishes it.
+        // Every file is in place, but the flush that makes that durable, or the removal of the
+        // record after it, failed: the record stays, and the next holder finishes the commit,
+        // which moves nothing.
         NotDurable,
     };
 
@@ -51,6 +53,9 @@ public:
     const QString& Obstacle() const { return m_obstacle; }
 
 private:
+    // What a commit that failed once it began left: Interrupted while its record stays, else Unchanged.
+    Result Failed() const;
+
     QString m_folder;
     QString m_lastFile;
     CommitStaging m_staging;

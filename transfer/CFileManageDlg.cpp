@@ -5,7 +5,6 @@
 #include "CMainFrame.h"
 #include "CWinApp.h"
 #include "Clock.h"
-#include "CommitStaging.h"
 #include "FileSystem.h"
 #include "Icons.h"
 #include "MessageFileReader.h"
@@ -391,6 +390,11 @@ void CFileManageDlg::Tell(const QString& text, UINT icon)
     MessageBox(text, GetWindowText(), MB_OK | icon);
 }
 
+void CFileManageDlg::Tell(const FolderNotice& notice)
+{
+    Tell(notice.text, notice.icon);
+}
+
 void CFileManageDlg::Drop()
 {
     const bool toSlot = m_pDropWnd == &m_listDisk;
@@ -405,9 +409,9 @@ void CFileManageDlg::Drop()
         return;
     }
     if (FindMessageFile(m_sourceFolder).isEmpty()) {
-        Tell(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \".VRX\" in any "
+        Tell(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \"%3\" in any "
                             "case), so there is nothing to copy.")
-                 .arg(m_sourceFolder, MessageFileName()),
+                 .arg(m_sourceFolder, MessageFileName(), kMessageFileExtension),
             MB_ICONWARNING);
         return;
     }
@@ -417,14 +421,11 @@ void CFileManageDlg::Drop()
     if (!AskAboutDestination(kind, removable, holdsMessage)) return;
     FileSystem::SetLastError(0);
     QStringList inTheWay;
-    QString notReady;
-    switch (CopyMessageFolder(m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady)) {
+    NotReadyFolder notReady;
+    const CopyResult result
+        = CopyMessageFolder(m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady);
+    switch (result) {
     case CopyResult::Copied:
-        // Both sides show the message just copied: the work entry and the slot of the copy.
-        ShowFolder(toSlot ? m_sourceFolder : m_destinationFolder, true);
-        ShowFolder(toSlot ? m_destinationFolder : m_sourceFolder, false);
-        RepaintPreview(IDC_WORK_PREVIEW);
-        RepaintPreview(IDC_SLOT_PREVIEW);
         break;
     case CopyResult::NoMessage:
         Tell(QStringLiteral("\"%1\" no longer holds a message file, so nothing was copied.").arg(m_sourceFolder),
@@ -452,37 +453,25 @@ void CFileManageDlg::Drop()
             MB_ICONWARNING);
         break;
     case CopyResult::Failed:
-        Tell(QStringLiteral("The message could not be copied into \"%1\"%2. The folder keeps what it held.")
-                 .arg(m_destinationFolder, FileSystem::LastErrorClause()),
-            MB_ICONERROR);
-        break;
-    case CopyResult::Blocked:
-        Tell(QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and that is "
-                            "not as one leaves it (no folder, a link, or a damaged record). Nothing was copied. Look into "
-                            "that folder and remove it to go on.")
-                 .arg(notReady, CommitStaging::Name()),
-            MB_ICONERROR);
-        break;
-    case CopyResult::Unfinished:
-        Tell(QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and it could "
-                            "not be finished%3. Nothing was copied. Make sure that folder can be written (a "
-                            "read-only drive, or a folder \"%2\" of another user, keeps it from that), then "
-                            "copy again.")
-                 .arg(notReady, CommitStaging::Name(), FileSystem::LastErrorClause()),
-            MB_ICONERROR);
+        Tell(CommitNotice(FolderCommit::Result::Unchanged, m_destinationFolder, FolderWork::Copy));
         break;
     case CopyResult::Interrupted:
-        Tell(QStringLiteral("The copy into \"%1\" was interrupted%2. Some files were already replaced; the "
-                            "next copy into that folder completes the copy.")
-                 .arg(m_destinationFolder, FileSystem::LastErrorClause()),
-            MB_ICONERROR);
+        Tell(CommitNotice(FolderCommit::Result::Interrupted, m_destinationFolder, FolderWork::Copy));
         break;
-    case CopyResult::Busy:
-        Tell(QStringLiteral("Another program is saving or copying a message in \"%1\". Nothing was copied; "
-                            "copy it again once that is done.")
-                 .arg(notReady),
-            MB_ICONWARNING);
+    case CopyResult::NotDurable:
+        Tell(CommitNotice(FolderCommit::Result::NotDurable, m_destinationFolder, FolderWork::Copy));
         break;
+    case CopyResult::NotReady:
+        Tell(NotReadyNotice(notReady.state, notReady.path, FolderWork::Copy));
+        break;
+    }
+    // Both sides show the message just copied: the work entry and the slot of the copy. Only once the
+    // operator was told: showing them reads the folders, and the reason told must be the copy's.
+    if (result == CopyResult::Copied || result == CopyResult::NotDurable) {
+        ShowFolder(toSlot ? m_sourceFolder : m_destinationFolder, true);
+        ShowFolder(toSlot ? m_destinationFolder : m_sourceFolder, false);
+        RepaintPreview(IDC_WORK_PREVIEW);
+        RepaintPreview(IDC_SLOT_PREVIEW);
     }
 }
 

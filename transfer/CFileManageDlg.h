@@ -4,6 +4,7 @@
 #include "CImageList.h"
 #include "CListCtrl.h"
 #include "DiskListDlg.h"
+#include "FolderNotice.h"
 #include "MessageFolderCopy.h"
 #include "MessagePreview.h"
 #include "PreviewSurface.h"
@@ -117,6 +118,7 @@ public:
 private:
     // Shows the text in a message box that bears the dialog's title and the icon.
     void Tell(const QString& text, UINT icon);
+    void Tell(const FolderNotice& notice);
     // The document whose "Language.ini" gives the dialog's texts: the canvas view's.
     static const CDravixDoc* LanguageDocument(const CMainFrame* frame);
     void SetTexts();

@@ -98,20 +98,6 @@ QStringList KeptInTheWay(
     return inTheWay;
 }
 
-CopyResult Unready(RecoveredFolder::State state)
-{
-    switch (state) {
-    case RecoveredFolder::State::Busy:
-        return CopyResult::Busy;
-    case RecoveredFolder::State::Blocked:
-        return CopyResult::Blocked;
-    case RecoveredFolder::State::Unfinished:
-        return CopyResult::Unfinished;
-    default:
-        return CopyResult::Failed;
-    }
-}
-
 CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, const QStringList& files,
     const QString& messageFile, CopyDestination kind, const QStringList& removable, QStringList* inTheWay)
 {
@@ -139,9 +125,12 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
         return CopyResult::Copied;
     case FolderCommit::Result::Unchanged:
         return CopyResult::Failed;
-    default:
+    case FolderCommit::Result::Interrupted:
         return CopyResult::Interrupted;
+    case FolderCommit::Result::NotDurable:
+        return CopyResult::NotDurable;
     }
+    return CopyResult::Failed;
 }
 
 } // namespace
@@ -173,11 +162,11 @@ std::optional<DestinationFiles> SurveyDestination(const QString& destination, Co
 }
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
-    const QStringList& removable, QStringList* inTheWay, QString* notReady)
+    const QStringList& removable, QStringList* inTheWay, NotReadyFolder* notReady)
 {
     const auto unready = [&](const QString& folder, RecoveredFolder::State state) {
-        if (notReady) *notReady = folder;
-        return Unready(state);
+        if (notReady) *notReady = { folder, state };
+        return CopyResult::NotReady;
     };
     // The source is read only while no save runs in it, and after one that died there was put right.
     const RecoveredFolder from(source + u'/');
@@ -194,7 +183,9 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     const CopyResult result = CopyInto(source, to, files, messageFile, kind, removable, inTheWay);
     // A folder made for this copy goes again, so a failed copy leaves no trace; it is let go only
     // afterwards, and kept when another copy filled it first.
-    if (result != CopyResult::Copied && result != CopyResult::Interrupted && created)
+    const bool holdsTheCopy
+        = result == CopyResult::Copied || result == CopyResult::Interrupted || result == CopyResult::NotDurable;
+    if (!holdsTheCopy && created)
         FileSystem::RemoveEmptyFolder(destination);
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecoveredFolder.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,21 +41,26 @@ enum class CopyResult
     SameFolder,
     // A file could not be copied or put in place: the destination keeps what it held.
     Failed,
-    // A save kept the source or the destination past the wait: nothing was touched.
-    Busy,
+    // The source or the destination could not be held, or what an earlier save or copy left there
+    // could not be put right (NotReadyFolder says which and why): nothing more was touched.
+    NotReady,
     // Two files would arrive under one name, so one of them would be lost: nothing was copied.
     NameTaken,
     // A file of the copy would replace a file of the destination that stays: nothing was copied.
     KeptFileInTheWay,
-    // What an earlier save or copy left in the source or the destination is not as one leaves it
-    // (a link, a damaged record): nothing was touched.
-    Blocked,
-    // What an earlier save or copy left in the source or the destination could not be finished
-    // (a rename, flush or removal failed): nothing more was touched.
-    Unfinished,
-    // Some files of the destination were replaced and the rest could not be, or the drive could not
-    // be made sure of them: the next copy into it or open of it completes the copy.
+    // The copy was written down but neither done nor undone: the next holder of the destination
+    // completes it (FolderCommit::Result::Interrupted).
     Interrupted,
+    // Every file is in place, but the drive could not be made sure of them: the next holder of the
+    // destination does that (FolderCommit::Result::NotDurable).
+    NotDurable,
+};
+
+// The folder, source or destination, that kept a copy from going ahead, and why.
+struct NotReadyFolder
+{
+    QString path;
+    RecoveredFolder::State state = RecoveredFolder::State::Failed;
 };
 
 // Copies a message into a folder, made when missing: the message file arrives as "1.VRX",
@@ -66,10 +73,10 @@ enum class CopyResult
 // inTheWay, when given, gets the names of the files that stay where a file of the copy must go.
 // Both folders are held while the copy runs, so no save changes them meanwhile; a destination
 // made for the copy goes again while it is held when the copy fails and nothing else came into it.
-// notReady, when given, gets the folder (source or destination) that made the copy Busy, Blocked
-// or Unfinished, so the operator hears which one to look at.
+// notReady, when given, gets the folder that made the copy NotReady, so the operator hears which
+// one to look at.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
-    const QStringList& removable = {}, QStringList* inTheWay = nullptr, QString* notReady = nullptr);
+    const QStringList& removable = {}, QStringList* inTheWay = nullptr, NotReadyFolder* notReady = nullptr);
 
 // The first of the slots folder ("MSG1"), the slot and the slot's entries that is a link, or
 // empty when none is. A copy to or from a slot follows no link, so that it neither writes nor

@@ -1,5 +1,6 @@
 #include "CDravixDoc.h"
 #include "CommitRecord.h"
+#include "FailingDrive.h"
 #include "FileSystem.h"
 #include "FolderFiles.h"
 #include "FolderLock.h"
@@ -20,7 +21,6 @@
 #include <functional>
 #include <future>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -73,17 +73,6 @@ void OpenOldMessage(const fs::path& into, ScriptedPrompts& prompts, CDravixDoc& 
     Lay(into, OldMessage());
     prompts.fileAnswers.push_back(Q(into / "1.VRX"));
     doc.OnFileOpen();
-}
-
-using FailureHookGuard = HookGuard<std::function<int(FileSystem::Step, const QString&)>>;
-
-// While this lives, the calls of the step that `fails` picks (counted from 1) fail as on a drive
-// turned read-only.
-FailureHookGuard ReadOnly(FileSystem::Step step, std::function<bool(int)> fails)
-{
-    return FailureHookGuard(FileSystem::FailureHook(),
-        [step, fails = std::move(fails), calls = std::make_shared<int>(0)](
-            FileSystem::Step at, const QString&) { return at == step && fails(++*calls) ? EROFS : 0; });
 }
 
 // One save of the files with the clean-up, as the document's Save runs it.
@@ -383,34 +372,42 @@ Files SavedAsIs(const fs::path& folder)
     return Snapshot(folder);
 }
 
+// What the operator is told is what the next open does: a save whose record stays is completed
+// by it, and one told to have left the files as they were leaves nothing for it to complete.
 TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
 {
+    using FileSystem::Step;
     Lay(root / "twin", OldMessage());
     const Files saved = SavedAsIs(root / "twin");
     // Each message names the system's reason.
     const char* const kUnchanged = ": Read-only file system. The files already there were left as they were.";
+    const char* const kCompletedLater = "was interrupted: Read-only file system; the next open of the folder, or "
+                                        "save or copy into it, completes the save.";
     const struct
     {
         const char* what;
-        FileSystem::Step step;
-        // Which calls of the step fail, counted from 1.
-        std::function<bool(int)> fails;
+        PickedCalls fails;
+        // From this call on the drive is read-only.
+        PickedCalls breaks;
         const char* told;
         // The folder holds the saved message once it is opened again; else it held the old one throughout.
         bool completedByTheNextOpen;
     } cases[] = {
-        { "the first rename", FileSystem::Step::Rename, [](int call) { return call == 1; }, kUnchanged, false },
-        { "a later rename, the files put back", FileSystem::Step::Rename, [](int call) { return call == 3; },
+        { "the first rename", NthCall(Step::Rename, 1), nullptr, kUnchanged, false },
+        { "a later rename, the files put back", NthCall(Step::Rename, 3), nullptr, kUnchanged, false },
+        { "a later rename, and putting back", CallsOf(Step::Rename, [](int call) { return call >= 3; }), nullptr,
+            kCompletedLater, true },
+        { "a later rename, the files put back, and the last flush",
+            [](Step step, int call) { return call == 3 && (step == Step::Rename || step == Step::Flush); }, nullptr,
             kUnchanged, false },
-        { "a later rename, and putting back", FileSystem::Step::Rename, [](int call) { return call >= 3; },
-            "was interrupted: Read-only file system. Some files were already replaced; the next open or save of "
-            "the message completes the save.",
-            true },
-        { "the flush of the staged files", FileSystem::Step::Flush, [](int call) { return call == 1; }, kUnchanged,
-            false },
-        { "the flush of the record", FileSystem::Step::Flush, [](int call) { return call == 2; }, kUnchanged, false },
-        { "the flush after the renames", FileSystem::Step::Flush, [](int call) { return call == 3; },
-            "could not be made sure on the disk: Read-only file system", true },
+        { "a later rename, the files put back, and the drive read-only from the last flush",
+            NthCall(Step::Rename, 3), NthCall(Step::Flush, 3), kCompletedLater, true },
+        { "the flush of the staged files", NthCall(Step::Flush, 1), nullptr, kUnchanged, false },
+        { "the flush of the record", NthCall(Step::Flush, 2), nullptr, kUnchanged, false },
+        { "the flush of the record, and the drive read-only from then", nullptr, NthCall(Step::Flush, 2),
+            kCompletedLater, true },
+        { "the flush after the renames", NthCall(Step::Flush, 3), nullptr,
+            "could not be made sure of it: Read-only file system", true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -419,7 +416,7 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
         CDravixDoc doc;
         OpenOldMessage(into, prompts, doc);
         {
-            const FailureHookGuard failing = ReadOnly(c.step, c.fails);
+            const FailureHookGuard failing = ReadOnly(c.fails, c.breaks);
             doc.OnFileSave();
         }
         ASSERT_EQ(prompts.messages.size(), 1u);
@@ -444,7 +441,7 @@ TEST_F(InterruptedSave, AnOpenThatCannotFinishALeftSaveSaysWhatAndWhere)
     ScriptedPrompts prompts;
     CDravixDoc doc;
     OpenOldMessage(into, prompts, doc);
-    const FailureHookGuard failing = ReadOnly(FileSystem::Step::Rename, [](int call) { return call >= 3; });
+    const FailureHookGuard failing = ReadOnly(CallsOf(FileSystem::Step::Rename, [](int call) { return call >= 3; }));
     doc.OnFileSave();
     ASSERT_EQ(prompts.messages.size(), 1u);
     const auto halfDone = Snapshot(into);
@@ -488,7 +485,7 @@ TEST_F(InterruptedSave, ASaveThatCannotGoAheadSaysWhy)
                 OpenOldMessage(into, prompts, doc);
                 {
                     const FailureHookGuard failing
-                        = ReadOnly(FileSystem::Step::Rename, [](int call) { return call >= 3; });
+                        = ReadOnly(CallsOf(FileSystem::Step::Rename, [](int call) { return call >= 3; }));
                     doc.OnFileSave();
                 }
                 prompts.messages.clear();

@@ -1,8 +1,10 @@
 #include "CFileManageDlg.h"
 #include "Drives.h"
+#include "FailingDrive.h"
 #include "FileSystem.h"
 #include "MessageFolders.h"
 #include "MsgObjectType.h"
+#include "RecoveredFolder.h"
 #include "ScriptedPrompts.h"
 #include "SystemParameters.h"
 #include "SyntheticInput.h"
@@ -312,6 +314,54 @@ TEST_F(FileTransferTest, FailedCopyTellsTheOperatorAndLeavesTheSlotAndTheLowerSi
     EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
     EXPECT_EQ(Line(IDC_SLOT_INFO), "Other");
     EXPECT_EQ(dialog.LowerPreview().GetCounterInfo(1).cur, 9);
+}
+
+// What the operator is told of a copy cut off on a failing drive is what the next holder of the
+// slot does with it.
+TEST_F(FileTransferTest, ACopyCutOffIsToldAsWhatTheNextOpenOfTheSlotDoes)
+{
+    using FileSystem::Step;
+    const struct
+    {
+        const char* what;
+        PickedCalls fails;
+        // From this call on the drive is read-only.
+        PickedCalls breaks;
+        const char* told;
+        bool completedByTheNextOpen;
+    } cases[] = {
+        { "the move in, and the flush after putting back",
+            [](Step step, int call) {
+                return (step == Step::Rename && call == 1) || (step == Step::Flush && call == 3);
+            },
+            nullptr, "The files already there were left as they were.", false },
+        { "the flush of the record, and the drive read-only from then", nullptr, NthCall(Step::Flush, 2),
+            "; the next open of the folder, or save or copy into it, completes the copy.", true },
+        { "the flush after the move", NthCall(Step::Flush, 3), nullptr,
+            "but the drive could not be made sure of it: Read-only file system", true },
+    };
+    ScriptedPrompts prompts;
+    Open(0);
+    const QString slot = drive + "/MSG1/101";
+    const QByteArray old = ReadBytes(slot + "/1.VRX");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.messages.clear();
+        WriteBytes(slot + "/1.VRX", old);
+        {
+            const FailureHookGuard failing = ReadOnly(c.fails, c.breaks);
+            StartDrag(dialog.WorkList(), "alpha");
+            SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "101"));
+            SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "101"));
+        }
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const QString& told = prompts.messages[0].text;
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+        EXPECT_TRUE(told.contains(slot)) << told.toStdString();
+        EXPECT_EQ(RecoveredFolder(slot + u'/').GetState(), RecoveredFolder::State::Ready);
+        EXPECT_EQ(Entries(slot), QStringList({ "1.VRX" }));
+        EXPECT_EQ(ReadBytes(slot + "/1.VRX"), c.completedByTheNextOpen ? ReadBytes(work + "/alpha/1.VRX") : old);
+    }
 }
 
 // No copy follows a link out of the drive's "MSG1": not into or out of a slot holding a link,

@@ -399,22 +399,24 @@ TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
     Fill(root.filePath("MSG1/100"), { { "1.VRX", "old" }, { "1.bin", "ob" } });
     leaveThroughALink(top / "work" / "alpha");
     // The refusal names the folder that holds the leftover.
-    QString notReady;
+    NotReadyFolder notReady;
     const auto before = Snapshot(top);
     EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot, {},
                   nullptr, &notReady),
-        CopyResult::Blocked);
+        CopyResult::NotReady);
     EXPECT_EQ(Snapshot(top), before);
-    EXPECT_EQ(notReady, root.filePath("work/alpha"));
+    EXPECT_EQ(notReady.path, root.filePath("work/alpha"));
+    EXPECT_EQ(notReady.state, RecoveredFolder::State::Blocked);
 
     fs::remove_all(top / "work" / "alpha" / CommitStaging::Name().toStdString());
     leaveThroughALink(top / "MSG1" / "100");
     const auto beforeDestination = Snapshot(top);
     EXPECT_EQ(CopyMessageFolder(root.filePath("work/alpha"), root.filePath("MSG1/100"), CopyDestination::Slot, {},
                   nullptr, &notReady),
-        CopyResult::Blocked);
+        CopyResult::NotReady);
     EXPECT_EQ(Snapshot(top), beforeDestination);
-    EXPECT_EQ(notReady, root.filePath("MSG1/100"));
+    EXPECT_EQ(notReady.path, root.filePath("MSG1/100"));
+    EXPECT_EQ(notReady.state, RecoveredFolder::State::Blocked);
 }
 
 TEST(LinkLeavingSlots, NamesTheFirstLinkOfMsg1TheSlotOrItsEntries)

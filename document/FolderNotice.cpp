@@ -1,0 +1,91 @@
+#include "FolderNotice.h"
+
+#include "CommitStaging.h"
+#include "FileSystem.h"
+#include "Prompts.h"
+
+namespace {
+
+// The words of a sentence about the work: "The message was not saved", "The copy into ...".
+struct WorkWords
+{
+    QString done;
+    QString into;
+    QString noun;
+};
+
+WorkWords WordsFor(FolderWork work)
+{
+    switch (work) {
+    case FolderWork::Save:
+        return { QStringLiteral("saved"), QStringLiteral("in"), QStringLiteral("save") };
+    case FolderWork::Copy:
+        return { QStringLiteral("copied"), QStringLiteral("into"), QStringLiteral("copy") };
+    case FolderWork::Open:
+        return { QStringLiteral("opened"), QStringLiteral("in"), QStringLiteral("open") };
+    }
+    return {};
+}
+
+// Every holder of the folder completes what a commit left there first.
+const QString kNextHolders = QStringLiteral("the next open of the folder, or save or copy into it,");
+
+} // namespace
+
+FolderNotice NotReadyNotice(RecoveredFolder::State state, const QString& folder, FolderWork work)
+{
+    const WorkWords words = WordsFor(work);
+    switch (state) {
+    case RecoveredFolder::State::Ready:
+        break;
+    case RecoveredFolder::State::Busy:
+        return { QStringLiteral("Another program is saving or copying a message in \"%1\". The message was not %2; "
+                                "try again once that is done.")
+                     .arg(folder, words.done),
+            MB_ICONWARNING };
+    case RecoveredFolder::State::Blocked:
+        return { QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and that is "
+                                "not as one leaves it (no folder, a link, or a damaged record). Nothing was changed "
+                                "and the message was not %3. Look into \"%2\" and remove it to go on.")
+                     .arg(folder, CommitStaging::Name(), words.done),
+            MB_ICONERROR };
+    case RecoveredFolder::State::Unfinished:
+        return { QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and it could "
+                                "not be finished%3. The message was not %4. Make sure the folder can be written (a "
+                                "read-only drive, or a folder \"%2\" of another user, keeps it from that), then try "
+                                "again.")
+                     .arg(folder, CommitStaging::Name(), FileSystem::LastErrorClause(), words.done),
+            MB_ICONERROR };
+    case RecoveredFolder::State::Failed:
+        return { QStringLiteral("\"%1\" could not be prepared%2. The message was not %3.")
+                     .arg(folder, FileSystem::LastErrorClause(), words.done),
+            MB_ICONERROR };
+    }
+    return {};
+}
+
+FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, FolderWork work)
+{
+    const WorkWords words = WordsFor(work);
+    switch (result) {
+    case FolderCommit::Result::Done:
+        break;
+    case FolderCommit::Result::Unchanged:
+        return { QStringLiteral("The message could not be %1 %2 \"%3\"%4. The files already there were left as "
+                                "they were.")
+                     .arg(words.done, words.into, folder, FileSystem::LastErrorClause()),
+            MB_ICONERROR };
+    case FolderCommit::Result::Interrupted:
+        return { QStringLiteral("The %1 %2 \"%3\" was interrupted%4; %5 completes the %1. Until then the folder may "
+                                "hold part of the old message and part of the new one.")
+                     .arg(words.noun, words.into, folder, FileSystem::LastErrorClause(), kNextHolders),
+            MB_ICONERROR };
+    case FolderCommit::Result::NotDurable:
+        return { QStringLiteral("The message was %1 %2 \"%3\", but the drive could not be made sure of it%4; %5 "
+                                "makes sure of it. Do that before the drive is removed or the computer is turned "
+                                "off.")
+                     .arg(words.done, words.into, folder, FileSystem::LastErrorClause(), kNextHolders),
+            MB_ICONERROR };
+    }
+    return {};
+}

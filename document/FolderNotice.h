@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FolderCommit.h"
+#include "RecoveredFolder.h"
+
+#include <QString>
+
+// What the operator is told when a save, copy or open of a message folder does not go through:
+// what the folder holds now and what the next open of it will do. One text for each outcome,
+// shared by the document's save and open and the transfer's copy.
+
+// What was being done to the folder.
+enum class FolderWork { Save, Copy, Open };
+
+struct FolderNotice
+{
+    QString text;
+    // MB_ICONWARNING or MB_ICONERROR.
+    unsigned icon = 0;
+};
+
+// Why the folder could not be held for the work (state: anything but Ready); for Failed and
+// Unfinished the file layer's last error says why.
+FolderNotice NotReadyNotice(RecoveredFolder::State state, const QString& folder, FolderWork work);
+// What a save or copy into the folder that was not Done left; the file layer's last error says why.
+FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, FolderWork work);
