@@ -137,13 +137,13 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
 
 std::optional<QStringList> FolderFileNames(const QString& folder)
 {
-    const auto names = FileSystem::ListFolder(folder);
-    if (!names) return std::nullopt;
+    const auto entries = FileSystem::ListFolderEntries(folder);
+    if (!entries) return std::nullopt;
     QStringList files;
     // Links, pipes and the like count as files: one that cannot be copied fails the copy instead
-    // of being left out unseen.
-    for (const QString& name : *names)
-        if (!FileSystem::IsRealFolder(FileSystem::PathInFolder(folder, name))) files.append(name);
+    // of being left out unseen. The listing says which entries are folders.
+    for (const FileSystem::FolderEntry& entry : *entries)
+        if (entry.kind != FileSystem::EntryKind::Folder) files.append(entry.name);
     files.sort();
     return files;
 }
