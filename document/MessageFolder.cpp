@@ -6,15 +6,6 @@
 
 namespace {
 
-bool HoldsFile(const QStringList& names, const QString& folder, QStringView wanted)
-{
-    for (const QString& name : names)
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0
-            && FileSystem::KindOf(FileSystem::PathInFolder(folder, name)) == FileSystem::EntryKind::File)
-            return true;
-    return false;
-}
-
 // A digit strip: "v", one or more digits, ".bin".
 bool IsDigitStripName(QStringView name)
 {
@@ -95,10 +86,10 @@ std::optional<QString> MessageFolderFor(const QString& chosenPath)
 
 bool IsMessageFolder(const QString& folder)
 {
-    if (!FileSystem::IsRealFolder(folder) || FileSystem::IsRoot(folder)) return false;
-    const auto names = FileSystem::ListFolder(folder);
-    return names && MessageFileIn(folder).compare(MessageFileName(), Qt::CaseInsensitive) == 0
-        && HoldsFile(*names, folder, PrinterFileName());
+    // Its "1.bin" may be missing (a folder copied without it): the save makes it again, and its
+    // clean-up takes only the kinds of files a save writes.
+    return FileSystem::IsRealFolder(folder) && !FileSystem::IsRoot(folder)
+        && MessageFileIn(folder).compare(MessageFileName(), Qt::CaseInsensitive) == 0;
 }
 
 bool IsMessageFolderFile(const QString& path)

@@ -34,11 +34,11 @@ QString MessageFileIn(const QString& folder);
 // folder that is neither empty nor a message folder.
 std::optional<QString> MessageFolderFor(const QString& chosenPath);
 
-// A real folder (no link), not a drive's root, whose message file is a "1.VRX" (in any case) with
-// a "1.bin" beside it, as a save leaves it.
+// A real folder (no link), not a drive's root, whose message file is a "1.VRX" (in any case), with
+// or without the "1.bin" a save writes beside it.
 bool IsMessageFolder(const QString& folder);
 
-// True when the path is the "1.VRX" of a message folder.
+// True when the path is the "1.VRX" of a message folder: a Save writes there, in place.
 bool IsMessageFolderFile(const QString& path);
 
 // True for the name of a file of the kinds a save writes into the message folder, in any case: a

@@ -144,7 +144,8 @@ private:
     // The middle of what the window shows of the selected object, else of the strip (where the
     // strip is lower than the window, of the strip's shown part), else of the window.
     CPoint LookedAt(const CRect& shown, const std::optional<CRect>& selected) const;
-    // An object's pixels with room for the selection frame's handles.
+    // An object's pixels with room for the selection frame's handles, as far as the canvas
+    // reaches.
     CRect Framed(const CRect& pixels) const;
     bool ShowsWhole(const CRect& pixels) const;
     // A selection made anywhere but on the canvas (the tree, a tool, a deletion, File Open)

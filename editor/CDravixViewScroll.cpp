@@ -63,7 +63,13 @@ CRect CDravixView::Framed(const CRect& pixels) const
 {
     CRect framed = pixels;
     framed.InflateRect(m_handleSize, m_handleSize);
-    return framed;
+    // Handles past the canvas's edges (those of an object at the top of the strip) show at no
+    // scroll position; they must not keep the object from counting as whole.
+    const CRect strip = CanvasGeometry::StripPixels(m_scale, MessageRight());
+    const CSize window = VisibleCanvas().Size();
+    const CRect reached(0, 0, std::max(strip.right, window.cx), std::max(strip.bottom, window.cy));
+    return CRect(std::clamp(reached.left, framed.left, pixels.left), std::clamp(reached.top, framed.top, pixels.top),
+        std::clamp(reached.right, pixels.right, framed.right), std::clamp(reached.bottom, pixels.bottom, framed.bottom));
 }
 
 bool CDravixView::ShowsWhole(const CRect& pixels) const

@@ -313,6 +313,18 @@ private:
     bool HandleClientEvent(QEvent* event);
     // Whether a widget (or one inside it) is handling an event now, so it must not be deleted.
     static bool InDispatch(QWidget* root);
+    // While it lives, the widget counts as handling an event.
+    class DispatchScope
+    {
+    public:
+        explicit DispatchScope(QWidget* widget);
+        ~DispatchScope();
+        DispatchScope(const DispatchScope&) = delete;
+        DispatchScope& operator=(const DispatchScope&) = delete;
+
+    private:
+        QWidget* m_widget;
+    };
     bool TranslateEvent(WndClientHost* host, QEvent* event);
     bool TranslatePaint(WndClientHost* host, QPaintEvent* event);
     bool TranslateMouse(WndClientHost* host, QMouseEvent* event);

@@ -3,6 +3,7 @@
 #include "CClientDC.h"
 #include "InputState.h"
 #include "KeyMapping.h"
+#include "PostedMessageQueue.h"
 #include "WndBridge.h"
 
 #include <QKeyEvent>
@@ -82,15 +83,23 @@ bool CWnd::InDispatch(QWidget* root)
     return false;
 }
 
+CWnd::DispatchScope::DispatchScope(QWidget* widget)
+    : m_widget(widget)
+{
+    Dispatching().push_back(widget);
+}
+
+CWnd::DispatchScope::~DispatchScope()
+{
+    auto& dispatching = Dispatching();
+    dispatching.erase(std::find(dispatching.rbegin(), dispatching.rend(), m_widget).base() - 1);
+}
+
 bool CWnd::HandleClientEvent(QEvent* event)
 {
     WndClientHost* host = m_client;
-    QWidget* widget = host->Widget();
-    Dispatching().push_back(widget);
-    const bool result = TranslateEvent(host, event);
-    auto& dispatching = Dispatching();
-    dispatching.erase(std::find(dispatching.rbegin(), dispatching.rend(), widget).base() - 1);
-    return result;
+    const DispatchScope scope(host->Widget());
+    return TranslateEvent(host, event);
 }
 
 bool CWnd::TranslateEvent(WndClientHost* host, QEvent* event)
@@ -227,7 +236,8 @@ bool CWnd::TranslateTimer(WndClientHost* host, QTimerEvent* event)
 {
     for (const auto& [id, timer] : m_timers)
         if (timer == event->timerId()) {
-            DispatchFromWidget(WM_TIMER, id, 0, nullptr);
+            // A tick while the posted messages are held is let go; the timer ticks again after.
+            if (!PostedMessageQueue::IsHeld()) DispatchFromWidget(WM_TIMER, id, 0, nullptr);
             return true;
         }
     return host->NativeEvent(event);

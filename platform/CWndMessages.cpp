@@ -4,6 +4,7 @@
 #include "CMenu.h"
 #include "InputState.h"
 #include "KeyMapping.h"
+#include "PostedMessageQueue.h"
 #include "WndBridge.h"
 
 #include <QKeyEvent>
@@ -63,16 +64,15 @@ bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
     if (!m_hWnd) return false;
     WndClientHost* host = m_client;
     // The widget is the context: when it is deleted the call is dropped; when the window only
-    // ended (its widget waiting for deletion), the host has no owner any more.
-    QMetaObject::invokeMethod(
-        host->Widget(),
-        [host, message, wParam, lParam] {
-            CWnd* wnd = host->Owner();
-            if (!wnd) return;
-            MSG msg { wnd, message, wParam, lParam, {} };
-            if (!WalkPreTranslate(&msg)) wnd->SendMessage(message, wParam, lParam);
-        },
-        Qt::QueuedConnection);
+    // ended (its widget waiting for deletion), the host has no owner any more. The message runs
+    // as an event of the widget would, so one that ends the window leaves the widget be until then.
+    PostedMessageQueue::Post(host->Widget(), [host, message, wParam, lParam] {
+        CWnd* wnd = host->Owner();
+        if (!wnd) return;
+        const DispatchScope scope(host->Widget());
+        MSG msg { wnd, message, wParam, lParam, {} };
+        if (!WalkPreTranslate(&msg)) wnd->SendMessage(message, wParam, lParam);
+    });
     return true;
 }
 

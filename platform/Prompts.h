@@ -32,6 +32,7 @@ public:
     virtual int MessageBox(const QString& text, const QString& caption, unsigned style) = 0;
     // filter in the Win32 form "name|pattern|name|pattern||"; an empty result means cancelled.
     virtual std::optional<QString> OpenFileName(const QString& filter, const QString& initialFolder) = 0;
+    // A name to save under, chosen without any question about replacing a file of that name.
     virtual std::optional<QString> SaveFileName(
         const QString& filter, const QString& defaultExtension, const QString& initialFolder)
         = 0;

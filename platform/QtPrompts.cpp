@@ -79,8 +79,10 @@ std::optional<QString> QtPrompts::OpenFileName(const QString& filter, const QStr
 std::optional<QString> QtPrompts::SaveFileName(
     const QString& filter, const QString& defaultExtension, const QString& initialFolder)
 {
-    const QString chosen
-        = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), initialFolder, ToDialogFilter(filter));
+    // What the name stands for is the caller's (the editor saves into a folder named after it), so
+    // the dialog asks nothing about replacing a file of that name.
+    const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), initialFolder,
+        ToDialogFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
     return Chosen(WithDefaultExtension(chosen, defaultExtension));
 }
 

@@ -1,5 +1,8 @@
 #include "WaitingDisplay.h"
 
+#include "PostedMessageQueue.h"
+#include "X11CloseRequests.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -16,5 +19,7 @@ WaitCursorEverywhere::~WaitCursorEverywhere()
 
 void PaintWhileWaiting()
 {
+    KeepX11CloseRequestsWhileHeld();
+    const PostedMessageQueue::Wait wait;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

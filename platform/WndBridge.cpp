@@ -1,6 +1,7 @@
 #include "WndBridge.h"
 
 #include "CWnd.h"
+#include "PostedMessageQueue.h"
 #include "WindowStyles.h"
 
 #include <QMouseEvent>
@@ -172,9 +173,12 @@ bool WndFrameWidget::event(QEvent* event)
         return result;
     }
     case QEvent::Close:
-        // The close box asks the window; it closes when its handler lets it.
+        // The close box asks the window; it closes when its handler lets it. While the posted
+        // messages are held (a command waited for a folder) it asks in turn with them, afterwards.
         event->ignore();
-        if (m_owner) m_owner->SendMessage(WM_CLOSE);
+        if (!m_owner) return true;
+        if (PostedMessageQueue::IsHeld()) m_owner->PostMessage(WM_CLOSE);
+        else m_owner->SendMessage(WM_CLOSE);
         return true;
     default: return QWidget::event(event);
     }

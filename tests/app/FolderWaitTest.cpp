@@ -6,12 +6,19 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -57,6 +64,132 @@ TEST(FolderWait, OpenAndSaveShowTheyWaitAndKeepTheWindowsGoing)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(prompts.messages.empty());
     }
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Message A saved in a folder of its own and message B beside it, and the editor showing A.
+// Another holder keeps A's folder while a save of A waits for it, until a timer lets it go.
+class WaitForHeldFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(editor.started);
+        prompts.fileAnswers.push_back(work.filePath(QStringLiteral("A.VRX")));
+        editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        savedA = ReadAll(fileA);
+        const QByteArray messageB = QByteArray(savedA).replace("^msg\r\n", "^other\r\n");
+        ASSERT_NE(messageB, savedA);
+        ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("B")));
+        ASSERT_TRUE(QFile::copy(folderA + QStringLiteral("1.bin"), folderB + QStringLiteral("1.bin")));
+        QFile b(fileB);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        ASSERT_EQ(b.write(messageB), messageB.size());
+        b.close();
+        ASSERT_EQ(editor.Doc()->FilePath(), fileA);
+    }
+
+    // Saves A while another holder keeps its folder; `meanwhile` runs during the wait, and
+    // `leaving` as the holder lets the folder go.
+    void SaveWhileHeld(std::function<void()> meanwhile, std::function<void()> leaving = [] { })
+    {
+        std::optional<FolderLock> held(std::in_place, folderA, 0ms);
+        ASSERT_EQ(held->GetState(), FolderLock::State::Held);
+        const QObject scope;
+        QTimer::singleShot(50ms, &scope, std::move(meanwhile));
+        QTimer::singleShot(300ms, &scope, [&] {
+            leaving();
+            held.reset();
+        });
+        editor.Frame()->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        EXPECT_FALSE(held);
+    }
+
+    // What the wait held back is carried out once control is back in the message loop.
+    static void ReturnToTheLoop() { PumpMessagesFor(100); }
+
+    // The frame's close box, through the toolkit's window, as the window manager's request arrives.
+    std::function<void()> CloseBox() const
+    {
+        QWindow* window = editor.Frame()->ClientWidget()->window()->windowHandle();
+        EXPECT_TRUE(window);
+        return [window] {
+            if (window) window->close();
+        };
+    }
+
+    EditorApp editor;
+    ScriptedPrompts prompts;
+    QTemporaryDir work;
+    const QString folderA = work.filePath(QStringLiteral("A/"));
+    const QString folderB = work.filePath(QStringLiteral("B/"));
+    const QString fileA = folderA + QStringLiteral("1.VRX");
+    const QString fileB = folderB + QStringLiteral("1.VRX");
+    QByteArray savedA;
+};
+
+// File Open posted while the save of A waits runs after that save: A's file holds A, then B opens.
+TEST_F(WaitForHeldFolder, ACommandPostedDuringTheWaitRunsAfterTheSave)
+{
+    SaveWhileHeld([this] {
+        prompts.fileAnswers.push_back(fileB);
+        editor.Frame()->PostMessage(WM_COMMAND, ID_FILE_OPEN);
+    });
+
+    EXPECT_EQ(ReadAll(fileA), savedA);
+    EXPECT_EQ(editor.Doc()->FilePath(), fileA);
+    ReturnToTheLoop();
+    EXPECT_EQ(editor.Doc()->FilePath(), fileB);
+    EXPECT_EQ(ReadAll(fileA), savedA);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The close box pressed while the save waits closes the frame once the save has written A.
+TEST_F(WaitForHeldFolder, TheCloseBoxPressedDuringTheWaitClosesTheFrameAfterTheSave)
+{
+    const QDateTime longAgo(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    {
+        QFile file(fileA);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    SaveWhileHeld(CloseBox());
+
+    ASSERT_EQ(editor.app.m_pMainWnd, editor.Frame());
+    EXPECT_GT(QFileInfo(fileA).lastModified(), longAgo);
+    EXPECT_EQ(ReadAll(fileA), savedA);
+    ReturnToTheLoop();
+    EXPECT_EQ(editor.app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// A save that waited and then refuses (what the holder left blocks the folder) shows its message
+// while the close box's request still waits: the frame closes after the save, not under its message.
+TEST_F(WaitForHeldFolder, TheCloseBoxPressedDuringTheWaitWaitsOutTheMessageThatFollows)
+{
+    const CWnd* frame = editor.Frame();
+    bool frameDuringMessage = false;
+    prompts.whileShown = [&] {
+        // A message box's own loop, as the operator reads it.
+        QEventLoop reading;
+        QTimer::singleShot(100ms, &reading, &QEventLoop::quit);
+        reading.exec();
+        frameDuringMessage = editor.app.m_pMainWnd == frame;
+    };
+    SaveWhileHeld(CloseBox(), [this] {
+        QFile leftover(folderA + QStringLiteral(".dravix-save"));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    });
+
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(frameDuringMessage);
+    ASSERT_EQ(editor.app.m_pMainWnd, frame);
+    ReturnToTheLoop();
+    EXPECT_EQ(editor.app.m_pMainWnd, nullptr);
 }
 
 } // namespace

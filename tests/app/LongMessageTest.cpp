@@ -212,6 +212,57 @@ TEST_F(LongMessage, ZoomKeepsTheSelectedObjectInView)
     }
 }
 
+// A text at the top of the strip, whole in the window beside either edge, shows whole after a
+// zoom at which it fits, the view moved by as little as it takes: beside the right edge, the
+// frame then ends at it. Its handles above the strip, which never show, do not count.
+TEST_F(LongMessage, ZoomKeepsASelectedTextAtTheTopOfTheStripWhole)
+{
+    const struct
+    {
+        CRect text;
+        int from;
+        int command;
+        bool besideRight;
+    } cases[] = {
+        { CRect(40000, 0, 40810, 150), 3, ID_ZOOM_IN, true },
+        { CRect(40000, 0, 40810, 150), 3, ID_ZOOM_IN, false },
+        { CRect(40000, 0, 40810, 150), 4, ID_ZOOM_CYCLE, true },
+        { CRect(40000, 0, 40810, 150), 2, ID_ZOOM_OUT, true },
+        { CRect(40000, 0, 40600, 150), 2, ID_ZOOM_IN, true },
+        { CRect(40000, 0, 40600, 150), 2, ID_ZOOM_IN, false },
+    };
+    editor.Frame()->SendMessage(WM_COMMAND, ID_TOOL_TEXT);
+    MsgObject text = doc().GetMsgObject(doc().SelectedId());
+    ASSERT_EQ(text.type, OBJ_TEXT);
+    constexpr int kHandle = 6;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "text " << c.text.Width() << " wide from scale " << c.from << ", command "
+                                        << c.command << (c.besideRight ? ", beside the right edge" : ", beside the left"));
+        text.tracker.m_rect = c.text;
+        doc().SetMsgObject(text);
+        doc().SetCurrentObject(text);
+        doc().UpdateAllViews(nullptr);
+        ZoomTo(c.from);
+        // The window settles its scroll bars before the test measures it.
+        PumpMessages();
+        const int framedLeft = c.text.left / c.from - kHandle;
+        const int framedRight = c.text.right / c.from + kHandle;
+        canvas().ScrollToPosition(CPoint(c.besideRight ? framedRight + 2 - Drawing().Width() : framedLeft - 2, 0));
+        const CPoint middle = WindowPoint(c.text.CenterPoint());
+        TrackMouse(&canvas(), middle, middle);
+        ASSERT_EQ(doc().SelectedId(), text.id);
+        ASSERT_TRUE(ShowsWhole(c.text));
+
+        editor.Frame()->SendMessage(WM_COMMAND, static_cast<WPARAM>(c.command));
+        ASSERT_NE(canvas().Scale(), c.from);
+        EXPECT_TRUE(ShowsWhole(c.text));
+        EXPECT_EQ(canvas().GetScrollPosition().y, 0);
+        if (c.besideRight && c.command != ID_ZOOM_OUT) {
+            EXPECT_EQ(WindowPoint(c.text.BottomRight()).x + kHandle, Drawing().right);
+        }
+    }
+}
+
 // An object chosen in the tree, or made by a tool, that the window does not show whole is
 // scrolled into view; one that shows, or one clicked on the canvas, leaves the window where it is.
 TEST_F(LongMessage, ChosenInTheTreeOrMadeByAToolScrollsIntoView)
@@ -251,22 +302,31 @@ TEST_F(LongMessage, ChosenInTheTreeOrMadeByAToolScrollsIntoView)
 }
 
 // Arrow keys and the nudge buttons that move a box past the window's edge scroll the window
-// after it, so it keeps showing whole; a box the window did not show whole leaves it in place.
+// after it, so it keeps showing whole (at the top of the strip too, where its frame's handles
+// stand above what the window can show); a box the window did not show whole leaves it in place.
 TEST_F(LongMessage, AnObjectMovedOnByKeysStaysInView)
 {
-    canvas().ScrollToPosition(CPoint(kBeside.right / 2 - Drawing().Width() + 10, 0));
-    const CPoint inside = WindowPoint(kBeside.CenterPoint());
-    TrackMouse(&canvas(), inside, inside);
-    ASSERT_EQ(doc().SelectedId(), ids[1]);
-    ASSERT_TRUE(ShowsWhole(kBeside));
-    canvas().SetFocus();
-    for (int step = 0; step < 10; ++step)
-        SimulateKey(VK_RIGHT);
-    editor.Frame()->SendMessage(WM_COMMAND, ID_MOVE_RIGHT);
-    CRect moved = kBeside;
-    moved.OffsetRect(44, 0);
-    ASSERT_EQ(doc().GetMsgObject(ids[1]).tracker.m_rect, moved);
-    EXPECT_TRUE(ShowsWhole(moved));
+    for (const int top : { kBeside.top, 0 }) {
+        SCOPED_TRACE(testing::Message() << "top " << top);
+        CRect box = kBeside;
+        box.OffsetRect(0, top - kBeside.top);
+        MsgObject object = doc().GetMsgObject(ids[1]);
+        object.tracker.m_rect = box;
+        doc().SetMsgObject(object);
+        Choose(ids[1]);
+        canvas().ScrollToPosition(CPoint(box.right / 2 - Drawing().Width() + 10, 0));
+        const CPoint inside = WindowPoint(box.CenterPoint());
+        TrackMouse(&canvas(), inside, inside);
+        ASSERT_EQ(doc().SelectedId(), ids[1]);
+        ASSERT_TRUE(ShowsWhole(box));
+        canvas().SetFocus();
+        for (int step = 0; step < 10; ++step)
+            SimulateKey(VK_RIGHT);
+        editor.Frame()->SendMessage(WM_COMMAND, ID_MOVE_RIGHT);
+        box.OffsetRect(44, 0);
+        ASSERT_EQ(doc().GetMsgObject(ids[1]).tracker.m_rect, box);
+        EXPECT_TRUE(ShowsWhole(box));
+    }
 
     canvas().ScrollToPosition(CPoint(0, 0));
     const CPoint scroll = canvas().GetScrollPosition();

@@ -84,6 +84,8 @@ TEST_F(SaveFolderTest, NothingOutsideTheMessageFolderIsTouched)
         { "dots", nullptr, "...VRX", "" },
         { "an existing message folder", [](SaveFolderTest& t) { t.MakeMessageFolder(t.work / "old"); }, "old.VRX",
             "old" },
+        { "an existing message folder without its \"1.bin\"",
+            [](SaveFolderTest& t) { Put(t.work / "old" / "1.vrx", "m"); }, "old.VRX", "old" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,9 +119,15 @@ TEST_F(SaveFolderTest, NothingOutsideTheMessageFolderIsTouched)
 
 TEST_F(SaveFolderTest, SaveAfterOpeningAFileOutsideAMessageFolderAsksForAName)
 {
-    // A "1.VRX" without its "1.bin" beside it is not a message folder either.
-    for (const char* name : { "other.VRX", "1.VRX" }) {
+    // A message file of another name is no message folder's, even beside a "1.VRX".
+    const struct
+    {
+        const char* name;
+        const char* beside;
+    } cases[] = { { "other.VRX", nullptr }, { "Label7.VRX", "1.VRX" } };
+    for (const auto& [name, beside] : cases) {
         SCOPED_TRACE(name);
+        if (beside) Put(work / beside, Get(Fixture("default_message.VRX")));
         Put(work / name, Get(Fixture("golden_message.VRX")));
         Open(work / name);
         const auto before = Snapshot(work);
@@ -135,6 +143,35 @@ TEST_F(SaveFolderTest, SaveAfterOpeningAFileOutsideAMessageFolderAsksForAName)
         EXPECT_EQ(Get(work / "new" / "1.VRX"), Get(Fixture("golden_message.VRX")));
         EXPECT_EQ(doc.FilePath(), Q(work / "new" / "1.VRX"));
         fs::remove_all(work / "new");
+    }
+}
+
+// A folder whose message file is "1.VRX" in any case is the message's own, with or without its
+// "1.bin": Save writes there at once, asking for no name, and keeps every other file.
+TEST_F(SaveFolderTest, SaveWritesInPlaceIntoAFolderWhoseMessageFileIsOneVrx)
+{
+    for (const char* name : { "1.VRX", "1.vrx" }) {
+        SCOPED_TRACE(name);
+        const fs::path folder = work / "msg";
+        fs::remove_all(folder);
+        Put(folder / name, Get(Fixture("golden_message.VRX")));
+        Put(folder / "notes.txt", "n");
+        CDravixDoc opened;
+        prompts.fileAnswers.push_back(Q(folder / name));
+        opened.OnFileOpen();
+        const auto outside = Snapshot(work, folder);
+        prompts.fileAnswers.push_back(Q(work / "asked.VRX"));
+
+        opened.OnFileSave();
+        EXPECT_EQ(prompts.fileAnswers.size(), 1u) << "no name asked for";
+        prompts.fileAnswers.clear();
+        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_EQ(Snapshot(work, folder), outside);
+        auto after = Snapshot(folder);
+        EXPECT_EQ(after["1.VRX"], Get(Fixture("golden_message.VRX")));
+        EXPECT_FALSE(after["1.bin"].empty());
+        EXPECT_EQ(after["notes.txt"], "n");
+        EXPECT_EQ(opened.FilePath(), Q(folder / "1.VRX"));
     }
 }
 
