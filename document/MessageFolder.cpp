@@ -104,10 +104,10 @@ bool IsSavedFileName(const QString& name)
         || IsDigitStripName(name);
 }
 
-bool BelongsToMessage(const QString& name, const QString& messageFile, const QStringList& pictures)
+bool BelongsToMessage(const QString& name, const QString& messageFile, const QSet<QString>& pictures)
 {
     return IsSavedFileName(name) || (IsMessageFileName(messageFile) && name == PrinterFileOf(messageFile))
-        || name.endsWith(u".bmp", Qt::CaseInsensitive) || pictures.contains(name);
+        || pictures.contains(name);
 }
 
 bool FolderHasEntries(const QString& path)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -48,9 +48,9 @@ bool IsSavedFileName(const QString& name);
 
 // True for a file that belongs to the message of a message folder whose message file is named
 // messageFile: a file of the kinds a save writes, its printer file named after it (Label7.bin
-// beside Label7.VRX), a bitmap (a name ending in ".bmp" in any case; "logo.bmp.orig" is someone's
-// backup) or one of the pictures the message names.
-bool BelongsToMessage(const QString& name, const QString& messageFile, const QStringList& pictures);
+// beside Label7.VRX) or the file of a picture the message names (pictures: those files' names).
+// Any other bitmap is someone else's, however it is named.
+bool BelongsToMessage(const QString& name, const QString& messageFile, const QSet<QString>& pictures);
 
 // True for a real folder (no link) with at least one entry.
 bool FolderHasEntries(const QString& path);

@@ -303,7 +303,7 @@ QString ListedPath(const QString& path)
     if (error) return QString();
     QString listed = QStringLiteral("/");
     for (const fs::path& part : resolved.relative_path()) {
-        const auto listing = ListFolder(listed);
+        const auto listing = ListedNames(listed);
         if (!listing) return QString();
         const QString spelled = ListedSpelling(listed, *listing, NameFromNative(part.native()));
         if (spelled.isEmpty()) return QString();
@@ -329,7 +329,7 @@ bool IsSameEntry(const QString& a, const QString& b)
     return same;
 }
 
-QString ListedSpelling(const QString& folder, const QStringList& listing, const QString& name)
+QString ListedSpelling(const QString& folder, const QSet<QString>& listing, const QString& name)
 {
     if (listing.contains(name)) return name;
     if (KindOf(PathInFolder(folder, name)) == EntryKind::Missing) return QString();
@@ -356,6 +356,13 @@ std::optional<QStringList> ListFolder(const QString& path)
     for (FolderEntry& entry : *entries)
         names.append(std::move(entry.name));
     return names;
+}
+
+std::optional<QSet<QString>> ListedNames(const QString& folder)
+{
+    const auto names = ListFolder(folder);
+    if (!names) return std::nullopt;
+    return QSet<QString>(names->begin(), names->end());
 }
 
 std::optional<std::vector<FolderEntry>> ListFolderEntries(const QString& path)

@@ -32,7 +32,7 @@ FolderCommit::Result FolderCommit::Commit()
 {
     if (m_newFiles.isEmpty()) return Result::Unchanged;
     const auto staged = FileSystem::ListFolder(m_newFiles);
-    const auto present = FileSystem::ListFolder(m_folder);
+    const auto present = FileSystem::ListedNames(m_folder);
     if (!staged || !present) return Result::Unchanged;
 
     // Everything that goes away: the files the clean-up removes, the leftovers of killed writes

@@ -417,7 +417,8 @@ void CFileManageDlg::Drop()
     }
     const CopyDestination kind = toSlot ? CopyDestination::Slot : CopyDestination::WorkFolder;
     QStringList removable;
-    if (!AskAboutDestination(kind, removable)) return;
+    bool holdsMessage = false;
+    if (!AskAboutDestination(kind, removable, holdsMessage)) return;
     FileSystem::SetLastError(0);
     QStringList inTheWay;
     NotReadyFolder notReady;
@@ -443,10 +444,12 @@ void CFileManageDlg::Drop()
             MB_ICONERROR);
         break;
     case CopyResult::KeptFileInTheWay:
+        // Only beside a message does the copy offer to remove what is no part of it.
         Tell(QStringLiteral("These files of \"%1\" are no part of a message and stay, but the copy brings "
-                            "files of the same names:\n%2\nNothing was copied. Move them elsewhere, or let the "
-                            "copy remove them, and copy again.")
-                 .arg(m_destinationFolder, NameList(inTheWay)),
+                            "files of the same names:\n%2\nNothing was copied. %3")
+                 .arg(m_destinationFolder, NameList(inTheWay),
+                     holdsMessage ? QStringLiteral("Move them elsewhere, or let the copy remove them, and copy again.")
+                                  : QStringLiteral("Move them elsewhere or rename them, and copy again.")),
             MB_ICONWARNING);
         break;
     case CopyResult::Failed:
@@ -472,7 +475,7 @@ void CFileManageDlg::Drop()
     }
 }
 
-bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& removable)
+bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& removable, bool& holdsMessage)
 {
     FileSystem::SetLastError(0);
     const auto found = SurveyDestination(m_destinationFolder, kind);
@@ -483,6 +486,7 @@ bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& remo
         return false;
     }
     // A copy replaces a message without asking, and nothing else.
+    holdsMessage = found->holdsMessage;
     if (!found->holdsMessage) {
         return MessageBox(QStringLiteral("\"%1\" holds no message. Copy the message into it anyway? The files it holds "
                                          "stay where they are.")

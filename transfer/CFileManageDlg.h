@@ -136,7 +136,8 @@ private:
     // Looks at the drop's destination and asks the operator what the copy may do there: to copy
     // into a folder holding no message at all, and to remove the files beside a message that
     // are no part of one (kept unless the operator says otherwise). False when nothing is to be copied.
-    bool AskAboutDestination(CopyDestination kind, QStringList& removable);
+    // holdsMessage tells whether removing such files is a choice there at all.
+    bool AskAboutDestination(CopyDestination kind, QStringList& removable, bool& holdsMessage);
     void RepaintPreview(UINT surfaceId);
     void PaintPreview(CWnd* surface, CDC& dc);
 

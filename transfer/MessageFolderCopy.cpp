@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "FileSystem.h"
 #include "FolderCommit.h"
+#include "FolderPicture.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
 #include "NewFolder.h"
@@ -24,7 +25,7 @@ std::vector<std::pair<QString, QString>> CopyPlan(
     // On a drive that ignores case the printer image may be listed in another case than the
     // message file it is named after.
     const QString printerFile = FileSystem::ListedSpelling(
-        source, FileSystem::ListFolder(source).value_or(QStringList()), PrinterFileOf(messageFile));
+        source, FileSystem::ListedNames(source).value_or(QSet<QString>()), PrinterFileOf(messageFile));
     std::vector<std::pair<QString, QString>> plan { { messageFile, MessageFileName() } };
     if (files.contains(printerFile)) plan.emplace_back(printerFile, PrinterFileName());
     // A temporary file that a killed write left is no file of the message.
@@ -33,15 +34,22 @@ std::vector<std::pair<QString, QString>> CopyPlan(
     return plan;
 }
 
-// The names of the pictures the folder's message file names.
-QStringList PicturesOf(const QString& folder, const QString& messageFile)
+// The names of the files in the folder that are the pictures its message file names, each as the
+// folder lists the file the editor reads for it (under the name, or its bytes in the code page;
+// on a drive that ignores case, in any case).
+QSet<QString> PicturesOf(const QString& folder, const QString& messageFile)
 {
-    QStringList pictures;
+    QSet<QString> pictures;
     if (messageFile.isEmpty()) return pictures;
     const auto bytes = FileSystem::ReadFile(FileSystem::PathInFolder(folder, messageFile), kMaxMessageFileBytes);
     if (!bytes) return pictures;
-    for (const ImgContent& image : ReadMessageText(*bytes).images)
-        pictures.append(image.fileName);
+    const QSet<QString> listing = FileSystem::ListedNames(folder).value_or(QSet<QString>());
+    const qsizetype folderPart = FileSystem::PathInFolder(folder, QString()).size();
+    for (const ImgContent& image : ReadMessageText(*bytes).images) {
+        const QString listed = FileSystem::ListedSpelling(
+            folder, listing, PictureFileInFolder(folder, image.fileName).mid(folderPart));
+        if (!listed.isEmpty()) pictures.insert(listed);
+    }
     return pictures;
 }
 
@@ -63,12 +71,14 @@ std::optional<DestinationPlan> PlanDestination(
     if (!files) return std::nullopt;
     const QString messageFile = MessageFileIn(destination);
     plan.holdsMessage = plan.holdsMessage || !messageFile.isEmpty();
-    const QStringList pictures = PicturesOf(destination, messageFile);
+    const QSet<QString> pictures = PicturesOf(destination, messageFile);
+    // Looked up once per file: a slot may hold tens of thousands.
+    const QSet<QString> removableNames(removable.begin(), removable.end());
     for (const QString& name : *files) {
         // What a killed write of ours left goes with any commit; the operator need not hear of it.
         if (IsTemporaryFileName(name)) continue;
         const bool ofTheMessage = plan.holdsMessage && BelongsToMessage(name, messageFile, pictures);
-        (ofTheMessage || removable.contains(name) ? plan.removals : plan.kept).append(name);
+        (ofTheMessage || removableNames.contains(name) ? plan.removals : plan.kept).append(name);
     }
     return plan;
 }
@@ -80,7 +90,7 @@ QStringList KeptInTheWay(
 {
     QStringList inTheWay;
     if (kept.isEmpty()) return inTheWay;
-    const QStringList listing = FileSystem::ListFolder(destination).value_or(QStringList());
+    const QSet<QString> listing = FileSystem::ListedNames(destination).value_or(QSet<QString>());
     QSet<QString> replaced;
     for (const auto& arriving : plan)
         replaced.insert(FileSystem::ListedSpelling(destination, listing, arriving.second));
@@ -159,13 +169,13 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
 
 std::optional<QStringList> FolderFileNames(const QString& folder)
 {
-    const auto names = FileSystem::ListFolder(folder);
-    if (!names) return std::nullopt;
+    const auto entries = FileSystem::ListFolderEntries(folder);
+    if (!entries) return std::nullopt;
     QStringList files;
     // Links, pipes and the like count as files: one that cannot be copied fails the copy instead
-    // of being left out unseen.
-    for (const QString& name : *names)
-        if (!FileSystem::IsRealFolder(FileSystem::PathInFolder(folder, name))) files.append(name);
+    // of being left out unseen. The listing says which entries are folders.
+    for (const FileSystem::FolderEntry& entry : *entries)
+        if (entry.kind != FileSystem::EntryKind::Folder) files.append(entry.name);
     files.sort();
     return files;
 }

@@ -1,6 +1,7 @@
 #include "ExfatVolume.h"
 #include "FolderFiles.h"
 #include "MessageFolderCopy.h"
+#include "MessageFolders.h"
 
 #include <QTemporaryDir>
 
@@ -23,6 +24,9 @@ TEST(CaselessSlot, ACopyReplacesFilesSpeltInOtherCasesAndStopsAtAKeptOne)
     if (!volume.Unavailable().empty()) GTEST_SKIP() << volume.Unavailable();
     const Files message { { "1.VRX", "new message" }, { "1.bin", "new picture" }, { "v4.bin", "new strip" },
         { "logo.bmp", "new logo" }, { "notes.txt", "new notes" } };
+    // The old message names its picture in another case than the file is spelt.
+    const std::string namingLogo
+        = (RootLine(1, "old") + "\r\n" + ImageLine(2, CRect(0, 0, 10, 10), "logo.bmp") + "\r\n").toStdString();
     const struct
     {
         const char* what;
@@ -32,7 +36,7 @@ TEST(CaselessSlot, ACopyReplacesFilesSpeltInOtherCasesAndStopsAtAKeptOne)
         QStringList inTheWay;
     } cases[] = {
         { "the message's files in other cases",
-            { { "1.vrx", "old message" }, { "1.BIN", "old picture" }, { "V4.BIN", "old strip" },
+            { { "1.vrx", namingLogo }, { "1.BIN", "old picture" }, { "V4.BIN", "old strip" },
                 { "LOGO.BMP", "old logo" } },
             {}, CopyResult::Copied, {} },
         { "a file of the operator's, let go", { { "1.vrx", "old message" }, { "NOTES.TXT", "mine" } }, { "NOTES.TXT" },

@@ -407,6 +407,7 @@ TEST_F(FileTransferTest, ACopyAsksBeforeItTouchesWhatIsNoPartOfAMessage)
     WriteTextFile(work + "/plain folder/thesis.txt", "thesis");
     WriteTextFile(work + "/plain folder/budget.ods", "budget");
     WriteTextFile(drive + "/MSG1/101/notes.txt", "notes");
+    WriteTextFile(drive + "/MSG1/101/holiday.bmp", "a picture the message does not name");
     WriteTextFile(drive + "/MSG1/101/v3.bin", "old strip");
     Open(0);
     const auto drop = [this](CListCtrl& from, const QString& item, CListCtrl& to, const QString& onto) {
@@ -441,8 +442,9 @@ TEST_F(FileTransferTest, ACopyAsksBeforeItTouchesWhatIsNoPartOfAMessage)
         drop(dialog.WorkList(), "alpha", dialog.SlotList(), "101");
         ASSERT_EQ(prompts.messages.size(), 1u);
         EXPECT_TRUE(prompts.messages[0].text.contains("notes.txt"));
+        EXPECT_TRUE(prompts.messages[0].text.contains("holiday.bmp"));
         EXPECT_FALSE(prompts.messages[0].text.contains("v3.bin"));
-        EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX", "notes.txt" }));
+        EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX", "holiday.bmp", "notes.txt" }));
         EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), ReadBytes(work + "/alpha/1.VRX"));
     }
     {
@@ -456,20 +458,45 @@ TEST_F(FileTransferTest, ACopyAsksBeforeItTouchesWhatIsNoPartOfAMessage)
     }
 }
 
-// A file that stays where a file of the copy must go stops the copy, and the operator hears which.
+// A file that stays where a file of the copy must go stops the copy, and the operator hears which
+// and only what can be done about it: a folder holding no message never offers to remove a file.
 TEST_F(FileTransferTest, AKeptFileInTheWayStopsTheCopyAndIsNamed)
 {
     WriteTextFile(drive + "/MSG1/102/zz.txt", "other");
     WriteTextFile(work + "/alpha/zz.txt", "alpha's");
-    ScriptedPrompts prompts;
+    WriteTextFile(work + "/plain folder/zz.txt", "plain");
+    const struct
+    {
+        const char* what;
+        bool toSlot;
+        QString folder;
+        QStringList entries;
+        bool removalOffered;
+    } cases[] = {
+        { "a slot holding a message", true, drive + "/MSG1/102", { "1.VRX", "zz.txt" }, true },
+        { "a folder holding no message", false, work + "/plain folder", { "zz.txt" }, false },
+    };
     Open(0);
-    StartDrag(dialog.WorkList(), "alpha");
-    SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "102"));
-    SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "102"));
-    ASSERT_EQ(prompts.messages.size(), 2u);
-    EXPECT_TRUE(prompts.messages[1].text.contains("zz.txt"));
-    EXPECT_EQ(Entries(drive + "/MSG1/102"), QStringList({ "1.VRX", "zz.txt" }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPrompts prompts;
+        // No keeps the file beside the message; Yes copies into the folder holding none.
+        prompts.messageAnswers.push_back(c.toSlot ? IDNO : IDYES);
+        CListCtrl& from = c.toSlot ? dialog.WorkList() : dialog.SlotList();
+        CListCtrl& to = c.toSlot ? dialog.SlotList() : dialog.WorkList();
+        const QString onto = c.toSlot ? "102" : "plain folder";
+        StartDrag(from, c.toSlot ? "alpha" : "102");
+        SimulateMouse(&to, WM_MOUSEMOVE, Centre(to, onto));
+        SimulateMouse(&to, WM_LBUTTONUP, Centre(to, onto));
+        ASSERT_EQ(prompts.messages.size(), 2u);
+        const QString& told = prompts.messages[1].text;
+        EXPECT_TRUE(told.contains("zz.txt"));
+        EXPECT_EQ(told.contains("let the copy remove them"), c.removalOffered) << told.toStdString();
+        EXPECT_TRUE(told.contains("Move them elsewhere"));
+        EXPECT_EQ(Entries(c.folder), c.entries);
+    }
     EXPECT_EQ(ReadBytes(drive + "/MSG1/102/zz.txt"), "other");
+    EXPECT_EQ(ReadBytes(work + "/plain folder/zz.txt"), "plain");
 }
 
 // A folder and a picture named in GBK bytes (as archives made on Windows unpack) are listed and

@@ -120,8 +120,9 @@ TEST(CopyMessageFolder, ReplacesOnlyAMessageAndKeepsEveryNamesBytes)
                               "^00000000^00000000^0000^0000^0000^000^new\r\n" },
         { "1.bin", "new picture" }, { "\xb1\xea\xd6\xbe.bmp", "gbk picture" }, { "LOGO.BMP", "one" },
         { "logo.bmp", "two" } };
-    const std::string oldWithPhoto
-        = (RootLine(1, "old") + "\r\n" + ImageLine(2, CRect(0, 0, 10, 10), "photo.dib") + "\r\n").toStdString();
+    const std::string oldWithPhoto = (RootLine(1, "old") + "\r\n" + ImageLine(2, CRect(0, 0, 10, 10), "photo.dib")
+        + "\r\n" + ImageLine(3, CRect(0, 0, 10, 10), "old.bmp") + "\r\n")
+                                         .toStdString();
     const struct
     {
         const char* what;
@@ -186,6 +187,77 @@ TEST(CopyMessageFolder, ReplacesOnlyAMessageAndKeepsEveryNamesBytes)
             EXPECT_EQ(inTheWay, QStringList { "1.bin" });
         }
     }
+}
+
+// A message file naming the pictures, each name given as the bytes "1.VRX" holds.
+std::string MessageNaming(const std::vector<std::string>& pictures)
+{
+    std::string text = (RootLine(1, "old") + "\r\n").toStdString();
+    int line = 2;
+    for (const std::string& picture : pictures) {
+        std::string imageLine = ImageLine(line++, CRect(0, 0, 10, 10), "*").toStdString();
+        imageLine.replace(imageLine.find('*'), 1, picture);
+        text += imageLine + "\r\n";
+    }
+    return text;
+}
+
+// A picture belongs to its folder's message only when the message file names it, under its name
+// or, where the folder has no file of that name, under the name's bytes in the code page (as
+// archives made on Windows unpack). Any other bitmap is asked about like any other file.
+TEST(CopyMessageFolder, OnlyThePicturesTheMessageNamesGoWithoutAsking)
+{
+    using Files = std::map<std::string, std::string>;
+    const std::string gbkLogo = "\xb1\xea\xd6\xbe.bmp";
+    const std::string utf8Record = "\xe5\xbd\x95.bmp", gbkRecord = "\xc2\xbc.bmp";
+    const struct
+    {
+        const char* what;
+        CopyDestination kind;
+        Files before;
+        std::vector<std::string> asked;
+    } cases[] = {
+        { "a slot: the picture its message names, and a holiday picture", CopyDestination::Slot,
+            { { "1.VRX", MessageNaming({ "logo.bmp" }) }, { "1.bin", "b" }, { "logo.bmp", "named" },
+                { "holiday.bmp", "someone's" } },
+            { "holiday.bmp" } },
+        { "a work folder holding a message that names no picture", CopyDestination::WorkFolder,
+            { { "Label7.VRX", MessageNaming({}) }, { "Label7.bin", "b" }, { "cat.bmp", "c" }, { "dog.BMP", "d" } },
+            { "cat.bmp", "dog.BMP" } },
+        { "a picture named in the code page's bytes", CopyDestination::Slot,
+            { { "1.VRX", MessageNaming({ gbkLogo }) }, { gbkLogo, "named" } }, {} },
+        { "of two spellings of a named picture, the name's own file is the picture", CopyDestination::Slot,
+            { { "1.VRX", MessageNaming({ gbkRecord }) }, { utf8Record, "named" }, { gbkRecord, "another file" } },
+            { gbkRecord } },
+    };
+    for (const auto& c : cases)
+        for (const bool letGo : { false, true }) {
+            SCOPED_TRACE(std::string(c.what) + (letGo ? ", the operator letting them go" : ", kept"));
+            QTemporaryDir dir;
+            const std::filesystem::path root(dir.path().toStdString());
+            Put(root / "source" / "1.VRX", "new message");
+            Put(root / "source" / "1.bin", "new picture");
+            for (const auto& [name, bytes] : c.before)
+                Put(root / "destination" / name, bytes);
+
+            const auto found = SurveyDestination(Q(root / "destination"), c.kind);
+            ASSERT_TRUE(found);
+            EXPECT_TRUE(found->holdsMessage);
+            QStringList asked;
+            for (const std::string& name : c.asked)
+                asked.append(FileSystem::NameFromNative(name));
+            asked.sort();
+            EXPECT_EQ(found->others, asked);
+
+            ASSERT_EQ(CopyMessageFolder(Q(root / "source"), Q(root / "destination"), c.kind,
+                          letGo ? found->others : QStringList()),
+                CopyResult::Copied);
+            Files expected { { "1.VRX", "new message" }, { "1.bin", "new picture" } };
+            if (!letGo)
+                for (const std::string& name : c.asked)
+                    expected.emplace(name, c.before.at(name));
+            EXPECT_EQ(Snapshot(root / "destination"), expected);
+        }
 }
 
 TEST(CopyMessageFolder, NothingIsTouchedWithoutAMessageOrOntoItself)
