@@ -464,9 +464,9 @@ TEST(CopyMessageFolder, ALinkAmongTheFilesItReplacesStopsTheCopyAndStays)
     QTemporaryDir root;
     const fs::path top(root.path().toStdString());
     Put(top / "source" / "1.VRX", "new");
-    Put(top / "outside.bmp", "outside");
+    Put(top / "outside.bin", "outside");
     Put(top / "work" / "Label7.VRX", "old");
-    fs::create_symlink(top / "outside.bmp", top / "work" / "logo.bmp");
+    fs::create_symlink(top / "outside.bin", top / "work" / "v3.bin");
     const auto before = Snapshot(top);
     EXPECT_EQ(CopyMessageFolder(Q(top / "source"), Q(top / "work"), CopyDestination::WorkFolder), CopyResult::Failed);
     EXPECT_EQ(Snapshot(top), before);
