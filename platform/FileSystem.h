@@ -34,6 +34,8 @@ int NotAFileError(EntryKind kind);
 
 // The folder joined with a name by one '/'.
 QString PathInFolder(const QString& folder, const QString& name);
+// The folder the path (without a trailing '/') stands in: "." for a bare name, "/" for one at the top.
+QString ParentFolder(const QString& path);
 
 // True for a real folder (not a link to one).
 bool IsRealFolder(const QString& path);

@@ -11,13 +11,6 @@ namespace {
 // Names of other programs' folders being filled that happen to be taken.
 constexpr int kNameAttempts = 100;
 
-QString ParentOf(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (slash < 0) return QStringLiteral(".");
-    return slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
-
 // What killed ones left: folders of the temporary names that no one holds.
 void ClearDeadOnes(const QString& parent)
 {
@@ -31,7 +24,7 @@ void ClearDeadOnes(const QString& parent)
 
 } // namespace
 
-NewFolder::NewFolder(QString path) : m_path(std::move(path)), m_parent(ParentOf(m_path))
+NewFolder::NewFolder(QString path) : m_path(std::move(path)), m_parent(FileSystem::ParentFolder(m_path))
 {
     ClearDeadOnes(m_parent);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {

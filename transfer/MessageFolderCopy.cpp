@@ -211,6 +211,14 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
     if (from.GetState() != RecoveredFolder::State::Ready) return unready(from, source);
+    // The operator may have been asked about the destination, or the source awaited, since the drop
+    // was looked at: a link put on the slot's way meanwhile is refused as one found then. A change
+    // from here on is the destination's lock's to find.
+    const QString slot = kind == CopyDestination::Slot ? destination : source;
+    if (const QString link = LinkLeavingSlots(FileSystem::ParentFolder(slot), slot); !link.isEmpty()) {
+        if (notReady) *notReady = { link, RecoveredFolder::State::Link };
+        return CopyResult::NotReady;
+    }
     // A folder that comes in only whole never stands empty or half filled after a failure or a kill;
     // one that another program made meanwhile is copied into as any other.
     if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing)

@@ -74,6 +74,8 @@ struct NotReadyFolder
 // Both folders are held while the copy runs, so no save changes them meanwhile. A missing
 // destination is filled under a temporary name beside it and comes in whole by one rename, so a
 // copy that fails or is killed leaves no folder there, empty or half filled.
+// The slot (the destination of a copy into a slot, else the source) is looked at again for links
+// as LinkLeavingSlots does once the source is held, and one found makes the copy NotReady (Link).
 // notReady, when given, gets the folder that made the copy NotReady, or the link found for Link,
 // so the operator hears which one to look at.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,

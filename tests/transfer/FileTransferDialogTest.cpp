@@ -14,6 +14,7 @@
 #include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -397,6 +398,50 @@ TEST_F(FileTransferTest, ACopyToOrFromASlotFollowsNoLinkOutOfMsg1)
     EXPECT_TRUE(prompts.messages[1].text.contains(linkInSlot));
     EXPECT_TRUE(prompts.messages[2].text.contains("\"" + drive + "/MSG1\""));
     EXPECT_EQ(Line(IDC_SLOT_PATH), QString());
+}
+
+// A link put on the slot's way while the operator answers the question about the destination is
+// refused as one found before: nothing is written or read through it, and the message names it.
+TEST_F(FileTransferTest, ALinkPutOnTheSlotsWayWhileTheOperatorIsAskedIsRefused)
+{
+    WriteTextFile(drive + "/MSG1/101/notes.txt", "notes");
+    WriteTextFile(work + "/alpha/notes.txt", "notes");
+    const QString elsewhere = root.filePath("elsewhere");
+    const struct
+    {
+        const char* what;
+        bool toSlot;
+        // What becomes a link to a copy of itself elsewhere.
+        QString swapped;
+    } cases[] = {
+        { "\"MSG1\", copying into a slot", true, drive + "/MSG1" },
+        { "the slot, copying out of it", false, drive + "/MSG1/101" },
+    };
+    Open(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPrompts prompts;
+        prompts.whileShown = [&] {
+            if (QFileInfo(c.swapped).isSymLink()) return;
+            ASSERT_TRUE(QDir().rename(c.swapped, elsewhere));
+            ASSERT_TRUE(QFile::link(elsewhere, c.swapped));
+        };
+        const QStringList before = Entries(c.toSlot ? drive + "/MSG1/101" : work + "/alpha");
+        const QByteArray old = ReadBytes(c.toSlot ? drive + "/MSG1/101/1.VRX" : work + "/alpha/1.VRX");
+        CListCtrl& from = c.toSlot ? dialog.WorkList() : dialog.SlotList();
+        CListCtrl& to = c.toSlot ? dialog.SlotList() : dialog.WorkList();
+        const QString onto = c.toSlot ? "101" : "alpha";
+        StartDrag(from, c.toSlot ? "beta" : "101");
+        SimulateMouse(&to, WM_MOUSEMOVE, Centre(to, onto));
+        SimulateMouse(&to, WM_LBUTTONUP, Centre(to, onto));
+        ASSERT_EQ(prompts.messages.size(), 2u);
+        EXPECT_TRUE(prompts.messages[1].text.contains("\"" + c.swapped + "\" is a link")) << prompts.messages[1].text.toStdString();
+        const QString written = c.toSlot ? elsewhere + "/101" : work + "/alpha";
+        EXPECT_EQ(Entries(written), before);
+        EXPECT_EQ(ReadBytes(written + "/1.VRX"), old);
+        ASSERT_TRUE(QFile::remove(c.swapped));
+        ASSERT_TRUE(QDir().rename(elsewhere, c.swapped));
+    }
 }
 
 // A copy replaces a message without asking, and only a message: a folder that holds none is
