@@ -11,22 +11,22 @@ namespace {
 // Names of other programs' folders being filled that happen to be taken.
 constexpr int kNameAttempts = 100;
 
-// What killed ones left: folders of the temporary names that no one holds.
-void ClearDeadOnes(const QString& parent)
+} // namespace
+
+void NewFolder::ClearDeadOnesBeside(const QString& path)
 {
+    const QString parent = FileSystem::ParentFolder(path);
     for (const FileSystem::FolderEntry& entry : FileSystem::ListFolderEntries(parent).value_or(std::vector<FileSystem::FolderEntry>())) {
         if (entry.kind != FileSystem::EntryKind::Folder || !IsTemporaryFileName(entry.name)) continue;
-        const QString path = FileSystem::PathInFolder(parent, entry.name);
-        const FolderLock dead(path, std::chrono::milliseconds(0));
-        if (dead.GetState() == FolderLock::State::Held) FileSystem::RemoveTree(path);
+        const QString folder = FileSystem::PathInFolder(parent, entry.name);
+        const FolderLock dead(folder, std::chrono::milliseconds(0));
+        if (dead.GetState() == FolderLock::State::Held) FileSystem::RemoveTree(folder);
     }
 }
 
-} // namespace
-
 NewFolder::NewFolder(QString path) : m_path(std::move(path)), m_parent(FileSystem::ParentFolder(m_path))
 {
-    ClearDeadOnes(m_parent);
+    ClearDeadOnesBeside(m_path);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QString folder = FileSystem::PathInFolder(m_parent, NextTemporaryName());
         if (FileSystem::CreateFolder(folder)) {

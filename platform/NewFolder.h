@@ -23,8 +23,11 @@ public:
         NotDurable,
     };
 
-    // path: where the folder goes, without a trailing '/'.
+    // path: where the folder goes, without a trailing '/'. What killed ones left beside it goes first.
     explicit NewFolder(QString path);
+    // Removes the folders beside the path that killed ones left: those of the temporary names that no
+    // one holds.
+    static void ClearDeadOnesBeside(const QString& path);
     // A folder not brought in goes with everything in it.
     ~NewFolder();
     NewFolder(const NewFolder&) = delete;

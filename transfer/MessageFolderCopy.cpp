@@ -223,6 +223,9 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     // one that another program made meanwhile is copied into as any other.
     if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing)
         if (const auto made = CopyIntoNewFolder(source, destination, files, messageFile)) return *made;
+    // What a killed copy into a new folder left beside this one takes room on the drive and goes
+    // with any copy, not only one into a new folder.
+    NewFolder::ClearDeadOnesBeside(destination);
     const RecoveredFolder to(destination + u'/');
     if (to.GetState() != RecoveredFolder::State::Ready) return unready(to, destination);
     return CopyInto(source, to, files, messageFile, kind, removable, inTheWay);

@@ -389,6 +389,24 @@ TEST(CopyMessageFolder, ACopyKilledAnywhereLeavesTheSlotMissingOrWhole)
     EXPECT_TRUE(finished);
 }
 
+// What a killed copy into a new slot left takes room on the drive: a copy into a slot that stands
+// clears it away too, but nothing that merely looks like it, nor one still being filled.
+TEST(CopyMessageFolder, ACopyIntoASlotThatStandsClearsWhatAKilledCopyLeftBesideIt)
+{
+    QTemporaryDir root;
+    const QString source = root.filePath("work/alpha");
+    Fill(source, { { "1.VRX", "m" }, { "1.bin", "b" } });
+    const QString msg1 = root.filePath("MSG1");
+    Fill(msg1 + "/100", { { "1.VRX", "old" } });
+    Fill(msg1 + "/.dravix-tmp-99999-0", { { "1.VRX", "killed" }, { "p1.bmp", "half" } });
+    Fill(msg1 + "/.dravix-tmp-99999-1", { { "1.VRX", "being filled" } });
+    Fill(msg1 + "/.dravix-tmp-notes", { { "notes.txt", "the operator's" } });
+    const FolderLock filling(msg1 + "/.dravix-tmp-99999-1", std::chrono::milliseconds(0));
+    ASSERT_EQ(filling.GetState(), FolderLock::State::Held);
+    EXPECT_EQ(CopyMessageFolder(source, msg1 + "/100", CopyDestination::Slot), CopyResult::Copied);
+    EXPECT_EQ(Entries(msg1), QStringList({ ".dravix-tmp-99999-1", ".dravix-tmp-notes", "100" }));
+}
+
 TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
 {
     QTemporaryDir root;
