@@ -12,6 +12,8 @@
 #include "MessageFolderCopy.h"
 #include "WindowPlacement.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kSlotsFolder = QStringLiteral("MSG1");
@@ -417,8 +419,8 @@ void CFileManageDlg::Drop()
     }
     const CopyDestination kind = toSlot ? CopyDestination::Slot : CopyDestination::WorkFolder;
     QStringList removable;
-    bool holdsMessage = false;
-    if (!AskAboutDestination(kind, removable, holdsMessage)) return;
+    QStringList offered;
+    if (!AskAboutDestination(kind, removable, offered)) return;
     FileSystem::SetLastError(0);
     QStringList inTheWay;
     NotReadyFolder notReady;
@@ -443,15 +445,18 @@ void CFileManageDlg::Drop()
                  .arg(m_sourceFolder, m_destinationFolder),
             MB_ICONERROR);
         break;
-    case CopyResult::KeptFileInTheWay:
-        // Only beside a message does the copy offer to remove what is no part of it.
+    case CopyResult::KeptFileInTheWay: {
+        // The copy offers to remove only what the question offered: files beside a message, no link.
+        const bool removalOffered = std::all_of(
+            inTheWay.begin(), inTheWay.end(), [&](const QString& name) { return offered.contains(name); });
         Tell(QStringLiteral("These files of \"%1\" are no part of a message and stay, but the copy brings "
                             "files of the same names:\n%2\nNothing was copied. %3")
                  .arg(m_destinationFolder, NameList(inTheWay),
-                     holdsMessage ? QStringLiteral("Move them elsewhere, or let the copy remove them, and copy again.")
-                                  : QStringLiteral("Move them elsewhere or rename them, and copy again.")),
+                     removalOffered ? QStringLiteral("Move them elsewhere, or let the copy remove them, and copy again.")
+                                    : QStringLiteral("Move them elsewhere or rename them, and copy again.")),
             MB_ICONWARNING);
         break;
+    }
     case CopyResult::Failed:
         Tell(CommitNotice(FolderCommit::Result::Unchanged, m_destinationFolder, FolderWork::Copy));
         break;
@@ -475,7 +480,7 @@ void CFileManageDlg::Drop()
     }
 }
 
-bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& removable, bool& holdsMessage)
+bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& removable, QStringList& offered)
 {
     FileSystem::SetLastError(0);
     const auto found = SurveyDestination(m_destinationFolder, kind);
@@ -486,7 +491,6 @@ bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& remo
         return false;
     }
     // A copy replaces a message without asking, and nothing else.
-    holdsMessage = found->holdsMessage;
     if (!found->holdsMessage) {
         return MessageBox(QStringLiteral("\"%1\" holds no message. Copy the message into it anyway? The files it holds "
                                          "stay where they are.")
@@ -495,6 +499,7 @@ bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& remo
             == IDYES;
     }
     if (found->others.isEmpty()) return true;
+    offered = found->others;
     if (MessageBox(QStringLiteral("The copy replaces the message in \"%1\". These files there are no part of a "
                                   "message:\n%2\nRemove them as well? No keeps them.")
                        .arg(m_destinationFolder, NameList(found->others)),

@@ -136,8 +136,8 @@ private:
     // Looks at the drop's destination and asks the operator what the copy may do there: to copy
     // into a folder holding no message at all, and to remove the files beside a message that
     // are no part of one (kept unless the operator says otherwise). False when nothing is to be copied.
-    // holdsMessage tells whether removing such files is a choice there at all.
-    bool AskAboutDestination(CopyDestination kind, QStringList& removable, bool& holdsMessage);
+    // offered gets the files whose removal the question offered.
+    bool AskAboutDestination(CopyDestination kind, QStringList& removable, QStringList& offered);
     void RepaintPreview(UINT surfaceId);
     void PaintPreview(CWnd* surface, CDC& dc);
 

@@ -58,7 +58,11 @@ struct DestinationPlan
 {
     bool holdsMessage = false;
     QStringList removals;
+    // Files that stay unless the operator lets them go.
     QStringList kept;
+    // Links, pipes and the like beside the message: a copy never removes one, so they stay whatever
+    // the operator says.
+    QStringList notFiles;
 };
 
 std::optional<DestinationPlan> PlanDestination(
@@ -67,19 +71,25 @@ std::optional<DestinationPlan> PlanDestination(
     DestinationPlan plan;
     plan.holdsMessage = kind == CopyDestination::Slot;
     if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing) return plan;
-    const auto files = FolderFileNames(destination);
-    if (!files) return std::nullopt;
+    const auto entries = FileSystem::ListFolderEntries(destination);
+    if (!entries) return std::nullopt;
     const QString messageFile = MessageFileIn(destination);
     plan.holdsMessage = plan.holdsMessage || !messageFile.isEmpty();
     const QSet<QString> pictures = PicturesOf(destination, messageFile);
     // Looked up once per file: a slot may hold tens of thousands.
     const QSet<QString> removableNames(removable.begin(), removable.end());
-    for (const QString& name : *files) {
-        // What a killed write of ours left goes with any commit; the operator need not hear of it.
-        if (IsTemporaryFileName(name)) continue;
-        const bool ofTheMessage = plan.holdsMessage && BelongsToMessage(name, messageFile, pictures);
-        (ofTheMessage || removableNames.contains(name) ? plan.removals : plan.kept).append(name);
+    for (const FileSystem::FolderEntry& entry : *entries) {
+        // Sub-folders are never looked into, and what a killed write of ours left goes with any
+        // commit; the operator need not hear of either.
+        if (entry.kind == FileSystem::EntryKind::Folder || IsTemporaryFileName(entry.name)) continue;
+        // One of the message's names goes, whatever stands there: the commit refuses a link there
+        // rather than leave a stale part of the old message.
+        if (plan.holdsMessage && BelongsToMessage(entry.name, messageFile, pictures)) plan.removals.append(entry.name);
+        else if (entry.kind != FileSystem::EntryKind::File) plan.notFiles.append(entry.name);
+        else (removableNames.contains(entry.name) ? plan.removals : plan.kept).append(entry.name);
     }
+    plan.kept.sort();
+    plan.notFiles.sort();
     return plan;
 }
 
@@ -142,7 +152,8 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
     const auto destinationPlan = PlanDestination(destination.Path(), kind, removable);
     if (!destinationPlan) return CopyResult::Failed;
     const auto plan = CopyPlan(source, files, messageFile);
-    const QStringList blocking = KeptInTheWay(destination.Path(), destinationPlan->kept, plan);
+    const QStringList blocking
+        = KeptInTheWay(destination.Path(), destinationPlan->kept + destinationPlan->notFiles, plan);
     if (!blocking.isEmpty()) {
         if (inTheWay) *inTheWay = blocking;
         return CopyResult::KeptFileInTheWay;

@@ -26,7 +26,8 @@ struct DestinationFiles
     // A slot, or a folder that holds a message: the files of its message go without asking.
     bool holdsMessage = false;
     // The files that are no part of a message (in a folder holding none, every file): they stay
-    // unless the operator lets them go.
+    // unless the operator lets them go. Links, pipes and the like are none of them: no copy removes
+    // one, so they stay unasked.
     QStringList others;
 };
 // Nothing when the destination cannot be read; a missing destination holds nothing.

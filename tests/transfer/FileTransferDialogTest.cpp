@@ -544,6 +544,45 @@ TEST_F(FileTransferTest, AKeptFileInTheWayStopsTheCopyAndIsNamed)
     EXPECT_EQ(ReadBytes(work + "/plain folder/zz.txt"), "plain");
 }
 
+// No copy removes a link: one beside a message is not offered for removal with the files there,
+// stays when they go, and one where a file of the copy must go stops the copy with its name, and
+// no offer to remove it.
+TEST_F(FileTransferTest, ALinkBesideAMessageIsNeitherOfferedForRemovalNorRemoved)
+{
+    WriteTextFile(work + "/alpha/notes.txt", "notes");
+    const QString link = work + "/alpha/zz.lnk";
+    ASSERT_TRUE(QFile::link(work + "/beta/Beta.VRX", link));
+    Open(0);
+    const auto drop = [this] {
+        StartDrag(dialog.SlotList(), "102");
+        SimulateMouse(&dialog.WorkList(), WM_MOUSEMOVE, Centre(dialog.WorkList(), "alpha"));
+        SimulateMouse(&dialog.WorkList(), WM_LBUTTONUP, Centre(dialog.WorkList(), "alpha"));
+    };
+    {
+        SCOPED_TRACE("the files beside the message let go");
+        ScriptedPrompts prompts;
+        prompts.messageAnswers.push_back(IDYES);
+        drop();
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.contains("notes.txt"));
+        EXPECT_FALSE(prompts.messages[0].text.contains("zz.lnk"));
+        EXPECT_EQ(Entries(work + "/alpha"), QStringList({ "1.VRX", "zz.lnk" }));
+        EXPECT_EQ(ReadBytes(work + "/alpha/1.VRX"), ReadBytes(drive + "/MSG1/102/1.VRX"));
+    }
+    {
+        SCOPED_TRACE("a file of the copy under the link's name");
+        WriteTextFile(drive + "/MSG1/102/zz.lnk", "the slot's file");
+        ScriptedPrompts prompts;
+        drop();
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const QString& told = prompts.messages[0].text;
+        EXPECT_TRUE(told.contains("zz.lnk")) << told.toStdString();
+        EXPECT_FALSE(told.contains("let the copy remove them")) << told.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), work + "/beta/Beta.VRX");
+}
+
 // A folder and a picture named in GBK bytes (as archives made on Windows unpack) are listed and
 // copied under the very bytes they have.
 TEST_F(FileTransferTest, NamesThatAreNoUtf8AreListedAndCopiedAsTheyAre)
