@@ -68,8 +68,9 @@ struct NotReadyFolder
 // (digit strips, images, further message files) under its own name; sub-folders and temporary
 // files that a killed write left stay behind.
 // The files are staged first and come in only once all are copied. What the destination held
-// goes with them: the files of its message (when it holds one, as SurveyDestination says) and
-// those of its other files named in removable; every other file, and every sub-folder, stays.
+// goes with them: the files of its message (when it holds one, as SurveyDestination says), and,
+// once the new message is in, those of its other files named in removable; every other file, and
+// every sub-folder, stays.
 // inTheWay, when given, gets the names of the files that stay where a file of the copy must go.
 // Both folders are held while the copy runs, so no save changes them meanwhile. A missing
 // destination is filled under a temporary name beside it and comes in whole by one rename, so a
