@@ -55,7 +55,7 @@ enum class CopyResult
     // destination does that (FolderCommit::Result::NotDurable).
     NotDurable,
     // The destination, made for the copy, came in whole, but the drive could not be made sure of
-    // it. Nothing stays for its next holder to finish: only another copy into it makes sure of it.
+    // it. Nothing stays for its next open to finish; the next copy or save into it makes sure of it.
     NewFolderNotDurable,
 };
 
