@@ -8,7 +8,7 @@
 
 namespace {
 
-// Names that happen to be taken, or folders of ours cleared away before they were held.
+// Names of other programs' folders being filled that happen to be taken.
 constexpr int kNameAttempts = 100;
 
 QString ParentOf(const QString& path)
