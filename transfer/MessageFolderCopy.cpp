@@ -143,7 +143,7 @@ std::optional<CopyResult> CopyIntoNewFolder(
         FileSystem::SetLastError(0);
         return std::nullopt;
     case NewFolder::Result::NotDurable:
-        return CopyResult::NotDurable;
+        return CopyResult::NewFolderNotDurable;
     case NewFolder::Result::Failed:
         break;
     }
