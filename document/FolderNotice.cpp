@@ -105,3 +105,10 @@ FolderNotice NewFolderNotice(const QString& folder)
                  .arg(folder, FileSystem::LastErrorClause()),
         MB_ICONERROR };
 }
+
+FolderNotice NotMadeNotice(const QString& folder)
+{
+    return { QStringLiteral("The message could not be copied into \"%1\"%2. The folder was not made.")
+                 .arg(folder, FileSystem::LastErrorClause()),
+        MB_ICONERROR };
+}

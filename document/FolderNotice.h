@@ -27,3 +27,6 @@ FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, Fo
 // What a copy into a folder made for it left when the folder came in but the drive could not be
 // made sure of it; the file layer's last error says why.
 FolderNotice NewFolderNotice(const QString& folder);
+// What a copy into a folder that did not stand left when it failed: still no folder there; the
+// file layer's last error says why.
+FolderNotice NotMadeNotice(const QString& folder);

@@ -424,6 +424,7 @@ void CFileManageDlg::Drop()
     FileSystem::SetLastError(0);
     QStringList inTheWay;
     NotReadyFolder notReady;
+    const bool destinationStood = FileSystem::KindOf(m_destinationFolder) != FileSystem::EntryKind::Missing;
     const CopyResult result
         = CopyMessageFolder(m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady);
     switch (result) {
@@ -458,7 +459,11 @@ void CFileManageDlg::Drop()
         break;
     }
     case CopyResult::Failed:
-        Tell(CommitNotice(FolderCommit::Result::Unchanged, m_destinationFolder, FolderWork::Copy));
+        // A folder made for the copy comes in only whole, so one that did not stand still does not.
+        if (!destinationStood && FileSystem::KindOf(m_destinationFolder) == FileSystem::EntryKind::Missing)
+            Tell(NotMadeNotice(m_destinationFolder));
+        else
+            Tell(CommitNotice(FolderCommit::Result::Unchanged, m_destinationFolder, FolderWork::Copy));
         break;
     case CopyResult::Interrupted:
         Tell(CommitNotice(FolderCommit::Result::Interrupted, m_destinationFolder, FolderWork::Copy));

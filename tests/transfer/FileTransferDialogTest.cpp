@@ -311,10 +311,21 @@ TEST_F(FileTransferTest, FailedCopyTellsTheOperatorAndLeavesTheSlotAndTheLowerSi
     SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "101"));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.contains(drive + "/MSG1/101"));
+    EXPECT_TRUE(prompts.messages[0].text.contains("The files already there were left as they were."));
     EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), old);
     EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
     EXPECT_EQ(Line(IDC_SLOT_INFO), "Other");
     EXPECT_EQ(dialog.LowerPreview().GetCounterInfo(1).cur, 9);
+
+    // A slot that did not stand has no files to keep: the operator hears that none was made.
+    StartDrag(dialog.WorkList(), "alpha");
+    SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "103"));
+    SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "103"));
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    const QString& told = prompts.messages[1].text;
+    EXPECT_TRUE(told.contains(drive + "/MSG1/103")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith("The folder was not made.")) << told.toStdString();
+    EXPECT_EQ(Entries(drive + "/MSG1"), QStringList({ "101", "102" }));
 }
 
 // What the operator is told of a copy cut off on a failing drive is what the next holder of the
