@@ -27,6 +27,9 @@ WorkWords WordsFor(FolderWork work)
     return {};
 }
 
+// What a failed save or copy into a folder that stands left there.
+const QString kLeftAsTheyWere = QStringLiteral("The files already there were left as they were.");
+
 // Every holder of the folder completes what a commit left there first.
 const QString kNextHolders = QStringLiteral("the next open of the folder, or save or copy into it,");
 
@@ -78,9 +81,8 @@ FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, Fo
     case FolderCommit::Result::Done:
         break;
     case FolderCommit::Result::Unchanged:
-        return { QStringLiteral("The message could not be %1 %2 \"%3\"%4. The files already there were left as "
-                                "they were.")
-                     .arg(words.done, words.into, folder, FileSystem::LastErrorClause()),
+        return { QStringLiteral("The message could not be %1 %2 \"%3\"%4. %5")
+                     .arg(words.done, words.into, folder, FileSystem::LastErrorClause(), kLeftAsTheyWere),
             MB_ICONERROR };
     case FolderCommit::Result::Interrupted:
         return { QStringLiteral("The %1 %2 \"%3\" was interrupted%4; %5 completes the %1. Until then the folder may "
@@ -106,9 +108,14 @@ FolderNotice NewFolderNotice(const QString& folder)
         MB_ICONERROR };
 }
 
-FolderNotice NotMadeNotice(const QString& folder)
+FolderNotice CopyFailedNotice(const QString& folder, bool folderStood, const QString& fileNotCopied)
 {
-    return { QStringLiteral("The message could not be copied into \"%1\"%2. The folder was not made.")
-                 .arg(folder, FileSystem::LastErrorClause()),
+    // The operator looks where the reason points: at the file the copy could not bring, not at the
+    // folder it went to.
+    const QString cause = fileNotCopied.isEmpty()
+        ? FileSystem::LastErrorClause()
+        : QStringLiteral(", as \"%1\" could not be copied%2").arg(fileNotCopied, FileSystem::LastErrorClause());
+    return { QStringLiteral("The message could not be copied into \"%1\"%2. %3")
+                 .arg(folder, cause, folderStood ? kLeftAsTheyWere : QStringLiteral("The folder was not made.")),
         MB_ICONERROR };
 }

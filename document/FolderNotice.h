@@ -27,6 +27,7 @@ FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, Fo
 // What a copy into a folder made for it left when the folder came in but the drive could not be
 // made sure of it; the file layer's last error says why.
 FolderNotice NewFolderNotice(const QString& folder);
-// What a copy into a folder that did not stand left when it failed: still no folder there; the
-// file layer's last error says why.
-FolderNotice NotMadeNotice(const QString& folder);
+// What a copy into the folder that failed (CommitNotice's Unchanged, for a copy) left: the files
+// there as they were, or, when the folder did not stand, still no folder. fileNotCopied names the
+// file that could not be copied, when that was what failed; the file layer's last error says why.
+FolderNotice CopyFailedNotice(const QString& folder, bool folderStood, const QString& fileNotCopied);

@@ -424,9 +424,10 @@ void CFileManageDlg::Drop()
     FileSystem::SetLastError(0);
     QStringList inTheWay;
     NotReadyFolder notReady;
+    QString notCopied;
     const bool destinationStood = FileSystem::KindOf(m_destinationFolder) != FileSystem::EntryKind::Missing;
-    const CopyResult result
-        = CopyMessageFolder(m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady);
+    const CopyResult result = CopyMessageFolder(
+        m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady, &notCopied);
     switch (result) {
     case CopyResult::Copied:
         break;
@@ -460,10 +461,8 @@ void CFileManageDlg::Drop()
     }
     case CopyResult::Failed:
         // A folder made for the copy comes in only whole, so one that did not stand still does not.
-        if (!destinationStood && FileSystem::KindOf(m_destinationFolder) == FileSystem::EntryKind::Missing)
-            Tell(NotMadeNotice(m_destinationFolder));
-        else
-            Tell(CommitNotice(FolderCommit::Result::Unchanged, m_destinationFolder, FolderWork::Copy));
+        Tell(CopyFailedNotice(m_destinationFolder,
+            destinationStood || FileSystem::KindOf(m_destinationFolder) != FileSystem::EntryKind::Missing, notCopied));
         break;
     case CopyResult::Interrupted:
         Tell(CommitNotice(FolderCommit::Result::Interrupted, m_destinationFolder, FolderWork::Copy));

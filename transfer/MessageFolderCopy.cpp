@@ -121,27 +121,32 @@ QStringList KeptInTheWay(const QStringList& kept, const QSet<QString>& replaced)
     return inTheWay;
 }
 
-// Copies the files of the plan into the folder (ending with '/'); the failure, when one cannot be copied.
+// Copies the files of the plan into the folder (ending with '/'); the failure, when one cannot be
+// copied, and in notCopied the path of that file.
 std::optional<CopyResult> CopyFiles(const QString& source, const std::vector<std::pair<QString, QString>>& plan,
-    const QString& into)
+    const QString& into, QString* notCopied)
 {
     for (const auto& [from, to] : plan) {
+        const QString path = FileSystem::PathInFolder(source, from);
+        if (FileSystem::CopyToNewFile(path, into + to)) continue;
         // A second file under a name already taken (a stale "1.bin" beside Label7.bin, or names
         // that differ only in case on a drive that ignores case) would replace the first one.
-        if (!FileSystem::CopyToNewFile(FileSystem::PathInFolder(source, from), into + to))
-            return FileSystem::LastError() == EEXIST ? CopyResult::NameTaken : CopyResult::Failed;
+        if (FileSystem::LastError() == EEXIST) return CopyResult::NameTaken;
+        if (notCopied) *notCopied = path;
+        return CopyResult::Failed;
     }
     return std::nullopt;
 }
 
 // Copies into a folder made for the copy, which comes in only whole; nothing when something came
 // to stand at its place first.
-std::optional<CopyResult> CopyIntoNewFolder(
-    const QString& source, const QString& destination, const QStringList& files, const QString& messageFile)
+std::optional<CopyResult> CopyIntoNewFolder(const QString& source, const QString& destination,
+    const QStringList& files, const QString& messageFile, QString* notCopied)
 {
     NewFolder made(destination);
     if (!made.IsMade()) return CopyResult::Failed;
-    if (const auto failed = CopyFiles(source, CopyPlan(source, files, messageFile), made.Filling())) return failed;
+    if (const auto failed = CopyFiles(source, CopyPlan(source, files, messageFile), made.Filling(), notCopied))
+        return failed;
     switch (made.BringIn()) {
     case NewFolder::Result::Done:
         return CopyResult::Copied;
@@ -158,7 +163,8 @@ std::optional<CopyResult> CopyIntoNewFolder(
 }
 
 CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, const QStringList& files,
-    const QString& messageFile, CopyDestination kind, const QStringList& removable, QStringList* inTheWay)
+    const QString& messageFile, CopyDestination kind, const QStringList& removable, QStringList* inTheWay,
+    QString* notCopied)
 {
     // Looked at again while the folder is held: what the operator was asked about may have changed.
     const auto destinationPlan = PlanDestination(destination.Path(), kind, removable);
@@ -185,7 +191,7 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
         else
             afterwards.append(name);
     }
-    if (const auto failed = CopyFiles(source, plan, commit.StagingFolder())) return *failed;
+    if (const auto failed = CopyFiles(source, plan, commit.StagingFolder(), notCopied)) return *failed;
     CopyResult result = CopyResult::Failed;
     switch (commit.Commit()) {
     case FolderCommit::Result::Done:
@@ -233,7 +239,7 @@ std::optional<DestinationFiles> SurveyDestination(const QString& destination, Co
 }
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
-    const QStringList& removable, QStringList* inTheWay, NotReadyFolder* notReady)
+    const QStringList& removable, QStringList* inTheWay, NotReadyFolder* notReady, QString* notCopied)
 {
     const auto unready = [&](const RecoveredFolder& held, const QString& folder) {
         const RecoveredFolder::State state = held.GetState();
@@ -261,13 +267,13 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     // A folder that comes in only whole never stands empty or half filled after a failure or a kill;
     // one that another program made meanwhile is copied into as any other.
     if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing)
-        if (const auto made = CopyIntoNewFolder(source, destination, files, messageFile)) return *made;
+        if (const auto made = CopyIntoNewFolder(source, destination, files, messageFile, notCopied)) return *made;
     // What a killed copy into a new folder left beside this one takes room on the drive and goes
     // with any copy, not only one into a new folder.
     NewFolder::ClearDeadOnesBeside(destination);
     const RecoveredFolder to(destination + u'/');
     if (to.GetState() != RecoveredFolder::State::Ready) return unready(to, destination);
-    return CopyInto(source, to, files, messageFile, kind, removable, inTheWay);
+    return CopyInto(source, to, files, messageFile, kind, removable, inTheWay, notCopied);
 }
 
 QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot)

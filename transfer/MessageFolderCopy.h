@@ -82,9 +82,11 @@ struct NotReadyFolder
 // The slot (the destination of a copy into a slot, else the source) is looked at again for links
 // as LinkLeavingSlots does once the source is held, and one found makes the copy NotReady (Link).
 // notReady, when given, gets the folder that made the copy NotReady, or the link found for Link,
-// so the operator hears which one to look at.
+// so the operator hears which one to look at. notCopied, when given, gets the path of the source's
+// file that could not be copied when that made the copy Failed.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
-    const QStringList& removable = {}, QStringList* inTheWay = nullptr, NotReadyFolder* notReady = nullptr);
+    const QStringList& removable = {}, QStringList* inTheWay = nullptr, NotReadyFolder* notReady = nullptr,
+    QString* notCopied = nullptr);
 
 // The first of the slots folder ("MSG1"), the slot and the slot's entries that is a link, or
 // empty when none is. A copy to or from a slot follows no link, so that it neither writes nor

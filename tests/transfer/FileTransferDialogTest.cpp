@@ -309,8 +309,11 @@ TEST_F(FileTransferTest, FailedCopyTellsTheOperatorAndLeavesTheSlotAndTheLowerSi
     StartDrag(dialog.WorkList(), "alpha");
     SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "101"));
     SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "101"));
+    // The operator hears which file the copy could not bring, not only the slot's name.
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.contains(drive + "/MSG1/101"));
+    EXPECT_TRUE(prompts.messages[0].text.contains("\"" + work + "/alpha/zz.bmp\" could not be copied"))
+        << prompts.messages[0].text.toStdString();
     EXPECT_TRUE(prompts.messages[0].text.contains("The files already there were left as they were."));
     EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), old);
     EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
