@@ -450,7 +450,9 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     } else if (committed != FolderCommit::Result::Done) {
         Show(CommitNotice(committed, folder, FolderWork::Save));
     }
-    return committed == FolderCommit::Result::Done;
+    // Files in place but not made sure on the disk are the message's folder all the same: the next
+    // Save goes there and makes them sure.
+    return committed == FolderCommit::Result::Done || committed == FolderCommit::Result::NotDurable;
 }
 
 void CDravixDoc::OnFileSave()

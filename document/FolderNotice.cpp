@@ -96,3 +96,12 @@ FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, Fo
     }
     return {};
 }
+
+FolderNotice NewFolderNotice(const QString& folder)
+{
+    // No record stays to finish, so the next open does nothing here; a copy into it flushes the drive.
+    return { QStringLiteral("The message was copied into \"%1\", but the drive could not be made sure of it%2. Copy "
+                            "the message into it again before the drive is removed or the computer is turned off.")
+                 .arg(folder, FileSystem::LastErrorClause()),
+        MB_ICONERROR };
+}

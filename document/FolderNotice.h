@@ -24,3 +24,6 @@ struct FolderNotice
 FolderNotice NotReadyNotice(RecoveredFolder::State state, const QString& folder, FolderWork work);
 // What a save or copy into the folder that was not Done left; the file layer's last error says why.
 FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, FolderWork work);
+// What a copy into a folder made for it left when the folder came in but the drive could not be
+// made sure of it; the file layer's last error says why.
+FolderNotice NewFolderNotice(const QString& folder);

@@ -294,15 +294,20 @@ bool IsRoot(const QString& path)
 
 namespace {
 
-// The existing path, links and ".." resolved, as the listings on the way spell each part; empty
-// when a part is no entry that a listing shows.
-QString ListedPath(const QString& path)
+// The existing path with links and ".." resolved; empty when it leads nowhere.
+QString ResolvedPath(const QString& path)
 {
     std::error_code error;
     const fs::path resolved = fs::canonical(ToPath(path), error);
-    if (error) return QString();
+    return error ? QString() : NameFromNative(resolved.native());
+}
+
+// The resolved path as the listings on the way spell each part; empty when a part is no entry
+// that a listing shows.
+QString ListedPath(const QString& resolved)
+{
     QString listed = QStringLiteral("/");
-    for (const fs::path& part : resolved.relative_path()) {
+    for (const fs::path& part : ToPath(resolved).relative_path()) {
         const auto listing = ListedNames(listed);
         if (!listing) return QString();
         const QString spelled = ListedSpelling(listed, *listing, NameFromNative(part.native()));
@@ -320,11 +325,15 @@ bool IsSameEntry(const QString& a, const QString& b)
     if (fs::equivalent(ToPath(a), ToPath(b), error)) return true;
     if (error) return false;
     // On a drive that ignores case two spellings of one entry may get different inode numbers
-    // (through FUSE they do), so the spellings that the listings show decide. A folder on the way
-    // that cannot be listed is no failure to report.
+    // (through FUSE they do), so the spellings that the listings show decide. Listing every folder
+    // on the way is dear (a work folder may hold thousands), so only resolved paths that differ in
+    // case alone are looked up. A folder on the way that cannot be listed is no failure to report.
+    const QString resolvedA = ResolvedPath(a);
+    const QString resolvedB = ResolvedPath(b);
+    if (resolvedA.isEmpty() || resolvedA.compare(resolvedB, Qt::CaseInsensitive) != 0) return false;
     const int lastError = t_lastError;
-    const QString listed = ListedPath(a);
-    const bool same = !listed.isEmpty() && listed == ListedPath(b);
+    const QString listed = ListedPath(resolvedA);
+    const bool same = !listed.isEmpty() && listed == ListedPath(resolvedB);
     t_lastError = lastError;
     return same;
 }

@@ -38,13 +38,16 @@ NewFolder::NewFolder(QString path) : m_path(std::move(path)), m_parent(ParentOf(
         const QString folder = FileSystem::PathInFolder(m_parent, NextTemporaryName());
         if (FileSystem::CreateFolder(folder)) {
             m_held.emplace(folder, std::chrono::milliseconds(0));
-            if (m_held->GetState() != FolderLock::State::Held) {
-                FileSystem::RemoveEmptyFolder(folder);
+            if (m_held->GetState() == FolderLock::State::Held) {
+                m_temporary = folder;
+                m_filling = folder + u'/';
                 return;
             }
-            m_temporary = folder;
-            m_filling = folder + u'/';
-            return;
+            // Until it is held it looks dead: another program making a folder beside it may have
+            // cleared it away, or hold it to do so. Another name is free of that.
+            m_held.reset();
+            FileSystem::RemoveEmptyFolder(folder);
+            continue;
         }
         if (FileSystem::KindOf(folder) == FileSystem::EntryKind::Missing) return;
     }

@@ -57,7 +57,10 @@ QSet<QString> PicturesOf(const QString& folder, const QString& messageFile)
 struct DestinationPlan
 {
     bool holdsMessage = false;
+    // The files of the destination's message: they go with the commit, all together or not at all.
     QStringList removals;
+    // Other plain files the operator let go.
+    QStringList letGo;
     QStringList kept;
 };
 
@@ -67,33 +70,45 @@ std::optional<DestinationPlan> PlanDestination(
     DestinationPlan plan;
     plan.holdsMessage = kind == CopyDestination::Slot;
     if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing) return plan;
-    const auto files = FolderFileNames(destination);
-    if (!files) return std::nullopt;
+    const auto entries = FileSystem::ListFolderEntries(destination);
+    if (!entries) return std::nullopt;
     const QString messageFile = MessageFileIn(destination);
     plan.holdsMessage = plan.holdsMessage || !messageFile.isEmpty();
     const QSet<QString> pictures = PicturesOf(destination, messageFile);
     // Looked up once per file: a slot may hold tens of thousands.
     const QSet<QString> removableNames(removable.begin(), removable.end());
-    for (const QString& name : *files) {
-        // What a killed write of ours left goes with any commit; the operator need not hear of it.
-        if (IsTemporaryFileName(name)) continue;
-        const bool ofTheMessage = plan.holdsMessage && BelongsToMessage(name, messageFile, pictures);
-        (ofTheMessage || removableNames.contains(name) ? plan.removals : plan.kept).append(name);
+    for (const FileSystem::FolderEntry& entry : *entries) {
+        // Sub-folders are never looked into; what a killed write of ours left goes with any commit,
+        // and the operator need not hear of it.
+        if (entry.kind == FileSystem::EntryKind::Folder || IsTemporaryFileName(entry.name)) continue;
+        const bool ofTheMessage = plan.holdsMessage && BelongsToMessage(entry.name, messageFile, pictures);
+        // A link or a pipe let go goes with the commit, which refuses what it must not move.
+        if (ofTheMessage || (removableNames.contains(entry.name) && entry.kind != FileSystem::EntryKind::File))
+            plan.removals.append(entry.name);
+        else if (removableNames.contains(entry.name))
+            plan.letGo.append(entry.name);
+        else
+            plan.kept.append(entry.name);
     }
+    plan.kept.sort();
     return plan;
 }
 
-// The kept files that a file of the copy would replace: of the same name, or of a name the
-// destination's disk takes for the same (on a drive that ignores case).
-QStringList KeptInTheWay(
-    const QString& destination, const QStringList& kept, const std::vector<std::pair<QString, QString>>& plan)
+// The destination's files that a file of the copy replaces, as the destination lists them: of the
+// same name, or of a name its disk takes for the same (on a drive that ignores case).
+QSet<QString> ReplacedFiles(const QString& destination, const std::vector<std::pair<QString, QString>>& plan)
 {
-    QStringList inTheWay;
-    if (kept.isEmpty()) return inTheWay;
     const QSet<QString> listing = FileSystem::ListedNames(destination).value_or(QSet<QString>());
     QSet<QString> replaced;
     for (const auto& arriving : plan)
         replaced.insert(FileSystem::ListedSpelling(destination, listing, arriving.second));
+    replaced.remove(QString());
+    return replaced;
+}
+
+QStringList KeptInTheWay(const QStringList& kept, const QSet<QString>& replaced)
+{
+    QStringList inTheWay;
     for (const QString& name : kept)
         if (replaced.contains(name)) inTheWay.append(name);
     return inTheWay;
@@ -128,7 +143,7 @@ std::optional<CopyResult> CopyIntoNewFolder(
         FileSystem::SetLastError(0);
         return std::nullopt;
     case NewFolder::Result::NotDurable:
-        return CopyResult::NotDurable;
+        return CopyResult::NewFolderNotDurable;
     case NewFolder::Result::Failed:
         break;
     }
@@ -142,7 +157,8 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
     const auto destinationPlan = PlanDestination(destination.Path(), kind, removable);
     if (!destinationPlan) return CopyResult::Failed;
     const auto plan = CopyPlan(source, files, messageFile);
-    const QStringList blocking = KeptInTheWay(destination.Path(), destinationPlan->kept, plan);
+    const QSet<QString> replaced = ReplacedFiles(destination.Path(), plan);
+    const QStringList blocking = KeptInTheWay(destinationPlan->kept, replaced);
     if (!blocking.isEmpty()) {
         if (inTheWay) *inTheWay = blocking;
         return CopyResult::KeptFileInTheWay;
@@ -151,18 +167,34 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
     if (!commit.Begin()) return CopyResult::Failed;
     for (const QString& name : destinationPlan->removals)
         commit.Remove(name);
+    // A file let go that belongs to no message need not be set aside to be put back: it goes once
+    // the new message is in, so a slot of tens of thousands of them is held half as long. A copy cut
+    // off meanwhile leaves some of them, never a mix of two messages. One that a file of the copy
+    // replaces goes with the commit.
+    QStringList afterwards;
+    for (const QString& name : destinationPlan->letGo) {
+        if (replaced.contains(name))
+            commit.Remove(name);
+        else
+            afterwards.append(name);
+    }
     if (const auto failed = CopyFiles(source, plan, commit.StagingFolder())) return *failed;
+    CopyResult result = CopyResult::Failed;
     switch (commit.Commit()) {
     case FolderCommit::Result::Done:
-        return CopyResult::Copied;
+        result = CopyResult::Copied;
+        break;
     case FolderCommit::Result::Unchanged:
         return CopyResult::Failed;
     case FolderCommit::Result::Interrupted:
         return CopyResult::Interrupted;
     case FolderCommit::Result::NotDurable:
-        return CopyResult::NotDurable;
+        result = CopyResult::NotDurable;
+        break;
     }
-    return CopyResult::Failed;
+    for (const QString& name : afterwards)
+        FileSystem::RemoveFile(FileSystem::PathInFolder(destination.Path(), name));
+    return result;
 }
 
 } // namespace

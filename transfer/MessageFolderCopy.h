@@ -54,6 +54,9 @@ enum class CopyResult
     // Every file is in place, but the drive could not be made sure of them: the next holder of the
     // destination does that (FolderCommit::Result::NotDurable).
     NotDurable,
+    // The destination, made for the copy, came in whole, but the drive could not be made sure of
+    // it. Nothing stays for its next open to finish; the next copy or save into it makes sure of it.
+    NewFolderNotDurable,
 };
 
 // The folder, source or destination, that kept a copy from going ahead, and why.
@@ -68,8 +71,9 @@ struct NotReadyFolder
 // (digit strips, images, further message files) under its own name; sub-folders and temporary
 // files that a killed write left stay behind.
 // The files are staged first and come in only once all are copied. What the destination held
-// goes with them: the files of its message (when it holds one, as SurveyDestination says) and
-// those of its other files named in removable; every other file, and every sub-folder, stays.
+// goes with them: the files of its message (when it holds one, as SurveyDestination says), and,
+// once the new message is in, those of its other files named in removable; every other file, and
+// every sub-folder, stays.
 // inTheWay, when given, gets the names of the files that stay where a file of the copy must go.
 // Both folders are held while the copy runs, so no save changes them meanwhile. A missing
 // destination is filled under a temporary name beside it and comes in whole by one rename, so a

@@ -538,6 +538,27 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
     }
 }
 
+// A first save whose files all came in but could not be made sure on the disk took its folder:
+// the next Save goes there without asking for a name.
+TEST_F(InterruptedSave, AFirstSaveNotMadeSureStillTakesItsFolder)
+{
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(Q(root / "fresh.VRX"));
+    {
+        const FailureHookGuard failing = ReadOnly(NthCall(FileSystem::Step::Flush, 3));
+        doc.OnFileSave();
+    }
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("could not be made sure")))
+        << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(doc.FilePath(), Q(root / "fresh" / "1.VRX"));
+    doc.OnFileSave();
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(fs::exists(root / "fresh" / "1.VRX"));
+    EXPECT_FALSE(fs::exists(root / "fresh" / ".dravix-save"));
+}
+
 // A save cut off half way on a drive that then refuses every rename: the next open cannot finish
 // it, changes nothing more and says what is left where and what to do; once the drive takes
 // renames again, the open completes the save.

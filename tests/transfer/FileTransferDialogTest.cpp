@@ -364,6 +364,30 @@ TEST_F(FileTransferTest, ACopyCutOffIsToldAsWhatTheNextOpenOfTheSlotDoes)
     }
 }
 
+// A copy into a slot that did not exist leaves no record behind: when the flush that makes the new
+// slot durable fails, only another copy into it makes sure of it, and the operator is told that.
+TEST_F(FileTransferTest, ANewSlotTheDriveCannotMakeSureOfIsToldToBeCopiedAgain)
+{
+    using FileSystem::Step;
+    ScriptedPrompts prompts;
+    Open(0);
+    const QString slot = drive + "/MSG1/103";
+    {
+        // The flush of the slot's files, then the flush of "MSG1" that makes the new slot durable.
+        const FailureHookGuard failing = ReadOnly(NthCall(Step::Flush, 2));
+        StartDrag(dialog.WorkList(), "alpha");
+        SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "103"));
+        SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "103"));
+    }
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    const QString& told = prompts.messages[0].text;
+    EXPECT_TRUE(told.contains(slot)) << told.toStdString();
+    EXPECT_TRUE(told.contains("could not be made sure of it: Read-only file system")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Copy the message into it again")) << told.toStdString();
+    EXPECT_FALSE(told.contains("next open")) << told.toStdString();
+    EXPECT_EQ(ReadBytes(slot + "/1.VRX"), ReadBytes(work + "/alpha/1.VRX"));
+}
+
 // No copy follows a link out of the drive's "MSG1": not into or out of a slot holding a link,
 // not into a slot of a "MSG1" that is itself a link. The operator is told which link it was.
 TEST_F(FileTransferTest, ACopyToOrFromASlotFollowsNoLinkOutOfMsg1)

@@ -288,10 +288,11 @@ TEST(CopyMessageFolder, FailureHalfWayLeavesTheSlotAsItWas)
     Fill(source, { { "1.VRX", "new" }, { "1.bin", "nb" } });
     ASSERT_TRUE(QFile::link(root.filePath("nowhere.bmp"), source + "/zz.bmp"));
 
-    const Files old { { "1.VRX", "old" }, { "1.bin", "ob" }, { "2.bin", "strip" } };
+    // A file the operator let go stays too: it goes only once the new message is in.
+    const Files old { { "1.VRX", "old" }, { "1.bin", "ob" }, { "2.bin", "strip" }, { "notes.txt", "mine" } };
     const QString filled = root.filePath("MSG1/100");
     Fill(filled, old);
-    EXPECT_EQ(CopyMessageFolder(source, filled, CopyDestination::Slot), CopyResult::Failed);
+    EXPECT_EQ(CopyMessageFolder(source, filled, CopyDestination::Slot, { "notes.txt" }), CopyResult::Failed);
     EXPECT_EQ(Contents(filled), Sorted(old));
 
     const QString missing = root.filePath("MSG1/101");
