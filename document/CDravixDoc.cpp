@@ -507,7 +507,7 @@ void CDravixDoc::OnFileOpen()
     if (!chosen || chosen->isEmpty()) return;
     // Held while the message and its images are read, so no save changes them meanwhile, and let go
     // before any message shows.
-    std::optional<RecoveredFolder> folder(std::in_place, FolderOf(*chosen));
+    std::optional<RecoveredFolder> folder(std::in_place, FolderOf(*chosen), RecoveredFolder::Use::Read);
     if (const RecoveredFolder::State state = folder->GetState(); state != RecoveredFolder::State::Ready) {
         const QString link = folder->LinkFound();
         folder.reset();

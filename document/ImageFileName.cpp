@@ -2,6 +2,7 @@
 
 #include "AnsiCodePage.h"
 #include "FileSystem.h"
+#include "FolderCommit.h"
 #include "FolderPicture.h"
 #include "MessageFolder.h"
 #include "MessageLineFormat.h"
@@ -67,7 +68,7 @@ public:
     // or file there with the picked file's bytes, which is shared; else the candidate itself.
     std::optional<QString> Take(const QString& candidate) const
     {
-        if (IsSavedFileName(candidate)) return std::nullopt;
+        if (IsSavedFileName(candidate) || FolderCommit::IsOwnName(candidate)) return std::nullopt;
         std::optional<QString> shared;
         for (const ImgContent& image : m_images) {
             if (image.fileName.compare(candidate, Qt::CaseInsensitive) != 0) continue;

@@ -147,7 +147,7 @@ CommitStaging::Recovery CommitStaging::RemoveUnrecorded()
     // Files are set aside only once the record is durable, and deleted before it goes: files aside
     // without a record mean a record lost to damage, and they may be all that is left of the old message.
     if (!IsEmptyFolderOrMissing(m_aside)) return Recovery::Refused;
-    return FileSystem::RemoveTree(m_root) ? Recovery::Done : Recovery::Failed;
+    return FileSystem::RemoveTree(m_root) ? Recovery::Done : Recovery::Uncleared;
 }
 
 bool CommitStaging::RenamesStayInside(const CommitRecord& record) const

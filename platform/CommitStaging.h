@@ -24,6 +24,9 @@ public:
         Damaged,
         // A rename, flush or removal failed: the commit may stay half done.
         Failed,
+        // No commit was recorded (or its record is gone once it was complete), so the folder holds
+        // one whole message, but the staging folder could not be removed (a read-only drive).
+        Uncleared,
     };
 
     // folder: the folder the commit goes into, ending with '/'.
@@ -63,7 +66,8 @@ public:
 
 private:
     QString RecordPath() const;
-    // Removes a staging folder that holds no record; Refused when it holds files set aside.
+    // Removes a staging folder that holds no record; Refused when it holds files set aside,
+    // Uncleared when it cannot be removed.
     Recovery RemoveUnrecorded();
     bool RenamesStayInside(const CommitRecord& record) const;
 

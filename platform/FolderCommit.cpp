@@ -16,6 +16,11 @@ FolderCommit::~FolderCommit()
     if (!m_newFiles.isEmpty()) m_staging.DiscardUnrecorded();
 }
 
+bool FolderCommit::IsOwnName(const QString& name)
+{
+    return name.compare(CommitStaging::Name(), Qt::CaseInsensitive) == 0 || IsTemporaryFileName(name);
+}
+
 bool FolderCommit::Begin()
 {
     if (!m_staging.Create()) return false;

@@ -38,6 +38,11 @@ public:
     FolderCommit(const FolderCommit&) = delete;
     FolderCommit& operator=(const FolderCommit&) = delete;
 
+    // Names a commit keeps for itself directly in a folder: its staging folder (in any case, for a
+    // drive that ignores case) and the temporary names it clears away as leftovers. A file of the
+    // operator's under one of them would stop the commit or be deleted by it.
+    static bool IsOwnName(const QString& name);
+
     // Makes the staging folder; false when it cannot be made.
     bool Begin();
     // Where the files of the commit are written, ending with '/'.

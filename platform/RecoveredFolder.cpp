@@ -17,7 +17,7 @@ FolderLock HoldAfresh(const QString& folder)
 
 } // namespace
 
-RecoveredFolder::RecoveredFolder(QString folder)
+RecoveredFolder::RecoveredFolder(QString folder, Use use)
     : m_folder(std::move(folder))
     , m_lock(HoldAfresh(m_folder))
 {
@@ -30,6 +30,9 @@ RecoveredFolder::RecoveredFolder(QString folder)
         case CommitStaging::Recovery::Refused:
         case CommitStaging::Recovery::Damaged:
             m_state = State::Blocked;
+            break;
+        case CommitStaging::Recovery::Uncleared:
+            m_state = use == Use::Read ? State::Ready : State::Unfinished;
             break;
         case CommitStaging::Recovery::Failed:
             m_state = State::Unfinished;

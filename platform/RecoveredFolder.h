@@ -29,9 +29,13 @@ public:
         Link,
     };
 
+    // What the holder does in the folder. A reader needs only a whole message: a staging folder
+    // left without a record that cannot be removed (a read-only drive) keeps it from nothing.
+    enum class Use { Write, Read };
+
     // folder: ends with '/'. When the folder is Failed or Unfinished, the file layer's last error
     // says why.
-    explicit RecoveredFolder(QString folder);
+    explicit RecoveredFolder(QString folder, Use use = Use::Write);
 
     State GetState() const { return m_state; }
     // The folder, ending with '/'.

@@ -248,7 +248,7 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     };
     // The source is read only while no save runs in it, and after one that died there was put right;
     // nothing is read through a link.
-    const RecoveredFolder from(source + u'/');
+    const RecoveredFolder from(source + u'/', RecoveredFolder::Use::Read);
     if (from.GetState() == RecoveredFolder::State::Busy || from.GetState() == RecoveredFolder::State::Link)
         return unready(from, source);
     const QStringList files = FolderFileNames(source).value_or(QStringList());

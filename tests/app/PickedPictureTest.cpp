@@ -122,8 +122,8 @@ struct PickedName
     const char* stored;
 };
 
-// A file of the message, another picture, an unrelated file, in any case: the copy takes a free
-// variant. A name the line cannot carry is made one it can.
+// A file of the message, another picture, an unrelated file, in any case, or a name the save keeps
+// for itself: the copy takes a free variant. A name the line cannot carry is made one it can.
 const PickedName kPickedNames[] = {
     { "1.VRX", "1_VRX" },
     { "1.bin", "1-2.bin" },
@@ -138,6 +138,8 @@ const PickedName kPickedNames[] = {
     { "标志.bmp", "标志.bmp" },
     { "圖書館.bmp", "圖書_.bmp" },
     { "fresh.bmp", "fresh.bmp" },
+    { ".dravix-tmp-7-3", "-2.dravix-tmp-7-3" },
+    { ".Dravix-Save", "-2.Dravix-Save" },
 };
 
 TEST_F(PickedPicture, TheCopyTakesNoFilesPlaceAndReadsBackAsItselfAfterSaveAndReopen)

@@ -590,6 +590,33 @@ TEST_F(InterruptedSave, AnOpenThatCannotFinishALeftSaveSaysWhatAndWhere)
     EXPECT_EQ(Snapshot(into).count(".dravix-save"), 0u);
 }
 
+// A save killed before its record leaves the old message whole; on a drive that has turned
+// read-only since, what it staged cannot be cleared away. The message opens all the same, and a
+// save there says why it cannot go ahead.
+TEST_F(InterruptedSave, AnUnrecordedLeftoverOnAReadOnlyDriveKeepsTheMessageReadable)
+{
+    const fs::path into = root / "write-protected";
+    Files left = OldMessage();
+    for (const char* folder : { ".dravix-save", ".dravix-save/new", ".dravix-save/aside" })
+        left[folder] = "<folder>";
+    left[".dravix-save/new/1.VRX"] = Fixture("golden_message.VRX");
+    Lay(into, left);
+    const FailureHookGuard readOnly(FileSystem::FailureHook(), [](FileSystem::Step, const QString&) { return EROFS; });
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+
+    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+    doc.OnFileOpen();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(doc.FilePath(), Q(into / "1.VRX"));
+
+    doc.OnFileSave();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("could not be finished: Read-only file system")))
+        << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(Snapshot(into), left);
+}
+
 // A save that cannot even begin says why, in the system's words or its own, and changes nothing.
 TEST_F(InterruptedSave, ASaveThatCannotGoAheadSaysWhy)
 {

@@ -446,6 +446,23 @@ TEST(CopyMessageFolder, ACopyWaitsForASaveOfTheSourceAndCompletesOneThatDied)
     EXPECT_EQ(Contents(died), Sorted(saved));
 }
 
+// A save of the source killed before it changed anything left its staged files on a drive that
+// has turned read-only since: they cannot be cleared away, but the message is whole and is copied.
+TEST(CopyMessageFolder, AnUnclearedLeftoverOfAReadOnlySourceStopsNoCopy)
+{
+    QTemporaryDir root;
+    const QString source = root.filePath("work/alpha");
+    const Files message { { "1.VRX", "old" }, { "1.bin", "ob" } };
+    Fill(source, message);
+    Fill(source,
+        { { ".dravix-save/aside/", "" }, { ".dravix-save/new/", "" }, { ".dravix-save/new/1.VRX", "new" } });
+    ASSERT_TRUE(QDir().mkpath(root.filePath("MSG1")));
+    const HookGuard readOnly(FileSystem::FailureHook(),
+        [&](FileSystem::Step, const QString& path) { return path.startsWith(source) ? EROFS : 0; });
+    EXPECT_EQ(CopyMessageFolder(source, root.filePath("MSG1/100"), CopyDestination::Slot), CopyResult::Copied);
+    EXPECT_EQ(Contents(root.filePath("MSG1/100")), Sorted(message));
+}
+
 // A file that cannot come along fails the whole copy, and the slot keeps what it held: a stale
 // "1.bin" beside the message's own printer file, a pipe, or a link to one (refused at once).
 TEST(CopyMessageFolder, AFileThatCannotArriveFailsTheCopy)
