@@ -410,6 +410,14 @@ void CFileManageDlg::Drop()
             MB_ICONWARNING);
         return;
     }
+    if (const QString sourceLink = LinkAmong(m_sourceFolder); !sourceLink.isEmpty()) {
+        Tell(QStringLiteral("\"%1\" is a link. A copy brings only the message folder's own files, never what a "
+                            "link leads to, so nothing was copied. Put a copy of the file in its place, then copy "
+                            "again.")
+                 .arg(sourceLink),
+            MB_ICONWARNING);
+        return;
+    }
     if (FindMessageFile(m_sourceFolder).isEmpty()) {
         Tell(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \"%3\" in any "
                             "case), so there is nothing to copy.")

@@ -260,10 +260,11 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     // was looked at: a link put on the slot's way meanwhile is refused as one found then. A change
     // from here on is the destination's lock's to find.
     const QString slot = kind == CopyDestination::Slot ? destination : source;
-    if (const QString link = LinkLeavingSlots(FileSystem::ParentFolder(slot), slot); !link.isEmpty()) {
-        if (notReady) *notReady = { link, RecoveredFolder::State::Link };
-        return CopyResult::NotReady;
-    }
+    for (const QString& link : { LinkLeavingSlots(FileSystem::ParentFolder(slot), slot), LinkAmong(source) })
+        if (!link.isEmpty()) {
+            if (notReady) *notReady = { link, RecoveredFolder::State::Link };
+            return CopyResult::NotReady;
+        }
     // A folder that comes in only whole never stands empty or half filled after a failure or a kill;
     // one that another program made meanwhile is copied into as any other.
     if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing)
@@ -280,9 +281,13 @@ QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot)
 {
     for (const QString& folder : { slotsFolder, slot })
         if (FileSystem::KindOf(folder) == FileSystem::EntryKind::Link) return folder;
-    for (const QString& name : FileSystem::ListFolder(slot).value_or(QStringList())) {
-        const QString path = FileSystem::PathInFolder(slot, name);
-        if (FileSystem::KindOf(path) == FileSystem::EntryKind::Link) return path;
-    }
+    return LinkAmong(slot);
+}
+
+QString LinkAmong(const QString& folder)
+{
+    for (const FileSystem::FolderEntry& entry : FileSystem::ListFolderEntries(folder).value_or(
+             std::vector<FileSystem::FolderEntry>()))
+        if (entry.kind == FileSystem::EntryKind::Link) return FileSystem::PathInFolder(folder, entry.name);
     return QString();
 }

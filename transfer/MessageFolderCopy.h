@@ -80,13 +80,18 @@ struct NotReadyFolder
 // destination is filled under a temporary name beside it and comes in whole by one rename, so a
 // copy that fails or is killed leaves no folder there, empty or half filled.
 // The slot (the destination of a copy into a slot, else the source) is looked at again for links
-// as LinkLeavingSlots does once the source is held, and one found makes the copy NotReady (Link).
+// as LinkLeavingSlots does once the source is held, and so are the source's files (LinkAmong): a
+// link found makes the copy NotReady (Link), naming it.
 // notReady, when given, gets the folder that made the copy NotReady, or the link found for Link,
 // so the operator hears which one to look at. notCopied, when given, gets the path of the source's
 // file that could not be copied when that made the copy Failed.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable = {}, QStringList* inTheWay = nullptr, NotReadyFolder* notReady = nullptr,
     QString* notCopied = nullptr);
+
+// The first of the folder's entries that is a link, or empty when none is. A copy brings in no
+// file through a link, so that nothing from outside the message's folder reaches the other side.
+QString LinkAmong(const QString& folder);
 
 // The first of the slots folder ("MSG1"), the slot and the slot's entries that is a link, or
 // empty when none is. A copy to or from a slot follows no link, so that it neither writes nor

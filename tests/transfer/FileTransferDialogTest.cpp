@@ -4,6 +4,7 @@
 #include "FileSystem.h"
 #include "MessageFolders.h"
 #include "MsgObjectType.h"
+#include "Pipes.h"
 #include "RecoveredFolder.h"
 #include "ScriptedPrompts.h"
 #include "SystemParameters.h"
@@ -299,11 +300,28 @@ TEST_F(FileTransferTest, ReleasingAnywhereButOnAnEntryOfTheOtherListCopiesNothin
     EXPECT_EQ(Line(IDC_SLOT_PATH), QString());
 }
 
+// A link among the work message's files is named before anything is asked, and nothing is copied.
+TEST_F(FileTransferTest, ALinkAmongTheWorkMessagesFilesIsNamedAndNothingIsCopied)
+{
+    ScriptedPrompts prompts;
+    Open(0);
+    const QString link = work + "/alpha/logo.bmp";
+    ASSERT_TRUE(QFile::link(work + "/beta/Beta.VRX", link));
+    const QByteArray old = ReadBytes(drive + "/MSG1/101/1.VRX");
+    StartDrag(dialog.WorkList(), "alpha");
+    SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "101"));
+    SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "101"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith("\"" + link + "\" is a link."))
+        << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), old);
+}
+
 TEST_F(FileTransferTest, FailedCopyTellsTheOperatorAndLeavesTheSlotAndTheLowerSide)
 {
     ScriptedPrompts prompts;
     Open(0);
-    ASSERT_TRUE(QFile::link(root.filePath("nowhere.bmp"), work + "/alpha/zz.bmp"));
+    ASSERT_TRUE(MakePipe(work + "/alpha/zz.bmp"));
     Click(dialog.SlotList(), Centre(dialog.SlotList(), "102"));
     const QByteArray old = ReadBytes(drive + "/MSG1/101/1.VRX");
     StartDrag(dialog.WorkList(), "alpha");

@@ -286,7 +286,7 @@ TEST(CopyMessageFolder, FailureHalfWayLeavesTheSlotAsItWas)
     const QString source = root.filePath("work/alpha");
     // A file that cannot be read, found after the message files have been copied.
     Fill(source, { { "1.VRX", "new" }, { "1.bin", "nb" } });
-    ASSERT_TRUE(QFile::link(root.filePath("nowhere.bmp"), source + "/zz.bmp"));
+    ASSERT_TRUE(MakePipe(source + "/zz.bmp"));
 
     // A file the operator let go stays too: it goes only once the new message is in.
     const Files old { { "1.VRX", "old" }, { "1.bin", "ob" }, { "2.bin", "strip" }, { "notes.txt", "mine" } };
@@ -488,9 +488,33 @@ TEST(CopyMessageFolder, AFileThatCannotArriveFailsTheCopy)
             ASSERT_TRUE(MakePipe(piped + "/zz.bmp"));
         CopyResult result = CopyResult::Copied;
         ASSERT_TRUE(ReturnsInTime([&] { result = CopyMessageFolder(piped, slot, CopyDestination::Slot); }));
-        EXPECT_EQ(result, CopyResult::Failed);
+        // Nothing is brought in through a link; a pipe cannot be copied.
+        EXPECT_EQ(result, linked ? CopyResult::NotReady : CopyResult::Failed);
         EXPECT_EQ(Contents(slot), Sorted(old));
     }
+}
+
+// A link among the message's files would bring in what lies outside its folder: the copy is
+// refused, naming it, and nothing arrives.
+TEST(CopyMessageFolder, ALinkAmongTheSourcesFilesIsNamedAndNothingIsCopied)
+{
+    QTemporaryDir root;
+    const QString source = root.filePath("work/alpha");
+    Fill(source, { { "1.VRX", "new" }, { "1.bin", "nb" } });
+    Fill(root.filePath("private"), { { "secret.bmp", "secret" } });
+    ASSERT_TRUE(QFile::link(root.filePath("private/secret.bmp"), source + "/logo.bmp"));
+    const Files old { { "1.VRX", "old" }, { "1.bin", "ob" } };
+    const QString slot = root.filePath("MSG1/100");
+    Fill(slot, old);
+    for (const QString& into : { slot, root.filePath("MSG1/101") }) {
+        SCOPED_TRACE(into.toStdString());
+        NotReadyFolder notReady;
+        EXPECT_EQ(CopyMessageFolder(source, into, CopyDestination::Slot, {}, nullptr, &notReady), CopyResult::NotReady);
+        EXPECT_EQ(notReady.path, source + "/logo.bmp");
+        EXPECT_EQ(notReady.state, RecoveredFolder::State::Link);
+    }
+    EXPECT_EQ(Contents(slot), Sorted(old));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("MSG1/101")));
 }
 
 // A copy never moves or deletes a link, even one named as a file of the message it replaces.
