@@ -198,7 +198,11 @@ CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, c
         result = CopyResult::Copied;
         break;
     case FolderCommit::Result::Unchanged:
-        return CopyResult::Failed;
+        // A sub-folder, a link or a pipe standing where a file of the copy must go stays, as a
+        // kept file does, and the operator hears its name.
+        if (commit.Obstacle().isEmpty()) return CopyResult::Failed;
+        if (inTheWay) *inTheWay = QStringList { commit.Obstacle() };
+        return CopyResult::KeptFileInTheWay;
     case FolderCommit::Result::Interrupted:
         return CopyResult::Interrupted;
     case FolderCommit::Result::NotDurable:

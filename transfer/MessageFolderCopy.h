@@ -47,7 +47,8 @@ enum class CopyResult
     NotReady,
     // Two files would arrive under one name, so one of them would be lost: nothing was copied.
     NameTaken,
-    // A file of the copy would replace a file of the destination that stays: nothing was copied.
+    // A file of the copy would replace a file of the destination that stays, or a sub-folder, link
+    // or pipe stands where it must go: nothing was copied.
     KeptFileInTheWay,
     // The copy was written down but neither done nor undone: the next holder of the destination
     // completes it (FolderCommit::Result::Interrupted).

@@ -152,6 +152,8 @@ TEST(CopyMessageFolder, ReplacesOnlyAMessageAndKeepsEveryNamesBytes)
         { "a kept file in the way stops the copy", CopyDestination::WorkFolder,
             { { "thesis.txt", "t" }, { "1.bin", "someone's" } }, {}, { "thesis.txt", "1.bin" },
             CopyResult::KeptFileInTheWay },
+        { "a sub-folder in the way stops the copy and is named", CopyDestination::Slot,
+            { { "1.VRX", "old" }, { "1.bin/inside.txt", "kept" } }, {}, {}, CopyResult::KeptFileInTheWay },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
