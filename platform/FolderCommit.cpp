@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <cerrno>
+
 FolderCommit::FolderCommit(const RecoveredFolder& held, QString lastFile)
     : m_folder(held.Path()), m_lastFile(std::move(lastFile)), m_staging(m_folder)
 {

@@ -410,7 +410,8 @@ void CFileManageDlg::Drop()
             MB_ICONWARNING);
         return;
     }
-    if (const QString sourceLink = LinkAmong(m_sourceFolder); !sourceLink.isEmpty()) {
+    // A slot's files were looked at with its way; a work folder's are looked at here.
+    if (const QString sourceLink = toSlot ? LinkAmong(m_sourceFolder) : QString(); !sourceLink.isEmpty()) {
         Tell(QStringLiteral("\"%1\" is a link. A copy brings only the message folder's own files, never what a "
                             "link leads to, so nothing was copied. Put a copy of the file in its place, then copy "
                             "again.")

@@ -261,10 +261,13 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
     if (from.GetState() != RecoveredFolder::State::Ready) return unready(from, source);
     // The operator may have been asked about the destination, or the source awaited, since the drop
-    // was looked at: a link put on the slot's way meanwhile is refused as one found then. A change
-    // from here on is the destination's lock's to find.
-    const QString slot = kind == CopyDestination::Slot ? destination : source;
-    for (const QString& link : { LinkLeavingSlots(FileSystem::ParentFolder(slot), slot), LinkAmong(source) })
+    // was looked at: a link put on the slot's way meanwhile is refused as one found then, and so is
+    // one among a work folder's files (a slot's are the slot's way). A change from here on is the
+    // destination's lock's to find.
+    const bool toSlot = kind == CopyDestination::Slot;
+    const QString slot = toSlot ? destination : source;
+    for (const QString& link :
+        { LinkLeavingSlots(FileSystem::ParentFolder(slot), slot), toSlot ? LinkAmong(source) : QString() })
         if (!link.isEmpty()) {
             if (notReady) *notReady = { link, RecoveredFolder::State::Link };
             return CopyResult::NotReady;
