@@ -4,7 +4,7 @@
 #include "CommitStaging.h"
 #include "FileSystem.h"
 #include "OffscreenBenchmarks.h"
-#include "RecoveredFolder.h"
+#include "HeldFolder.h"
 #include "ReferenceMessage.h"
 #include "ScriptedPrompts.h"
 
@@ -69,7 +69,7 @@ void CompleteLargeCommit(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        if (RecoveredFolder(folder).GetState() != RecoveredFolder::State::Ready)
+        if (HeldFolder(folder).GetState() != HeldFolder::State::Ready)
             state.SkipWithError("the commit was not completed");
     }
 }

@@ -21,7 +21,7 @@
 #include "Prompts.h"
 #include "RecordsById.h"
 #include "RenderBarcodeDots.h"
-#include "RecoveredFolder.h"
+#include "HeldFolder.h"
 #include "SaveCleanUp.h"
 #include "WToI.h"
 
@@ -397,17 +397,17 @@ std::optional<QString> CDravixDoc::AskMessageFolder() const
     return folder;
 }
 
-bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool clean)
+bool CDravixDoc::SaveMessageFolder(std::optional<HeldFolder>& held, bool clean)
 {
     const QString folder = held->Path();
-    const RecoveredFolder::State state = held->GetState();
+    const HeldFolder::State state = held->GetState();
     const QString link = held->LinkFound();
     WriteResult result = WriteResult::Failed;
     FolderCommit::Result committed = FolderCommit::Result::Unchanged;
     QString obstacle;
     QString unprinted;
     std::optional<ImgContent> lost;
-    if (state == RecoveredFolder::State::Ready) {
+    if (state == HeldFolder::State::Ready) {
         // A failure from here on gives its reason, and a picture too large to make none.
         FileSystem::SetLastError(0);
         lost = LostPicture(folder);
@@ -422,8 +422,8 @@ bool CDravixDoc::SaveMessageFolder(std::optional<RecoveredFolder>& held, bool cl
     }
     // The folder is let go before any message shows: the operator may leave one up for long.
     held.reset();
-    if (state != RecoveredFolder::State::Ready) {
-        Show(NotReadyNotice(state, state == RecoveredFolder::State::Link ? link : folder, FolderWork::Save));
+    if (state != HeldFolder::State::Ready) {
+        Show(NotReadyNotice(state, state == HeldFolder::State::Link ? link : folder, FolderWork::Save));
     } else if (lost) {
         AfxMessageBox(QStringLiteral("The picture \"%1\" was picked from \"%2\", which can no longer be read. The "
                                      "message was not saved; pick the picture again or delete it.")
@@ -463,8 +463,8 @@ void CDravixDoc::OnFileSave()
     // it holds) and for the save itself.
     if (!m_filePath.isEmpty()) {
         const QString folder = FolderOf(m_filePath);
-        std::optional<RecoveredFolder> held(std::in_place, folder);
-        if (held->GetState() != RecoveredFolder::State::Ready || IsMessageFolderFile(m_filePath)) {
+        std::optional<HeldFolder> held(std::in_place, folder);
+        if (held->GetState() != HeldFolder::State::Ready || IsMessageFolderFile(m_filePath)) {
             if (!SaveMessageFolder(held, true)) return;
             // The save wrote "1.VRX" in place of any other spelling the message was opened under.
             SetFileTitleAndPath(MessageFileName(), folder + MessageFileName());
@@ -476,7 +476,7 @@ void CDravixDoc::OnFileSave()
     const auto folder = AskMessageFolder();
     if (!folder) return;
     const bool created = MakeFolder(*folder);
-    std::optional<RecoveredFolder> held(std::in_place, *folder);
+    std::optional<HeldFolder> held(std::in_place, *folder);
     if (!SaveMessageFolder(held, true)) {
         if (created) FileSystem::RemoveEmptyFolder(*folder);
         return;
@@ -492,7 +492,7 @@ void CDravixDoc::OnFileSaveAs()
     const auto folder = AskMessageFolder();
     if (!folder) return;
     const bool created = MakeFolder(*folder);
-    std::optional<RecoveredFolder> held(std::in_place, *folder);
+    std::optional<HeldFolder> held(std::in_place, *folder);
     if (!SaveMessageFolder(held, false)) {
         if (created) FileSystem::RemoveEmptyFolder(*folder);
         return;
@@ -507,11 +507,11 @@ void CDravixDoc::OnFileOpen()
     if (!chosen || chosen->isEmpty()) return;
     // Held while the message and its images are read, so no save changes them meanwhile, and let go
     // before any message shows.
-    std::optional<RecoveredFolder> folder(std::in_place, FolderOf(*chosen), RecoveredFolder::Use::Read);
-    if (const RecoveredFolder::State state = folder->GetState(); state != RecoveredFolder::State::Ready) {
+    std::optional<HeldFolder> folder(std::in_place, FolderOf(*chosen), HeldFolder::Use::Read);
+    if (const HeldFolder::State state = folder->GetState(); state != HeldFolder::State::Ready) {
         const QString link = folder->LinkFound();
         folder.reset();
-        Show(NotReadyNotice(state, state == RecoveredFolder::State::Link ? link : FolderOf(*chosen), FolderWork::Open));
+        Show(NotReadyNotice(state, state == HeldFolder::State::Link ? link : FolderOf(*chosen), FolderWork::Open));
         return;
     }
     // A save that died there and was just completed replaced a message file spelt in another case

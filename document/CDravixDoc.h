@@ -22,7 +22,7 @@ struct MessageFileContent;
 // The date-format presets of "Language.ini", filled by the document.
 extern std::vector<QString> g_dateFormats;
 
-class RecoveredFolder;
+class HeldFolder;
 
 // The one document: the message being edited, its side records, the object-type names,
 // the message file's name and path, and the texts of "Language.ini".
@@ -135,7 +135,7 @@ private:
     std::optional<QString> AskMessageFolder() const;
     // Saves into the held message folder all at once, cleaning it first when asked; lets the
     // folder go, then tells the operator when it failed.
-    bool SaveMessageFolder(std::optional<RecoveredFolder>& held, bool clean);
+    bool SaveMessageFolder(std::optional<HeldFolder>& held, bool clean);
     // A picture picked from elsewhere whose file is gone while the folder holds no copy of it: the
     // save would lose it.
     std::optional<ImgContent> LostPicture(const QString& folder) const;

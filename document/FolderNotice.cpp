@@ -35,38 +35,38 @@ const QString kNextHolders = QStringLiteral("the next open of the folder, or sav
 
 } // namespace
 
-FolderNotice NotReadyNotice(RecoveredFolder::State state, const QString& folder, FolderWork work)
+FolderNotice NotReadyNotice(HeldFolder::State state, const QString& folder, FolderWork work)
 {
     const WorkWords words = WordsFor(work);
     switch (state) {
-    case RecoveredFolder::State::Ready:
+    case HeldFolder::State::Ready:
         break;
-    case RecoveredFolder::State::Busy:
+    case HeldFolder::State::Busy:
         return { QStringLiteral("Another program is saving or copying a message in \"%1\". The message was not %2; "
                                 "try again once that is done.")
                      .arg(folder, words.done),
             MB_ICONWARNING };
-    case RecoveredFolder::State::Blocked:
+    case HeldFolder::State::Blocked:
         return { QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and that is "
                                 "not as one leaves it (no folder, a link, a damaged record, or files set aside with "
                                 "no record). Nothing was changed and the message was not %3. Look into \"%2\" and "
                                 "remove it to go on.")
                      .arg(folder, CommitStaging::Name(), words.done),
             MB_ICONERROR };
-    case RecoveredFolder::State::Unfinished:
+    case HeldFolder::State::Unfinished:
         return { QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and it could "
                                 "not be finished%3. The message was not %4. Make sure the folder can be written (a "
                                 "read-only drive, or a folder \"%2\" of another user, keeps it from that), then try "
                                 "again.")
                      .arg(folder, CommitStaging::Name(), FileSystem::LastErrorClause(), words.done),
             MB_ICONERROR };
-    case RecoveredFolder::State::Link:
+    case HeldFolder::State::Link:
         return { QStringLiteral("\"%1\" is a link, or became one while the %2 waited for its folder. A message "
                                 "folder is never reached through a link, so nothing was changed and the message was "
                                 "not %3.")
                      .arg(folder, words.noun, words.done),
             MB_ICONERROR };
-    case RecoveredFolder::State::Failed:
+    case HeldFolder::State::Failed:
         return { QStringLiteral("\"%1\" could not be prepared%2. The message was not %3.")
                      .arg(folder, FileSystem::LastErrorClause(), words.done),
             MB_ICONERROR };

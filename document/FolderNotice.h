@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FolderCommit.h"
-#include "RecoveredFolder.h"
+#include "HeldFolder.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ struct FolderNotice
 
 // Why the folder could not be held for the work (state: anything but Ready); for Failed and
 // Unfinished the file layer's last error says why. For Link, folder is the link found.
-FolderNotice NotReadyNotice(RecoveredFolder::State state, const QString& folder, FolderWork work);
+FolderNotice NotReadyNotice(HeldFolder::State state, const QString& folder, FolderWork work);
 // What a save or copy into the folder that was not Done left; the file layer's last error says why.
 FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, FolderWork work);
 // What a copy into a folder made for it left when the folder came in but the drive could not be

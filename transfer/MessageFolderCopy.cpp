@@ -6,8 +6,8 @@
 #include "FolderPicture.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
-#include "NewFolder.h"
-#include "RecoveredFolder.h"
+#include "IncomingFolder.h"
+#include "HeldFolder.h"
 
 #include <QSet>
 
@@ -143,26 +143,26 @@ std::optional<CopyResult> CopyFiles(const QString& source, const std::vector<std
 std::optional<CopyResult> CopyIntoNewFolder(const QString& source, const QString& destination,
     const QStringList& files, const QString& messageFile, QString* notCopied)
 {
-    NewFolder made(destination);
+    IncomingFolder made(destination);
     if (!made.IsMade()) return CopyResult::Failed;
     if (const auto failed = CopyFiles(source, CopyPlan(source, files, messageFile), made.Filling(), notCopied))
         return failed;
     switch (made.BringIn()) {
-    case NewFolder::Result::Done:
+    case IncomingFolder::Result::Done:
         return CopyResult::Copied;
-    case NewFolder::Result::Taken:
+    case IncomingFolder::Result::Taken:
         // Not the copy's failure: it goes on into the folder standing there.
         FileSystem::SetLastError(0);
         return std::nullopt;
-    case NewFolder::Result::NotDurable:
+    case IncomingFolder::Result::NotDurable:
         return CopyResult::NewFolderNotDurable;
-    case NewFolder::Result::Failed:
+    case IncomingFolder::Result::Failed:
         break;
     }
     return CopyResult::Failed;
 }
 
-CopyResult CopyInto(const QString& source, const RecoveredFolder& destination, const QStringList& files,
+CopyResult CopyInto(const QString& source, const HeldFolder& destination, const QStringList& files,
     const QString& messageFile, CopyDestination kind, const QStringList& removable, QStringList* inTheWay,
     QString* notCopied)
 {
@@ -245,21 +245,21 @@ std::optional<DestinationFiles> SurveyDestination(const QString& destination, Co
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable, QStringList* inTheWay, NotReadyFolder* notReady, QString* notCopied)
 {
-    const auto unready = [&](const RecoveredFolder& held, const QString& folder) {
-        const RecoveredFolder::State state = held.GetState();
-        if (notReady) *notReady = { state == RecoveredFolder::State::Link ? held.LinkFound() : folder, state };
+    const auto unready = [&](const HeldFolder& held, const QString& folder) {
+        const HeldFolder::State state = held.GetState();
+        if (notReady) *notReady = { state == HeldFolder::State::Link ? held.LinkFound() : folder, state };
         return CopyResult::NotReady;
     };
     // The source is read only while no save runs in it, and after one that died there was put right;
     // nothing is read through a link.
-    const RecoveredFolder from(source + u'/', RecoveredFolder::Use::Read);
-    if (from.GetState() == RecoveredFolder::State::Busy || from.GetState() == RecoveredFolder::State::Link)
+    const HeldFolder from(source + u'/', HeldFolder::Use::Read);
+    if (from.GetState() == HeldFolder::State::Busy || from.GetState() == HeldFolder::State::Link)
         return unready(from, source);
     const QStringList files = FolderFileNames(source).value_or(QStringList());
     const QString messageFile = MessageFileIn(source);
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
-    if (from.GetState() != RecoveredFolder::State::Ready) return unready(from, source);
+    if (from.GetState() != HeldFolder::State::Ready) return unready(from, source);
     // The operator may have been asked about the destination, or the source awaited, since the drop
     // was looked at: a link put on the slot's way meanwhile is refused as one found then, and so is
     // one among a work folder's files (a slot's are the slot's way). A change from here on is the
@@ -269,7 +269,7 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     for (const QString& link :
         { LinkLeavingSlots(FileSystem::ParentFolder(slot), slot), toSlot ? LinkAmong(source) : QString() })
         if (!link.isEmpty()) {
-            if (notReady) *notReady = { link, RecoveredFolder::State::Link };
+            if (notReady) *notReady = { link, HeldFolder::State::Link };
             return CopyResult::NotReady;
         }
     // A folder that comes in only whole never stands empty or half filled after a failure or a kill;
@@ -278,9 +278,9 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
         if (const auto made = CopyIntoNewFolder(source, destination, files, messageFile, notCopied)) return *made;
     // What a killed copy into a new folder left beside this one takes room on the drive and goes
     // with any copy, not only one into a new folder.
-    NewFolder::ClearDeadOnesBeside(destination);
-    const RecoveredFolder to(destination + u'/');
-    if (to.GetState() != RecoveredFolder::State::Ready) return unready(to, destination);
+    IncomingFolder::ClearDeadOnesBeside(destination);
+    const HeldFolder to(destination + u'/');
+    if (to.GetState() != HeldFolder::State::Ready) return unready(to, destination);
     return CopyInto(source, to, files, messageFile, kind, removable, inTheWay, notCopied);
 }
 

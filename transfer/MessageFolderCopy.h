@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecoveredFolder.h"
+#include "HeldFolder.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,7 +65,7 @@ enum class CopyResult
 struct NotReadyFolder
 {
     QString path;
-    RecoveredFolder::State state = RecoveredFolder::State::Failed;
+    HeldFolder::State state = HeldFolder::State::Failed;
 };
 
 // Copies a message into a folder, made when missing: the message file arrives as "1.VRX",

@@ -5,7 +5,7 @@
 #include "FolderFiles.h"
 #include "FolderLock.h"
 #include "GoldenMessage.h"
-#include "RecoveredFolder.h"
+#include "HeldFolder.h"
 #include "ScriptedPrompts.h"
 #include "StagedSave.h"
 
@@ -160,8 +160,8 @@ TEST_F(InterruptedSave, TheNextOpenOrSaveFindsTheOldMessageOrTheNewOneWhole)
                 EXPECT_EQ(doc.GetMsgObject(0).text, recorded ? "demo" : "msg");
                 EXPECT_EQ(Snapshot(left), expected);
             } else {
-                const RecoveredFolder next(Q(left) + u'/');
-                EXPECT_EQ(next.GetState(), RecoveredFolder::State::Ready);
+                const HeldFolder next(Q(left) + u'/');
+                EXPECT_EQ(next.GetState(), HeldFolder::State::Ready);
                 EXPECT_EQ(Snapshot(left), expected);
             }
         }
@@ -286,7 +286,7 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         fs::copy(c.base, damaged, fs::copy_options::recursive);
         c.damage(damaged);
         // Refused as what no commit of ours leaves, not merely as what cannot be finished.
-        EXPECT_EQ(RecoveredFolder(Q(damaged) + u'/').GetState(), RecoveredFolder::State::Blocked);
+        EXPECT_EQ(HeldFolder(Q(damaged) + u'/').GetState(), HeldFolder::State::Blocked);
         ExpectOpenRefused(damaged, root);
     }
 }

@@ -5,7 +5,7 @@
 #include "MessageFolders.h"
 #include "MsgObjectType.h"
 #include "Pipes.h"
-#include "RecoveredFolder.h"
+#include "HeldFolder.h"
 #include "ScriptedPrompts.h"
 #include "SystemParameters.h"
 #include "SyntheticInput.h"
@@ -391,7 +391,7 @@ TEST_F(FileTransferTest, ACopyCutOffIsToldAsWhatTheNextOpenOfTheSlotDoes)
         const QString& told = prompts.messages[0].text;
         EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
         EXPECT_TRUE(told.contains(slot)) << told.toStdString();
-        EXPECT_EQ(RecoveredFolder(slot + u'/').GetState(), RecoveredFolder::State::Ready);
+        EXPECT_EQ(HeldFolder(slot + u'/').GetState(), HeldFolder::State::Ready);
         EXPECT_EQ(Entries(slot), QStringList({ "1.VRX" }));
         EXPECT_EQ(ReadBytes(slot + "/1.VRX"), c.completedByTheNextOpen ? ReadBytes(work + "/alpha/1.VRX") : old);
     }

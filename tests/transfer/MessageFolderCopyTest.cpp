@@ -513,7 +513,7 @@ TEST(CopyMessageFolder, ALinkAmongTheSourcesFilesIsNamedAndNothingIsCopied)
         NotReadyFolder notReady;
         EXPECT_EQ(CopyMessageFolder(source, into, CopyDestination::Slot, {}, nullptr, &notReady), CopyResult::NotReady);
         EXPECT_EQ(notReady.path, source + "/logo.bmp");
-        EXPECT_EQ(notReady.state, RecoveredFolder::State::Link);
+        EXPECT_EQ(notReady.state, HeldFolder::State::Link);
     }
     EXPECT_EQ(Contents(slot), Sorted(old));
     EXPECT_FALSE(QFileInfo::exists(root.filePath("MSG1/101")));
@@ -559,7 +559,7 @@ TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
         CopyResult::NotReady);
     EXPECT_EQ(Snapshot(top), before);
     EXPECT_EQ(notReady.path, root.filePath("work/alpha"));
-    EXPECT_EQ(notReady.state, RecoveredFolder::State::Blocked);
+    EXPECT_EQ(notReady.state, HeldFolder::State::Blocked);
 
     fs::remove_all(top / "work" / "alpha" / CommitStaging::Name().toStdString());
     leaveThroughALink(top / "MSG1" / "100");
@@ -569,7 +569,7 @@ TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
         CopyResult::NotReady);
     EXPECT_EQ(Snapshot(top), beforeDestination);
     EXPECT_EQ(notReady.path, root.filePath("MSG1/100"));
-    EXPECT_EQ(notReady.state, RecoveredFolder::State::Blocked);
+    EXPECT_EQ(notReady.state, HeldFolder::State::Blocked);
 }
 
 // The source, the slot or the drive's "MSG1" is swapped for a link to a folder outside while the
@@ -607,7 +607,7 @@ TEST(CopyMessageFolder, ALinkSwappedInDuringTheWaitIsRefusedAndNothingChanges)
             CopyDestination::Slot, {}, nullptr, &notReady);
         FolderLock::SetWaiting(replaced);
         EXPECT_EQ(result, CopyResult::NotReady);
-        EXPECT_EQ(notReady.state, RecoveredFolder::State::Link);
+        EXPECT_EQ(notReady.state, HeldFolder::State::Link);
         EXPECT_EQ(notReady.path.toStdString(), root.filePath(c.swapped).toStdString());
         ASSERT_FALSE(afterSwap.empty());
         EXPECT_EQ(Snapshot(top), afterSwap);

@@ -27,7 +27,7 @@ bool IsMissing(const QString& path)
 }
 
 // Refuses a rename because of what stands at the path or on the way to it, with that as the reason.
-bool Refused(int code)
+bool FailWith(int code)
 {
     FileSystem::SetLastError(code);
     return false;
@@ -36,7 +36,7 @@ bool Refused(int code)
 // Makes a folder of the staging folder; one already there is left by another commit.
 bool MakeStagingFolder(const QString& path)
 {
-    return FileSystem::CreateFolder(path) || (FileSystem::IsRealFolder(path) && Refused(EEXIST));
+    return FileSystem::CreateFolder(path) || (FileSystem::IsRealFolder(path) && FailWith(EEXIST));
 }
 
 // The entries of a folder, listed once with their kinds, so that a commit of many files asks of
@@ -203,7 +203,7 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         const QString here = m_folder + name;
         const EntryKind kind = folder.Kind(name);
         if (kind == EntryKind::Missing) return true;
-        if (kind != EntryKind::File) return Refused(FileSystem::NotAFileError(kind));
+        if (kind != EntryKind::File) return FailWith(FileSystem::NotAFileError(kind));
         // Nothing stands at its place aside (the listing says so), and the system refuses to put a
         // file over a folder should one come meanwhile.
         if (!FileSystem::RenameFileOrLink(here, m_aside + name)) return false;
@@ -225,10 +225,10 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         const EntryKind kind = FileSystem::KindOf(stagedFile);
         if (kind == EntryKind::Missing) continue;
         // A commit stages only files; a link left there would bring in what lies outside the folder.
-        if (kind != EntryKind::File) return Refused(FileSystem::NotAFileError(kind));
+        if (kind != EntryKind::File) return FailWith(FileSystem::NotAFileError(kind));
         // A link where the file comes in is none of the commit's, and a rename would replace it.
         const EntryKind there = FileSystem::KindOf(m_folder + name);
-        if (there == EntryKind::Link) return Refused(FileSystem::NotAFileError(there));
+        if (there == EntryKind::Link) return FailWith(FileSystem::NotAFileError(there));
         // Only the last file replaces its old self here; a folder in the way is refused by the system.
         if (!FileSystem::RenameFileOrLink(stagedFile, m_folder + name)) return false;
         staged.Removed(name);

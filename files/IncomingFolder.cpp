@@ -1,4 +1,4 @@
-#include "NewFolder.h"
+#include "IncomingFolder.h"
 
 #include "AtomicFile.h"
 #include "FileSystem.h"
@@ -13,7 +13,7 @@ constexpr int kNameAttempts = 100;
 
 } // namespace
 
-void NewFolder::ClearDeadOnesBeside(const QString& path)
+void IncomingFolder::ClearDeadOnesBeside(const QString& path)
 {
     const QString parent = FileSystem::ParentFolder(path);
     for (const FileSystem::FolderEntry& entry : FileSystem::ListFolderEntries(parent).value_or(std::vector<FileSystem::FolderEntry>())) {
@@ -24,7 +24,7 @@ void NewFolder::ClearDeadOnesBeside(const QString& path)
     }
 }
 
-NewFolder::NewFolder(QString path) : m_path(std::move(path)), m_parent(FileSystem::ParentFolder(m_path))
+IncomingFolder::IncomingFolder(QString path) : m_path(std::move(path)), m_parent(FileSystem::ParentFolder(m_path))
 {
     ClearDeadOnesBeside(m_path);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -46,13 +46,13 @@ NewFolder::NewFolder(QString path) : m_path(std::move(path)), m_parent(FileSyste
     }
 }
 
-NewFolder::~NewFolder()
+IncomingFolder::~IncomingFolder()
 {
     // Still held, so no one else clears it away meanwhile.
     if (IsMade() && !m_broughtIn) FileSystem::RemoveTree(m_temporary);
 }
 
-NewFolder::Result NewFolder::BringIn()
+IncomingFolder::Result IncomingFolder::BringIn()
 {
     if (!IsMade()) return Result::Failed;
     // The files are on the disk before their folder comes in, so it never stands there half filled.

@@ -1,4 +1,4 @@
-#include "NewFolder.h"
+#include "IncomingFolder.h"
 
 #include "AtomicFile.h"
 #include "FileSystem.h"
@@ -14,7 +14,7 @@
 // Another editor making a folder beside ours clears away every temporary folder that no one holds.
 // Ours stands unheld for a moment after it is made: cleared away then, the next name is taken and
 // the folder still comes in whole.
-TEST(NewFolder, ATemporaryFolderClearedAwayBeforeItIsHeldGivesWayToAnother)
+TEST(IncomingFolder, ATemporaryFolderClearedAwayBeforeItIsHeldGivesWayToAnother)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("100");
@@ -27,11 +27,11 @@ TEST(NewFolder, ATemporaryFolderClearedAwayBeforeItIsHeldGivesWayToAnother)
         ASSERT_EQ(other.GetState(), FolderLock::State::Held);
         ASSERT_TRUE(FileSystem::RemoveTree(folder));
     });
-    NewFolder made(path);
+    IncomingFolder made(path);
     ASSERT_TRUE(cleared);
     ASSERT_TRUE(made.IsMade());
     ASSERT_TRUE(FileSystem::WriteFile(made.Filling() + "1.VRX", "message"));
-    EXPECT_EQ(made.BringIn(), NewFolder::Result::Done);
+    EXPECT_EQ(made.BringIn(), IncomingFolder::Result::Done);
     EXPECT_EQ(FileSystem::ReadFile(path + "/1.VRX", 100), std::optional<std::string>("message"));
     EXPECT_EQ(FileSystem::ListFolder(dir.path()), std::optional<QStringList>(QStringList { "100" }));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommitStaging.h"
-#include "RecoveredFolder.h"
+#include "HeldFolder.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@
 // is about to do, moves aside every file that a new one replaces or that the clean-up removes,
 // moves the new files in, and only then deletes what was moved aside; a failure on the way puts
 // everything back, and a commit cut off by a killed program or a power cut is completed from what
-// it wrote down by the next holder of the folder (RecoveredFolder).
+// it wrote down by the next holder of the folder (HeldFolder).
 class FolderCommit
 {
 public:
@@ -33,7 +33,7 @@ public:
     // held: a folder held and Ready for the whole commit. lastFile: the file that stands for the
     // whole folder; it comes in last, in one rename over its old self, and its other spellings
     // (in any case) leave only after it is in, so the folder never lacks one.
-    FolderCommit(const RecoveredFolder& held, QString lastFile);
+    FolderCommit(const HeldFolder& held, QString lastFile);
     ~FolderCommit();
     FolderCommit(const FolderCommit&) = delete;
     FolderCommit& operator=(const FolderCommit&) = delete;

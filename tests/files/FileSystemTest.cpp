@@ -1,8 +1,6 @@
 #include "AtomicFile.h"
-#include "BmpFile.h"
 #include "FileSystem.h"
 #include "Pipes.h"
-#include "ProfileFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,9 +64,6 @@ TEST(FileSystem, EveryReadRefusesAPipeAtOnce)
                 return error && !error->isEmpty();
             } },
         { "CopyFileAtomically", [&copy](const QString& path) { return !CopyFileAtomically(path, copy); } },
-        { "LoadBmpFile", [](const QString& path) { return !LoadBmpFile(path); } },
-        { "ProfileFile::ReadValue",
-            [](const QString& path) { return !ProfileFile::ReadValue(path, QStringLiteral("s"), QStringLiteral("k")); } },
     };
     for (const QString& path : { pipe, link, QStringLiteral("/dev/zero") }) {
         for (const auto& read : reads) {

@@ -8,7 +8,7 @@
 // A folder held for one commit or read: no other commit runs in it meanwhile (a second one waits
 // a while for its turn), and a commit that died there has been completed or undone first, so the
 // folder holds one whole message.
-class RecoveredFolder
+class HeldFolder
 {
 public:
     enum class State {
@@ -35,7 +35,7 @@ public:
 
     // folder: ends with '/'. When the folder is Failed or Unfinished, the file layer's last error
     // says why.
-    explicit RecoveredFolder(QString folder, Use use = Use::Write);
+    explicit HeldFolder(QString folder, Use use = Use::Write);
 
     State GetState() const { return m_state; }
     // The folder, ending with '/'.

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-FolderCommit::FolderCommit(const RecoveredFolder& held, QString lastFile)
+FolderCommit::FolderCommit(const HeldFolder& held, QString lastFile)
     : m_folder(held.Path()), m_lastFile(std::move(lastFile)), m_staging(m_folder)
 {
 }

@@ -10,7 +10,7 @@
 // whole by one rename: a program killed on the way leaves no folder, empty or half filled, under
 // its name. It is held while it is filled, so the next one made beside it tells what a dead one
 // left from one still being filled, and clears that away.
-class NewFolder
+class IncomingFolder
 {
 public:
     enum class Result {
@@ -24,14 +24,14 @@ public:
     };
 
     // path: where the folder goes, without a trailing '/'. What killed ones left beside it goes first.
-    explicit NewFolder(QString path);
+    explicit IncomingFolder(QString path);
     // Removes the folders beside the path that killed ones left: those of the temporary names that no
     // one holds.
     static void ClearDeadOnesBeside(const QString& path);
     // A folder not brought in goes with everything in it.
-    ~NewFolder();
-    NewFolder(const NewFolder&) = delete;
-    NewFolder& operator=(const NewFolder&) = delete;
+    ~IncomingFolder();
+    IncomingFolder(const IncomingFolder&) = delete;
+    IncomingFolder& operator=(const IncomingFolder&) = delete;
 
     // False when the temporary folder could not be made; the file layer's last error says why.
     bool IsMade() const { return !m_filling.isEmpty(); }

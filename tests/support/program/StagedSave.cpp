@@ -2,13 +2,13 @@
 
 #include "FolderFiles.h"
 #include "MessageFolder.h"
-#include "RecoveredFolder.h"
+#include "HeldFolder.h"
 #include "SaveCleanUp.h"
 
 FolderCommit::Result StagedSave(const std::filesystem::path& folder, const std::map<std::string, std::string>& files)
 {
-    const RecoveredFolder held(Q(folder) + u'/');
-    if (held.GetState() != RecoveredFolder::State::Ready) return FolderCommit::Result::Unchanged;
+    const HeldFolder held(Q(folder) + u'/');
+    if (held.GetState() != HeldFolder::State::Ready) return FolderCommit::Result::Unchanged;
     FolderCommit commit(held, MessageFileName());
     if (!commit.Begin()) return FolderCommit::Result::Unchanged;
     for (const auto& [name, bytes] : files)

@@ -1,4 +1,4 @@
-#include "RecoveredFolder.h"
+#include "HeldFolder.h"
 
 #include "FileSystem.h"
 
@@ -17,7 +17,7 @@ FolderLock HoldAfresh(const QString& folder)
 
 } // namespace
 
-RecoveredFolder::RecoveredFolder(QString folder, Use use)
+HeldFolder::HeldFolder(QString folder, Use use)
     : m_folder(std::move(folder))
     , m_lock(HoldAfresh(m_folder))
 {
