@@ -303,7 +303,9 @@ bool CFrameWnd::IsCommandHandled(UINT id)
 
 bool CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    // A handler may end the frame (a close that came while a save waited for its folder).
+    const EndWatch watch(this);
     const bool handled = CWnd::OnCommand(wParam, lParam);
-    UpdateControlBars();
+    if (!watch.Ended()) UpdateControlBars();
     return handled;
 }

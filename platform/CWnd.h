@@ -325,6 +325,24 @@ private:
     private:
         QWidget* m_widget;
     };
+
+protected:
+    // Notices that the window ended while a handler ran, even one that deleted it: only addresses
+    // are compared, so the window is never touched once it is gone, and its widgets stay until
+    // the watch ends.
+    class EndWatch
+    {
+    public:
+        explicit EndWatch(CWnd* wnd);
+        bool Ended() const;
+
+    private:
+        const CWnd* m_wnd;
+        WndClientHost* m_host;
+        DispatchScope m_scope;
+    };
+
+private:
     bool TranslateEvent(WndClientHost* host, QEvent* event);
     bool TranslatePaint(WndClientHost* host, QPaintEvent* event);
     bool TranslateMouse(WndClientHost* host, QMouseEvent* event);

@@ -95,6 +95,18 @@ CWnd::DispatchScope::~DispatchScope()
     dispatching.erase(std::find(dispatching.rbegin(), dispatching.rend(), m_widget).base() - 1);
 }
 
+CWnd::EndWatch::EndWatch(CWnd* wnd)
+    : m_wnd(wnd)
+    , m_host(wnd->m_client)
+    , m_scope(m_host->Widget())
+{
+}
+
+bool CWnd::EndWatch::Ended() const
+{
+    return !StillServes(m_host, m_wnd);
+}
+
 bool CWnd::HandleClientEvent(QEvent* event)
 {
     WndClientHost* host = m_client;

@@ -110,6 +110,14 @@ protected:
         EXPECT_FALSE(held);
     }
 
+    // A's file dated long ago, so that a save that writes it shows.
+    void AgeFileA()
+    {
+        QFile file(fileA);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    bool FileARewritten() const { return QFileInfo(fileA).lastModified() > longAgo; }
+
     // What the wait held back is carried out once control is back in the message loop.
     static void ReturnToTheLoop() { PumpMessagesFor(100); }
 
@@ -131,6 +139,7 @@ protected:
     const QString fileA = folderA + QStringLiteral("1.VRX");
     const QString fileB = folderB + QStringLiteral("1.VRX");
     QByteArray savedA;
+    const QDateTime longAgo { QDate(2001, 1, 1), QTime(0, 0), Qt::UTC };
 };
 
 // File Open posted while the save of A waits runs after that save: A's file holds A, then B opens.
@@ -152,15 +161,11 @@ TEST_F(WaitForHeldFolder, ACommandPostedDuringTheWaitRunsAfterTheSave)
 // The close box pressed while the save waits closes the frame once the save has written A.
 TEST_F(WaitForHeldFolder, TheCloseBoxPressedDuringTheWaitClosesTheFrameAfterTheSave)
 {
-    const QDateTime longAgo(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-    {
-        QFile file(fileA);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
-    }
+    AgeFileA();
     SaveWhileHeld(CloseBox());
 
     ASSERT_EQ(editor.app.m_pMainWnd, editor.Frame());
-    EXPECT_GT(QFileInfo(fileA).lastModified(), longAgo);
+    EXPECT_TRUE(FileARewritten());
     EXPECT_EQ(ReadAll(fileA), savedA);
     ReturnToTheLoop();
     EXPECT_EQ(editor.app.m_pMainWnd, nullptr);
@@ -190,6 +195,58 @@ TEST_F(WaitForHeldFolder, TheCloseBoxPressedDuringTheWaitWaitsOutTheMessageThatF
     ASSERT_EQ(editor.app.m_pMainWnd, frame);
     ReturnToTheLoop();
     EXPECT_EQ(editor.app.m_pMainWnd, nullptr);
+}
+
+// A window that counts its timer's ticks.
+class TickCounter : public CWnd
+{
+public:
+    void OnTimer(UINT_PTR) override { ++ticks; }
+    int ticks = 0;
+};
+
+// A window's timer ticks up to the save, not once while the save waits for its folder (a tick
+// could start what the wait holds back), and again once the save has ended.
+TEST_F(WaitForHeldFolder, NoWindowTimerTicksWhileTheSaveWaits)
+{
+    TickCounter counter;
+    ASSERT_TRUE(counter.Create(QString(), QString(), WS_CHILD, CRect(0, 0, 10, 10), editor.Frame(), 0x7000));
+    ASSERT_EQ(counter.SetTimer(1, 5), 1u);
+    PumpMessagesFor(50);
+    const int beforeTheSave = counter.ticks;
+    EXPECT_GT(beforeTheSave, 0);
+
+    SaveWhileHeld([] { });
+
+    EXPECT_EQ(counter.ticks, beforeTheSave);
+    ReturnToTheLoop();
+    EXPECT_GT(counter.ticks, beforeTheSave);
+}
+
+// Ctrl+S, and a close sent to the frame as the holder lets the folder go: the frame ends inside
+// the save's command, which goes on without it; A is still written, and nothing touches the
+// ended frame.
+TEST_F(WaitForHeldFolder, AFrameClosedWhileItsSaveWaitsIsLeftAloneAfterTheSave)
+{
+    AgeFileA();
+    editor.Canvas()->SetFocus();
+    PumpMessages();
+    std::optional<FolderLock> held(std::in_place, folderA, 0ms);
+    ASSERT_EQ(held->GetState(), FolderLock::State::Held);
+    const QObject scope;
+    QTimer::singleShot(50ms, &scope, [&] {
+        held.reset();
+        editor.Frame()->SendMessage(WM_CLOSE);
+    });
+    // The key's release finds no window: its press closed it.
+    PressKeyAsDelivered('S', Qt::ControlModifier);
+
+    EXPECT_FALSE(held);
+    EXPECT_EQ(editor.app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(FileARewritten());
+    EXPECT_EQ(ReadAll(fileA), savedA);
+    ReturnToTheLoop();
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 } // namespace
