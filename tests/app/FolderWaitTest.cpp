@@ -1,16 +1,21 @@
 #include "EditorApp.h"
 
+#include "ChildChecks.h"
 #include "CommandIds.h"
 #include "FolderLock.h"
 #include "ScriptedPrompts.h"
+#include "WindowManagerClose.h"
+#include "XvfbDisplay.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -18,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -118,6 +124,47 @@ protected:
     }
     bool FileARewritten() const { return QFileInfo(fileA).lastModified() > longAgo; }
 
+    // What a holder leaves behind in A's folder that blocks the save: it refuses with a message.
+    void BlockTheSave()
+    {
+        QFile leftover(folderA + QStringLiteral(".dravix-save"));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    }
+
+    // On an X server, the window manager's close request for the frame comes while the save of A
+    // waits; the save then writes A, or refuses with a message when `blocked`. The message box
+    // is modal as the real one: a window under it throws a close request away.
+    void CloseRequestDuringTheSave(bool blocked)
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        const CWnd* frame = editor.Frame();
+        const WId window = frame->ClientWidget()->window()->winId();
+        AgeFileA();
+        bool frameDuringMessage = false;
+        prompts.whileShown = [&] {
+            QDialog box;
+            QTimer::singleShot(200ms, &box, &QDialog::accept);
+            box.exec();
+            frameDuringMessage = editor.app.m_pMainWnd == frame;
+        };
+        SaveWhileHeld([window] { EXPECT_TRUE(SendWindowManagerClose(window)); },
+            [this, blocked] {
+                if (blocked) BlockTheSave();
+            });
+
+        ASSERT_EQ(editor.app.m_pMainWnd, frame);
+        if (blocked) {
+            EXPECT_EQ(prompts.messages.size(), 1u);
+            EXPECT_TRUE(frameDuringMessage);
+        } else {
+            EXPECT_TRUE(prompts.messages.empty());
+            EXPECT_TRUE(FileARewritten());
+            EXPECT_EQ(ReadAll(fileA), savedA);
+        }
+        ReturnToTheLoop();
+        EXPECT_EQ(editor.app.m_pMainWnd, nullptr);
+    }
+
     // What the wait held back is carried out once control is back in the message loop.
     static void ReturnToTheLoop() { PumpMessagesFor(100); }
 
@@ -185,16 +232,28 @@ TEST_F(WaitForHeldFolder, TheCloseBoxPressedDuringTheWaitWaitsOutTheMessageThatF
         reading.exec();
         frameDuringMessage = editor.app.m_pMainWnd == frame;
     };
-    SaveWhileHeld(CloseBox(), [this] {
-        QFile leftover(folderA + QStringLiteral(".dravix-save"));
-        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    });
+    SaveWhileHeld(CloseBox(), [this] { BlockTheSave(); });
 
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(frameDuringMessage);
     ASSERT_EQ(editor.app.m_pMainWnd, frame);
     ReturnToTheLoop();
     EXPECT_EQ(editor.app.m_pMainWnd, nullptr);
+}
+
+// The window manager's close request on a real X server, which the toolkit holds back with the
+// keys and clicks while the save waits: the frame closes after the save, also after the message
+// of a save that then refuses. The editor runs in a child of the tests on an Xvfb of their own.
+TEST_F(WaitForHeldFolder, TheWindowManagersCloseRequestDuringTheWaitClosesTheFrameAfterTheSave)
+{
+    const XvfbDisplay display;
+    if (!display.IsRunning()) GTEST_SKIP() << display.Error().toStdString();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool blocked : { false, true }) {
+        SCOPED_TRACE(blocked ? "the save refuses" : "the save writes A");
+        EXPECT_EXIT(
+            std::exit(FailedChecks([&] { CloseRequestDuringTheSave(blocked); })), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 // A window that counts its timer's ticks.
