@@ -155,8 +155,10 @@ FolderLock::State FolderLock::TryOnce()
 
 std::string FolderLock::PathAsListed() const
 {
-    const std::string parent = RealPlace(FileSystem::ParentFolder(m_folder));
     const QString name = m_folder.mid(m_folder.lastIndexOf(u'/') + 1);
+    // No name (the top, or no path at all) has no other spelling.
+    if (name.isEmpty()) return FileSystem::NativeName(m_folder);
+    const std::string parent = RealPlace(FileSystem::ParentFolder(m_folder));
     const QString listed = parent.empty()
         ? QString()
         : FileSystem::ListedPath(FileSystem::PathInFolder(FileSystem::NameFromNative(parent), name));

@@ -37,6 +37,7 @@ TEST(FolderLock, OneHolderAtATimeAndADeadOneLetsGo)
     }
     EXPECT_EQ(FolderLock(dir.path(), 0ms).GetState(), FolderLock::State::Held);
     EXPECT_EQ(FolderLock(dir.path() + "/missing", 0ms).GetState(), FolderLock::State::Failed);
+    EXPECT_EQ(FolderLock(QString(), 0ms).GetState(), FolderLock::State::Failed);
 
     // Another program holds the folder and is killed.
     int ready[2];
