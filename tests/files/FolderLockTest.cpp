@@ -234,6 +234,36 @@ TEST(FolderLock, TwoSpellingsOfOneFolderOnADriveThatIgnoresCaseExcludeEachOther)
     close(ready[1]);
 }
 
+// While a waiter awaits "Label7" on an exFAT drive, its holder renames it away and makes "LABEL7",
+// which a third holder takes: the waiter holds the new folder only by the spelling it is listed
+// under now, so it waits for the third one.
+TEST(FolderLock, AWaiterHoldsAFolderMadeAnewInAnotherCaseByItsSpellingNow)
+{
+    namespace fs = std::filesystem;
+    const ExfatVolume volume;
+    if (!volume.Unavailable().empty()) GTEST_SKIP() << volume.Unavailable();
+    const fs::path slotsFolder = volume.Root() / "MSG1";
+    Put(slotsFolder / "Label7" / "1.VRX", "message");
+    std::optional<FolderLock> first(std::in_place, Q(slotsFolder / "Label7"), 0ms);
+    ASSERT_EQ(first->GetState(), FolderLock::State::Held);
+    std::atomic<bool> secondHeld { false };
+    auto second = std::async(std::launch::async, [&] {
+        const FolderLock lock(Q(volume.Root() / "msg1" / "label7"), 5s);
+        secondHeld = lock.GetState() == FolderLock::State::Held;
+        return lock.GetState();
+    });
+    std::this_thread::sleep_for(100ms);
+    fs::rename(slotsFolder / "Label7", slotsFolder / "away");
+    fs::create_directory(slotsFolder / "LABEL7");
+    std::optional<FolderLock> third(std::in_place, Q(slotsFolder / "LABEL7"), 0ms);
+    ASSERT_EQ(third->GetState(), FolderLock::State::Held);
+    first.reset();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(secondHeld);
+    third.reset();
+    EXPECT_EQ(second.get(), FolderLock::State::Held);
+}
+
 // Only a wait of the thread that asked is told: each retry with true, its end once with false,
 // whether the folder comes free or the patience runs out; a lock taken at once tells nothing.
 TEST(FolderLock, TellsTheWaitsOfItsThread)
