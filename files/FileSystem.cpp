@@ -309,22 +309,43 @@ QString ResolvedPath(const QString& path)
     return error ? QString() : NameFromNative(resolved.native());
 }
 
-// The resolved path as the listings on the way spell each part; empty when a part is no entry
-// that a listing shows.
-QString ListedPath(const QString& resolved)
+// The name in another case, or the name itself when it has no letter that case changes.
+QString OtherCase(const QString& name)
 {
-    QString listed = QStringLiteral("/");
-    for (const fs::path& part : ToPath(resolved).relative_path()) {
-        const auto listing = ListedNames(listed);
-        if (!listing) return QString();
-        const QString spelled = ListedSpelling(listed, *listing, NameFromNative(part.native()));
-        if (spelled.isEmpty()) return QString();
-        listed = PathInFolder(listed, spelled);
-    }
-    return listed;
+    const QString upper = name.toUpper();
+    return upper != name ? upper : name.toLower();
+}
+
+// The name as the folder lists the entry it reaches; empty when it reaches none that a listing
+// shows. Where no other spelling reaches an entry, the name is the only one that does, so only
+// where one does (a drive that ignores case) is the folder listed, which may hold thousands.
+QString ListedNameIn(const QString& folder, const QString& name)
+{
+    if (KindOf(PathInFolder(folder, name)) == EntryKind::Missing) return QString();
+    const QString other = OtherCase(name);
+    if (other == name || KindOf(PathInFolder(folder, other)) == EntryKind::Missing) return name;
+    const auto listing = ListedNames(folder);
+    return listing ? ListedSpelling(folder, *listing, name) : QString();
 }
 
 } // namespace
+
+QString ListedPath(const QString& path)
+{
+    // A folder on the way that cannot be listed is no failure to report.
+    const int lastError = t_lastError;
+    QString listed = QStringLiteral("/");
+    for (const fs::path& part : ToPath(path).relative_path()) {
+        const QString spelled = ListedNameIn(listed, NameFromNative(part.native()));
+        if (spelled.isEmpty()) {
+            listed.clear();
+            break;
+        }
+        listed = PathInFolder(listed, spelled);
+    }
+    t_lastError = lastError;
+    return listed;
+}
 
 bool IsSameEntry(const QString& a, const QString& b)
 {
@@ -334,15 +355,12 @@ bool IsSameEntry(const QString& a, const QString& b)
     // On a drive that ignores case two spellings of one entry may get different inode numbers
     // (through FUSE they do), so the spellings that the listings show decide. Listing every folder
     // on the way is dear (a work folder may hold thousands), so only resolved paths that differ in
-    // case alone are looked up. A folder on the way that cannot be listed is no failure to report.
+    // case alone are looked up.
     const QString resolvedA = ResolvedPath(a);
     const QString resolvedB = ResolvedPath(b);
     if (resolvedA.isEmpty() || resolvedA.compare(resolvedB, Qt::CaseInsensitive) != 0) return false;
-    const int lastError = t_lastError;
     const QString listed = ListedPath(resolvedA);
-    const bool same = !listed.isEmpty() && listed == ListedPath(resolvedB);
-    t_lastError = lastError;
-    return same;
+    return !listed.isEmpty() && listed == ListedPath(resolvedB);
 }
 
 QString ListedSpelling(const QString& folder, const QSet<QString>& listing, const QString& name)

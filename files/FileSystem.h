@@ -56,6 +56,12 @@ bool IsSameEntry(const QString& a, const QString& b);
 QString ListedSpelling(const QString& folder, const QSet<QString>& listing, const QString& name);
 // The names the folder lists, for ListedSpelling; nothing when it cannot be read.
 std::optional<QSet<QString>> ListedNames(const QString& folder);
+// The path (absolute, no link on the way to its last part) as the listings on the way spell each
+// part, the last one a link itself when it is one: what tells two spellings of one entry on a drive
+// that ignores case apart from two entries. A part that no other spelling reaches is taken as given,
+// unlisted. Empty when a part reaches no entry that a listing shows, or a listing cannot be read;
+// the last error stays as it was.
+QString ListedPath(const QString& path);
 
 // Why the last write, flush, close, rename, listing or folder creation that failed on this thread
 // failed, as an errno code; 0 when none has failed since it was last set to 0. A removal that fails

@@ -108,7 +108,7 @@ FolderLock::Waiting FolderLock::SetWaiting(Waiting waiting)
 
 FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds patience)
     : m_folder(WithoutTrailingSlash(folder))
-    , m_path(FileSystem::NativeName(m_folder))
+    , m_path(PathAsListed())
     // Links on the way as it stands now are the operator's (a work folder kept on another disk);
     // only a change while the lock is awaited is refused.
     , m_way(RealPlaces(FoldersOnTheWay(m_folder)))
@@ -153,6 +153,18 @@ FolderLock::State FolderLock::TryOnce()
     return StillNamesFolder();
 }
 
+std::string FolderLock::PathAsListed() const
+{
+    const QString name = m_folder.mid(m_folder.lastIndexOf(u'/') + 1);
+    // No name (the top, or no path at all) has no other spelling.
+    if (name.isEmpty()) return FileSystem::NativeName(m_folder);
+    const std::string parent = RealPlace(FileSystem::ParentFolder(m_folder));
+    const QString listed = parent.empty()
+        ? QString()
+        : FileSystem::ListedPath(FileSystem::PathInFolder(FileSystem::NameFromNative(parent), name));
+    return FileSystem::NativeName(listed.isEmpty() ? m_folder : listed);
+}
+
 FolderLock::State FolderLock::StillNamesFolder()
 {
     const std::vector<QString> way = FoldersOnTheWay(m_folder);
@@ -164,6 +176,12 @@ FolderLock::State FolderLock::StillNamesFolder()
             m_link = way[i];
             return State::Link;
         }
+    }
+    // Its listed spelling changed while it was awaited (renamed away, and another made under the
+    // name in another case): the next try holds the folder by the spelling it has now.
+    if (std::string listed = PathAsListed(); listed != m_path) {
+        m_path = std::move(listed);
+        return State::Busy;
     }
     struct stat named {};
     if (::lstat(m_path.c_str(), &named) != 0) return State::Busy;

@@ -13,6 +13,9 @@
 // itself, so no file of its own stands in the folder, and the system lets it go when the holding
 // process ends, however it ends. On a file system that takes no lock on a folder (as NFS may
 // not), the folder is held without one, and holders there do not exclude each other.
+// The folder is held by the spelling its drive lists, the way to it resolved: through FUSE two
+// spellings of one folder on a drive that ignores case are two inodes, whose locks would not
+// exclude each other.
 // The folder is opened without following a link, and once held its path must still name it by
 // the same way: a link put at the folder or on the way to it while the lock was awaited would
 // lead whoever works by the path into another folder.
@@ -44,8 +47,12 @@ private:
     State TryOnce();
     // After the lock: whether the path still leads to the folder held.
     State StillNamesFolder();
+    // The folder as the listings spell it, the way to it resolved and the folder itself not
+    // followed; as named when a listing cannot be read.
+    std::string PathAsListed() const;
 
     QString m_folder;
+    // What is opened and held: the folder by its listed spelling.
     std::string m_path;
     // The real place of each folder on the way, as the wait began.
     std::vector<std::string> m_way;

@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
+#include "ExfatVolume.h"
 #include "FileSystem.h"
+#include "FolderFiles.h"
 #include "Pipes.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -148,6 +151,47 @@ TEST(FileSystem, AListingGivesEachEntryItsOwnKind)
 // Each failed write, creation, rename, listing or removal leaves its own reason, in the system's
 // words, for the message that reports it; a call that fails first keeps it through the clean-up
 // after it.
+// Each part as its folder lists it: on a drive that ignores case whichever spelling is given; on
+// one that keeps case two spellings are two entries, each its own. A link at the end is spelt, not
+// followed, and a part that reaches nothing spells no path; the last error stays as it was.
+TEST(FileSystem, AListedPathSpellsEachPartAsItsFolderListsIt)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir caseKeeping;
+    const fs::path keeping(caseKeeping.path().toStdString());
+    Put(keeping / "msg" / "1.VRX", "lower");
+    Put(keeping / "MSG" / "1.VRX", "upper");
+    fs::create_directory_symlink(keeping / "msg", keeping / "Link");
+    const ExfatVolume volume;
+    const fs::path drive = volume.Root();
+    const bool driveThere = volume.Unavailable().empty();
+    if (driveThere) Put(drive / "MSG1" / "Label7" / "1.VRX", "slot");
+    const struct
+    {
+        bool onDrive;
+        fs::path given;
+        fs::path listed;
+    } cases[] = {
+        { false, keeping / "msg" / "1.VRX", keeping / "msg" / "1.VRX" },
+        { false, keeping / "MSG" / "1.VRX", keeping / "MSG" / "1.VRX" },
+        { false, keeping / "Link", keeping / "Link" },
+        { false, keeping / "Msg", {} },
+        { true, drive / "msg1" / "LABEL7" / "1.vrx", drive / "MSG1" / "Label7" / "1.VRX" },
+        { true, drive / "MSG1" / "label7", drive / "MSG1" / "Label7" },
+        { true, drive / "MSG1" / "Label7", drive / "MSG1" / "Label7" },
+        { true, drive / "msg2", {} },
+    };
+    FileSystem::SetLastError(EIO);
+    for (const auto& c : cases) {
+        if (c.onDrive && !driveThere) continue;
+        SCOPED_TRACE(c.given.string());
+        EXPECT_EQ(FileSystem::ListedPath(Q(c.given)), c.listed.empty() ? QString() : Q(c.listed));
+    }
+    EXPECT_EQ(FileSystem::LastError(), EIO);
+    FileSystem::SetLastError(0);
+    if (!driveThere) GTEST_SKIP() << volume.Unavailable();
+}
+
 TEST(FileSystem, AFailedWriteLeavesItsReason)
 {
     QTemporaryDir folder;

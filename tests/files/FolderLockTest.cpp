@@ -1,13 +1,16 @@
 #include "FolderLock.h"
+#include "ExfatVolume.h"
 #include "FolderFiles.h"
 #include "HookGuard.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +37,7 @@ TEST(FolderLock, OneHolderAtATimeAndADeadOneLetsGo)
     }
     EXPECT_EQ(FolderLock(dir.path(), 0ms).GetState(), FolderLock::State::Held);
     EXPECT_EQ(FolderLock(dir.path() + "/missing", 0ms).GetState(), FolderLock::State::Failed);
+    EXPECT_EQ(FolderLock(QString(), 0ms).GetState(), FolderLock::State::Failed);
 
     // Another program holds the folder and is killed.
     int ready[2];
@@ -150,6 +154,114 @@ TEST(FolderLock, HoldsOnlyTheFolderItsPathLeadsToAsWhenTheWaitBegan)
             EXPECT_EQ(FolderLock(folder, 0ms).GetState(), FolderLock::State::Busy);
         }
     }
+}
+
+// The folder itself is never followed: a link there leading to a folder that another holder keeps
+// is named at once, not awaited as that folder would be.
+TEST(FolderLock, ALinkAtTheFolderIsNamedAtOnceThoughWhereItLeadsIsHeld)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("outside");
+    const QString link = dir.filePath("msg");
+    ASSERT_TRUE(QDir().mkdir(target));
+    ASSERT_TRUE(QFile::link(target, link));
+    const FolderLock holder(target, 0ms);
+    ASSERT_EQ(holder.GetState(), FolderLock::State::Held);
+    bool waited = false;
+    const auto replaced = FolderLock::SetWaiting([&](const QString&, bool) { waited = true; });
+    const FolderLock lock(link, 1s);
+    FolderLock::SetWaiting(replaced);
+    EXPECT_EQ(lock.GetState(), FolderLock::State::Link);
+    EXPECT_EQ(lock.LinkFound(), link);
+    EXPECT_FALSE(waited);
+}
+
+// On an exFAT drive, through FUSE, two spellings of one folder are two inodes: each is held by the
+// spelling the drive lists, whichever way the holder spells it and whichever part differs.
+TEST(FolderLock, TwoSpellingsOfOneFolderOnADriveThatIgnoresCaseExcludeEachOther)
+{
+    const ExfatVolume volume;
+    if (!volume.Unavailable().empty()) GTEST_SKIP() << volume.Unavailable();
+    Put(volume.Root() / "MSG1" / "100" / "1.VRX", "slot");
+    Put(volume.Root() / "MSG1" / "Label7" / "1.VRX", "work");
+    const struct
+    {
+        const char* held;
+        const char* asked;
+    } cases[] = {
+        { "MSG1/100", "msg1/100" },
+        { "msg1/100", "MSG1/100" },
+        { "Msg1/100", "mSG1/100" },
+        { "MSG1/Label7", "msg1/LABEL7" },
+        { "MSG1/label7", "MSG1/Label7" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " held, " + c.asked + " asked");
+        const QString held = Q(volume.Root() / c.held);
+        const QString asked = Q(volume.Root() / c.asked);
+        {
+            const FolderLock first(held, 0ms);
+            ASSERT_EQ(first.GetState(), FolderLock::State::Held);
+            EXPECT_EQ(FolderLock(asked, 30ms).GetState(), FolderLock::State::Busy);
+        }
+        EXPECT_EQ(FolderLock(asked, 0ms).GetState(), FolderLock::State::Held);
+    }
+
+    // Another program holds the slot under one spelling; ours waits under the other until it lets go.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const FolderLock slot(Q(volume.Root() / "MSG1" / "100"), 0ms);
+        const char state = slot.GetState() == FolderLock::State::Held ? 'h' : '-';
+        if (write(ready[1], &state, 1) == 1) pause();
+        _exit(1);
+    }
+    char state = 0;
+    ASSERT_EQ(read(ready[0], &state, 1), 1);
+    EXPECT_EQ(state, 'h');
+    std::thread release([&] {
+        std::this_thread::sleep_for(100ms);
+        kill(child, SIGKILL);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(FolderLock(Q(volume.Root() / "msg1" / "100"), 5s).GetState(), FolderLock::State::Held);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
+    release.join();
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+// While a waiter awaits "Label7" on an exFAT drive, its holder renames it away and makes "LABEL7",
+// which a third holder takes: the waiter holds the new folder only by the spelling it is listed
+// under now, so it waits for the third one.
+TEST(FolderLock, AWaiterHoldsAFolderMadeAnewInAnotherCaseByItsSpellingNow)
+{
+    namespace fs = std::filesystem;
+    const ExfatVolume volume;
+    if (!volume.Unavailable().empty()) GTEST_SKIP() << volume.Unavailable();
+    const fs::path slotsFolder = volume.Root() / "MSG1";
+    Put(slotsFolder / "Label7" / "1.VRX", "message");
+    std::optional<FolderLock> first(std::in_place, Q(slotsFolder / "Label7"), 0ms);
+    ASSERT_EQ(first->GetState(), FolderLock::State::Held);
+    std::atomic<bool> secondHeld { false };
+    auto second = std::async(std::launch::async, [&] {
+        const FolderLock lock(Q(volume.Root() / "msg1" / "label7"), 5s);
+        secondHeld = lock.GetState() == FolderLock::State::Held;
+        return lock.GetState();
+    });
+    std::this_thread::sleep_for(100ms);
+    fs::rename(slotsFolder / "Label7", slotsFolder / "away");
+    fs::create_directory(slotsFolder / "LABEL7");
+    std::optional<FolderLock> third(std::in_place, Q(slotsFolder / "LABEL7"), 0ms);
+    ASSERT_EQ(third->GetState(), FolderLock::State::Held);
+    first.reset();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(secondHeld);
+    third.reset();
+    EXPECT_EQ(second.get(), FolderLock::State::Held);
 }
 
 // Only a wait of the thread that asked is told: each retry with true, its end once with false,
