@@ -89,6 +89,14 @@ protected:
         ASSERT_TRUE(dialog.IsDragging());
     }
 
+    // Drags the entry onto an entry of the other list and releases it there.
+    void Drop(CListCtrl& from, const QString& item, CListCtrl& to, const QString& onto)
+    {
+        StartDrag(from, item);
+        SimulateMouse(&to, WM_MOUSEMOVE, Centre(to, onto));
+        SimulateMouse(&to, WM_LBUTTONUP, Centre(to, onto));
+    }
+
     QString Line(UINT id) { return dialog.GetDlgItem(id)->GetWindowText(); }
 
     QTemporaryDir root;

@@ -1,4 +1,5 @@
 #include "FileTransferFixture.h"
+#include "Pipes.h"
 #include "ScriptedPrompts.h"
 
 #include <QFile>
@@ -48,6 +49,9 @@ TEST_F(FileTransferTest, ACopyAsksBeforeItTouchesWhatIsNoPartOfAMessage)
         ScriptedPrompts prompts;
         drop(dialog.WorkList(), "alpha", dialog.SlotList(), "101");
         ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.startsWith("The copy replaces the message in \"" + drive
+                        + "/MSG1/101\". The folder also holds these files, which are no part of a message:\n"))
+            << prompts.messages[0].text.toStdString();
         EXPECT_TRUE(prompts.messages[0].text.contains("notes.txt"));
         EXPECT_TRUE(prompts.messages[0].text.contains("holiday.bmp"));
         EXPECT_FALSE(prompts.messages[0].text.contains("v3.bin"));
@@ -143,6 +147,63 @@ TEST_F(FileTransferTest, ALinkBesideAMessageIsNeitherOfferedForRemovalNorRemoved
     }
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), work + "/beta/Beta.VRX");
+}
+
+// A folder, link or pipe standing at a name of the message's own files is named as what it is,
+// not as a file that is no part of a message, and stays.
+TEST_F(FileTransferTest, WhatStandsAtANameOfTheMessageIsToldAsWhatItIs)
+{
+    WriteTextFile(work + "/alpha/1.bin", "printer file");
+    WriteTextFile(drive + "/MSG1/102/1.bin", "printer file");
+    WriteMessageFile(drive + "/MSG1/104", "1.VRX", { RootLine(1, "Fourth") });
+    const struct
+    {
+        const char* what;
+        // A slot, or else the work folder's "beta", copied into from slot 102.
+        const char* slot;
+        std::function<void(const QString&)> put;
+        const char* told;
+    } cases[] = {
+        { "a folder in a slot", "101", [](const QString& at) { ASSERT_TRUE(QDir().mkpath(at)); }, "1.bin (a folder)" },
+        { "a pipe in a slot", "104", [](const QString& at) { ASSERT_TRUE(MakePipe(at)); },
+            "1.bin (a pipe, socket or device, no file)" },
+        { "a link in a work folder", nullptr,
+            [this](const QString& at) { ASSERT_TRUE(QFile::link(work + "/beta/Beta.VRX", at)); }, "1.bin (a link)" },
+    };
+    Open(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = c.slot ? drive + "/MSG1/" + c.slot : work + "/beta";
+        c.put(folder + "/1.bin");
+        const QStringList before = Entries(folder);
+        ScriptedPrompts prompts;
+        if (c.slot)
+            Drop(dialog.WorkList(), "alpha", dialog.SlotList(), c.slot);
+        else
+            Drop(dialog.SlotList(), "102", dialog.WorkList(), "beta");
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const QString& told = prompts.messages[0].text;
+        EXPECT_TRUE(told.startsWith("These entries of \"" + folder + "\" stay")) << told.toStdString();
+        EXPECT_TRUE(told.contains("\n    " + QString::fromUtf8(c.told) + "\n")) << told.toStdString();
+        EXPECT_FALSE(told.contains("no part of a message")) << told.toStdString();
+        EXPECT_EQ(Entries(folder), before);
+    }
+}
+
+// A folder dropped on itself (the work folder being the drive's "MSG1") is refused before the
+// operator is asked whether its other files may go, and nothing changes.
+TEST_F(FileTransferTest, AFolderDroppedOnItselfIsRefusedBeforeAnythingIsAsked)
+{
+    WriteTextFile(drive + "/MSG1/101/notes.txt", "notes");
+    ASSERT_TRUE(FileSystem::SetCurrentFolder(drive + "/MSG1"));
+    ScriptedPrompts prompts;
+    prompts.messageAnswers.push_back(IDYES);
+    Open(0);
+    Drop(dialog.WorkList(), "101", dialog.SlotList(), "101");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text,
+        "\"" + drive + "/MSG1/101\" is the folder the message comes from; it was not copied onto itself.");
+    EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX", "notes.txt" }));
 }
 
 } // namespace
