@@ -4,6 +4,8 @@
 #include "FileSystem.h"
 #include "Prompts.h"
 
+#include <cerrno>
+
 namespace {
 
 // The words of a sentence about the work: "The message was not saved", "The copy into ...".
@@ -33,11 +35,34 @@ const QString kLeftAsTheyWere = QStringLiteral("The files already there were lef
 // Every holder of the folder completes what a commit left there first.
 const QString kNextHolders = QStringLiteral("the next open of the folder, or save or copy into it,");
 
+// Why the side a copy writes to failed, as the end of a sentence about it: the drive's state when
+// the system's reason tells it, so the operator looks at the drive, not at the files copied.
+QString WriteFailureClause()
+{
+    switch (FileSystem::LastError()) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral(", as its drive is full%1").arg(FileSystem::LastErrorClause());
+    case EROFS:
+        return QStringLiteral(", as its drive is write-protected%1").arg(FileSystem::LastErrorClause());
+    case EIO:
+        return QStringLiteral(", as its drive failed to write%1").arg(FileSystem::LastErrorClause());
+    default:
+        return FileSystem::LastErrorClause();
+    }
+}
+
 } // namespace
 
-FolderNotice NotReadyNotice(HeldFolder::State state, const QString& folder, FolderWork work)
+QString ShownFolder(const QString& folder)
+{
+    return folder.size() > 1 && folder.endsWith(u'/') ? folder.chopped(1) : folder;
+}
+
+FolderNotice NotReadyNotice(HeldFolder::State state, const QString& path, FolderWork work)
 {
     const WorkWords words = WordsFor(work);
+    const QString folder = ShownFolder(path);
     switch (state) {
     case HeldFolder::State::Ready:
         break;
@@ -74,9 +99,10 @@ FolderNotice NotReadyNotice(HeldFolder::State state, const QString& folder, Fold
     return {};
 }
 
-FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, FolderWork work)
+FolderNotice CommitNotice(FolderCommit::Result result, const QString& path, FolderWork work)
 {
     const WorkWords words = WordsFor(work);
+    const QString folder = ShownFolder(path);
     switch (result) {
     case FolderCommit::Result::Done:
         break;
@@ -90,10 +116,12 @@ FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, Fo
                      .arg(words.noun, words.into, folder, FileSystem::LastErrorClause(), kNextHolders),
             MB_ICONERROR };
     case FolderCommit::Result::NotDurable:
-        return { QStringLiteral("The message was %1 %2 \"%3\", but the drive could not be made sure of it%4; %5 "
-                                "makes sure of it. Do that before the drive is removed or the computer is turned "
-                                "off.")
-                     .arg(words.done, words.into, folder, FileSystem::LastErrorClause(), kNextHolders),
+        // The commit's result does not say which of its last steps failed, so both are named.
+        return { QStringLiteral("The message was %1 %2 \"%3\", but the %4 could not be finished there%5. Either "
+                                "the drive could not be made sure of the new files, or the old files set aside could "
+                                "not be deleted; %6 finishes the %4. Do that before the drive is removed or the "
+                                "computer is turned off.")
+                     .arg(words.done, words.into, folder, words.noun, FileSystem::LastErrorClause(), kNextHolders),
             MB_ICONERROR };
     }
     return {};
@@ -104,18 +132,19 @@ FolderNotice NewFolderNotice(const QString& folder)
     // No record stays to finish, so the next open does nothing here; a copy into it flushes the drive.
     return { QStringLiteral("The message was copied into \"%1\", but the drive could not be made sure of it%2. Copy "
                             "the message into it again before the drive is removed or the computer is turned off.")
-                 .arg(folder, FileSystem::LastErrorClause()),
+                 .arg(ShownFolder(folder), FileSystem::LastErrorClause()),
         MB_ICONERROR };
 }
 
-FolderNotice CopyFailedNotice(const QString& folder, bool folderStood, const QString& fileNotCopied)
+FolderNotice CopyFailedNotice(const QString& folder, bool folderStood, const QString& fileNotRead)
 {
-    // The operator looks where the reason points: at the file the copy could not bring, not at the
-    // folder it went to.
-    const QString cause = fileNotCopied.isEmpty()
-        ? FileSystem::LastErrorClause()
-        : QStringLiteral(", as \"%1\" could not be copied%2").arg(fileNotCopied, FileSystem::LastErrorClause());
+    // The operator looks where the reason points: at the file the copy could not read, else at the
+    // folder it went to and its drive.
+    const QString cause = fileNotRead.isEmpty()
+        ? WriteFailureClause()
+        : QStringLiteral(", as \"%1\" could not be read%2").arg(fileNotRead, FileSystem::LastErrorClause());
     return { QStringLiteral("The message could not be copied into \"%1\"%2. %3")
-                 .arg(folder, cause, folderStood ? kLeftAsTheyWere : QStringLiteral("The folder was not made.")),
+                 .arg(ShownFolder(folder), cause,
+                     folderStood ? kLeftAsTheyWere : QStringLiteral("The folder was not made.")),
         MB_ICONERROR };
 }

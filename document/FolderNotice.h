@@ -9,6 +9,9 @@
 // what the folder holds now and what the next open of it will do. One text for each outcome,
 // shared by the document's save and open and the transfer's copy.
 
+// A folder's path as every message shows it: without a trailing '/'.
+QString ShownFolder(const QString& folder);
+
 // What was being done to the folder.
 enum class FolderWork { Save, Copy, Open };
 
@@ -28,6 +31,7 @@ FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, Fo
 // made sure of it; the file layer's last error says why.
 FolderNotice NewFolderNotice(const QString& folder);
 // What a copy into the folder that failed (CommitNotice's Unchanged, for a copy) left: the files
-// there as they were, or, when the folder did not stand, still no folder. fileNotCopied names the
-// file that could not be copied, when that was what failed; the file layer's last error says why.
-FolderNotice CopyFailedNotice(const QString& folder, bool folderStood, const QString& fileNotCopied);
+// there as they were, or, when the folder did not stand, still no folder. fileNotRead names the
+// source's file that could not be read, when that was what failed; without one the folder's side
+// failed (a full or write-protected drive is named as such). The file layer's last error says why.
+FolderNotice CopyFailedNotice(const QString& folder, bool folderStood, const QString& fileNotRead);

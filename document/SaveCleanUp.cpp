@@ -4,12 +4,24 @@
 #include "FolderCommit.h"
 #include "MessageFolder.h"
 
+namespace {
+
+// A message file of another name ("Label7.VRX" beside "1.VRX") is another message: the save
+// replaces only its own, in whatever spelling the folder holds it.
+bool IsReplacedBySave(const QString& name)
+{
+    return IsSavedFileName(name)
+        && (!IsMessageFileName(name) || name.compare(MessageFileName(), Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
 bool RemoveSavedFiles(const QString& folder, FolderCommit& commit)
 {
     const auto names = FileSystem::ListFolder(folder);
     if (!names) return false;
     for (const QString& name : *names)
-        if (IsSavedFileName(name)
+        if (IsReplacedBySave(name)
             && FileSystem::KindOf(FileSystem::PathInFolder(folder, name)) == FileSystem::EntryKind::File)
             commit.Remove(name);
     return true;

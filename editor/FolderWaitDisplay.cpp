@@ -1,6 +1,7 @@
 #include "FolderWaitDisplay.h"
 
 #include "CStatusBar.h"
+#include "FolderNotice.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void FolderWaitDisplay::OnWaiting(const QString& folder, bool waiting)
         m_statusBar.SetPaneInfo(kMessagePane, before.id, SBPS_NOBORDERS | SBPS_STRETCH, before.width);
         m_statusBar.SetPaneText(kMessagePane,
             QStringLiteral("Waiting for \"%1\": another program holds it to save, copy or open a message.")
-                .arg(folder));
+                .arg(ShownFolder(folder)));
     }
     PaintWhileWaiting();
 }

@@ -46,6 +46,23 @@ QString NameList(const QStringList& names)
     return lines.join(u'\n');
 }
 
+// The entry's name, and what it is when it is no file: a copy removes no folder, link or pipe.
+QString NameAndKind(const QString& folder, const QString& name)
+{
+    switch (FileSystem::KindOf(FileSystem::PathInFolder(folder, name))) {
+    case FileSystem::EntryKind::Folder:
+        return QStringLiteral("%1 (a folder)").arg(name);
+    case FileSystem::EntryKind::Link:
+        return QStringLiteral("%1 (a link)").arg(name);
+    case FileSystem::EntryKind::Other:
+        return QStringLiteral("%1 (a pipe, socket or device, no file)").arg(name);
+    case FileSystem::EntryKind::File:
+    case FileSystem::EntryKind::Missing:
+        break;
+    }
+    return name;
+}
+
 const NMHDR* Header(LPARAM lParam)
 {
     return reinterpret_cast<const NMHDR*>(lParam);
@@ -426,6 +443,16 @@ void CFileManageDlg::Drop()
             MB_ICONWARNING);
         return;
     }
+    const auto tellSameFolder = [this] {
+        Tell(QStringLiteral("\"%1\" is the folder the message comes from; it was not copied onto itself.")
+                 .arg(m_destinationFolder),
+            MB_ICONWARNING);
+    };
+    // Refused before the operator is asked about the files there: they would not be touched.
+    if (FileSystem::IsSameEntry(m_sourceFolder, m_destinationFolder)) {
+        tellSameFolder();
+        return;
+    }
     const CopyDestination kind = toSlot ? CopyDestination::Slot : CopyDestination::WorkFolder;
     QStringList removable;
     QStringList offered;
@@ -433,10 +460,11 @@ void CFileManageDlg::Drop()
     FileSystem::SetLastError(0);
     QStringList inTheWay;
     NotReadyFolder notReady;
-    QString notCopied;
+    QString notRead;
+    QStringList sameName;
     const bool destinationStood = FileSystem::KindOf(m_destinationFolder) != FileSystem::EntryKind::Missing;
     const CopyResult result = CopyMessageFolder(
-        m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady, &notCopied);
+        m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady, &notRead, &sameName);
     switch (result) {
     case CopyResult::Copied:
         break;
@@ -445,24 +473,30 @@ void CFileManageDlg::Drop()
             MB_ICONWARNING);
         break;
     case CopyResult::SameFolder:
-        Tell(QStringLiteral("\"%1\" is the folder the message comes from; it was not copied onto itself.")
-                 .arg(m_destinationFolder),
-            MB_ICONWARNING);
+        tellSameFolder();
         break;
     case CopyResult::NameTaken:
-        Tell(QStringLiteral("Two files of \"%1\" would arrive in \"%2\" under one name (a stale \"1.bin\" beside "
-                            "the message's own printer file, or names that differ only in case), and one would be "
-                            "lost. Nothing was copied.")
-                 .arg(m_sourceFolder, m_destinationFolder),
+        Tell(QStringLiteral("Two files of \"%1\", \"%2\" and \"%3\", would arrive in \"%4\" under one name (the "
+                            "name of the message's printer file, or names that differ only in case on a drive that "
+                            "ignores case), and one would be lost. Nothing was copied. Remove or rename one of them, "
+                            "then copy again.")
+                 .arg(m_sourceFolder, sameName.value(0), sameName.value(1), m_destinationFolder),
             MB_ICONERROR);
         break;
     case CopyResult::KeptFileInTheWay: {
         // The copy offers to remove only what the question offered: files beside a message, no link.
         const bool removalOffered = std::all_of(
             inTheWay.begin(), inTheWay.end(), [&](const QString& name) { return offered.contains(name); });
-        Tell(QStringLiteral("These files of \"%1\" are no part of a message and stay, but the copy brings "
-                            "files of the same names:\n%2\nNothing was copied. %3")
-                 .arg(m_destinationFolder, NameList(inTheWay),
+        QStringList described;
+        for (const QString& name : inTheWay)
+            described.append(NameAndKind(m_destinationFolder, name));
+        // Only plain files are said to be no part of a message: a folder standing at "1.bin" is
+        // told as the folder it is.
+        const bool onlyFiles = described == inTheWay;
+        const QString stay = onlyFiles ? QStringLiteral("These files of \"%1\" are no part of a message and stay")
+                                       : QStringLiteral("These entries of \"%1\" stay");
+        Tell(QStringLiteral("%1, but the copy brings files of the same names:\n%2\nNothing was copied. %3")
+                 .arg(stay.arg(m_destinationFolder), NameList(described),
                      removalOffered ? QStringLiteral("Move them elsewhere, or let the copy remove them, and copy again.")
                                     : QStringLiteral("Move them elsewhere or rename them, and copy again.")),
             MB_ICONWARNING);
@@ -471,7 +505,7 @@ void CFileManageDlg::Drop()
     case CopyResult::Failed:
         // A folder made for the copy comes in only whole, so one that did not stand still does not.
         Tell(CopyFailedNotice(m_destinationFolder,
-            destinationStood || FileSystem::KindOf(m_destinationFolder) != FileSystem::EntryKind::Missing, notCopied));
+            destinationStood || FileSystem::KindOf(m_destinationFolder) != FileSystem::EntryKind::Missing, notRead));
         break;
     case CopyResult::Interrupted:
         Tell(CommitNotice(FolderCommit::Result::Interrupted, m_destinationFolder, FolderWork::Copy));
@@ -501,7 +535,9 @@ bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& remo
     FileSystem::SetLastError(0);
     const auto found = SurveyDestination(m_destinationFolder, kind);
     if (!found) {
-        Tell(QStringLiteral("\"%1\" could not be read%2, so nothing was copied.")
+        // A folder on its way that may not be searched hides what stands there: it may hold a message.
+        Tell(QStringLiteral("\"%1\" could not be reached or read%2, so nothing was copied and what it holds was "
+                            "left as it was.")
                  .arg(m_destinationFolder, FileSystem::LastErrorClause()),
             MB_ICONERROR);
         return false;
@@ -516,8 +552,8 @@ bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& remo
     }
     if (found->others.isEmpty()) return true;
     offered = found->others;
-    if (MessageBox(QStringLiteral("The copy replaces the message in \"%1\". These files there are no part of a "
-                                  "message:\n%2\nRemove them as well? No keeps them.")
+    if (MessageBox(QStringLiteral("The copy replaces the message in \"%1\". The folder also holds these files, "
+                                  "which are no part of a message:\n%2\nRemove them as well? No keeps them.")
                        .arg(m_destinationFolder, NameList(found->others)),
             GetWindowText(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
         == IDYES)

@@ -73,8 +73,13 @@ std::optional<DestinationPlan> PlanDestination(
 {
     DestinationPlan plan;
     plan.holdsMessage = kind == CopyDestination::Slot;
-    if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing) return plan;
+    // Only a destination that is not there holds nothing: one that cannot be reached (a folder on
+    // its way that may not be searched) may hold a message.
     const auto entries = FileSystem::ListFolderEntries(destination);
+    if (!entries && FileSystem::LastError() == ENOENT) {
+        FileSystem::SetLastError(0);
+        return plan;
+    }
     if (!entries) return std::nullopt;
     const QString messageFile = MessageFileIn(destination);
     plan.holdsMessage = plan.holdsMessage || !messageFile.isEmpty();
@@ -121,18 +126,51 @@ QStringList KeptInTheWay(const QStringList& kept, const QSet<QString>& replaced)
     return inTheWay;
 }
 
-// Copies the files of the plan into the folder (ending with '/'); the failure, when one cannot be
-// copied, and in notCopied the path of that file.
-std::optional<CopyResult> CopyFiles(const QString& source, const std::vector<std::pair<QString, QString>>& plan,
-    const QString& into, QString* notCopied)
+// True when the whole file can be read.
+bool ReadsWhole(const QString& path)
 {
-    for (const auto& [from, to] : plan) {
+    constexpr std::size_t kChunk = 1 << 20;
+    FileSystem::ReadableFile file(path);
+    if (!file.IsOpen()) return false;
+    for (;;) {
+        const auto bytes = file.Read(kChunk);
+        if (!bytes) return false;
+        if (bytes->size() < kChunk) return true;
+    }
+}
+
+// The source's file of the plan that arrives under the same name as the file at `arriving`, before it:
+// of the same name, else (on a drive that ignores case) of a name that differs only in case.
+QString ArrivedBefore(const std::vector<std::pair<QString, QString>>& plan, std::size_t arriving)
+{
+    const QString& name = plan[arriving].second;
+    for (const Qt::CaseSensitivity cs : { Qt::CaseSensitive, Qt::CaseInsensitive })
+        for (std::size_t i = 0; i < arriving; ++i)
+            if (plan[i].second.compare(name, cs) == 0) return plan[i].first;
+    return QString();
+}
+
+// Copies the files of the plan into the folder (ending with '/'); the failure, when one cannot be
+// copied. notCopied gets the path of the source's file when that file could not be read (else the
+// side written to failed), sameName the names of the two source files that would arrive under one.
+std::optional<CopyResult> CopyFiles(const QString& source, const std::vector<std::pair<QString, QString>>& plan,
+    const QString& into, QString* notCopied, QStringList* sameName)
+{
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const auto& [from, to] = plan[i];
         const QString path = FileSystem::PathInFolder(source, from);
         if (FileSystem::CopyToNewFile(path, into + to)) continue;
         // A second file under a name already taken (a stale "1.bin" beside Label7.bin, or names
         // that differ only in case on a drive that ignores case) would replace the first one.
-        if (FileSystem::LastError() == EEXIST) return CopyResult::NameTaken;
-        if (notCopied) *notCopied = path;
+        if (FileSystem::LastError() == EEXIST) {
+            if (sameName) *sameName = QStringList { ArrivedBefore(plan, i), from };
+            return CopyResult::NameTaken;
+        }
+        // The operator looks where the fault is: at a file of the source only when it cannot be read
+        // (a work folder has room though the drive is full), else at the side written to.
+        const int cause = FileSystem::LastError();
+        if (notCopied && !ReadsWhole(path)) *notCopied = path;
+        FileSystem::SetLastError(cause);
         return CopyResult::Failed;
     }
     return std::nullopt;
@@ -141,11 +179,12 @@ std::optional<CopyResult> CopyFiles(const QString& source, const std::vector<std
 // Copies into a folder made for the copy, which comes in only whole; nothing when something came
 // to stand at its place first.
 std::optional<CopyResult> CopyIntoNewFolder(const QString& source, const QString& destination,
-    const QStringList& files, const QString& messageFile, QString* notCopied)
+    const QStringList& files, const QString& messageFile, QString* notCopied, QStringList* sameName)
 {
     IncomingFolder made(destination);
     if (!made.IsMade()) return CopyResult::Failed;
-    if (const auto failed = CopyFiles(source, CopyPlan(source, files, messageFile), made.Filling(), notCopied))
+    if (const auto failed
+        = CopyFiles(source, CopyPlan(source, files, messageFile), made.Filling(), notCopied, sameName))
         return failed;
     switch (made.BringIn()) {
     case IncomingFolder::Result::Done:
@@ -164,7 +203,7 @@ std::optional<CopyResult> CopyIntoNewFolder(const QString& source, const QString
 
 CopyResult CopyInto(const QString& source, const HeldFolder& destination, const QStringList& files,
     const QString& messageFile, CopyDestination kind, const QStringList& removable, QStringList* inTheWay,
-    QString* notCopied)
+    QString* notCopied, QStringList* sameName)
 {
     // Looked at again while the folder is held: what the operator was asked about may have changed.
     const auto destinationPlan = PlanDestination(destination.Path(), kind, removable);
@@ -191,7 +230,7 @@ CopyResult CopyInto(const QString& source, const HeldFolder& destination, const 
         else
             afterwards.append(name);
     }
-    if (const auto failed = CopyFiles(source, plan, commit.StagingFolder(), notCopied)) return *failed;
+    if (const auto failed = CopyFiles(source, plan, commit.StagingFolder(), notCopied, sameName)) return *failed;
     CopyResult result = CopyResult::Failed;
     switch (commit.Commit()) {
     case FolderCommit::Result::Done:
@@ -243,7 +282,8 @@ std::optional<DestinationFiles> SurveyDestination(const QString& destination, Co
 }
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
-    const QStringList& removable, QStringList* inTheWay, NotReadyFolder* notReady, QString* notCopied)
+    const QStringList& removable, QStringList* inTheWay, NotReadyFolder* notReady, QString* notCopied,
+    QStringList* sameName)
 {
     const auto unready = [&](const HeldFolder& held, const QString& folder) {
         const HeldFolder::State state = held.GetState();
@@ -275,13 +315,14 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     // A folder that comes in only whole never stands empty or half filled after a failure or a kill;
     // one that another program made meanwhile is copied into as any other.
     if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing)
-        if (const auto made = CopyIntoNewFolder(source, destination, files, messageFile, notCopied)) return *made;
+        if (const auto made = CopyIntoNewFolder(source, destination, files, messageFile, notCopied, sameName))
+            return *made;
     // What a killed copy into a new folder left beside this one takes room on the drive and goes
     // with any copy, not only one into a new folder.
     IncomingFolder::ClearDeadOnesBeside(destination);
     const HeldFolder to(destination + u'/');
     if (to.GetState() != HeldFolder::State::Ready) return unready(to, destination);
-    return CopyInto(source, to, files, messageFile, kind, removable, inTheWay, notCopied);
+    return CopyInto(source, to, files, messageFile, kind, removable, inTheWay, notCopied, sameName);
 }
 
 QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot)

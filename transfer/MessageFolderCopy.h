@@ -30,7 +30,8 @@ struct DestinationFiles
     // one, so they stay unasked.
     QStringList others;
 };
-// Nothing when the destination cannot be read; a missing destination holds nothing.
+// Nothing when the destination cannot be read or reached (the file layer's last error says why); a
+// missing destination holds nothing.
 std::optional<DestinationFiles> SurveyDestination(const QString& destination, CopyDestination kind);
 
 enum class CopyResult
@@ -85,10 +86,12 @@ struct NotReadyFolder
 // link found makes the copy NotReady (Link), naming it.
 // notReady, when given, gets the folder that made the copy NotReady, or the link found for Link,
 // so the operator hears which one to look at. notCopied, when given, gets the path of the source's
-// file that could not be copied when that made the copy Failed.
+// file that could not be read when that made the copy Failed; a copy Failed with none failed on the
+// destination's side. sameName, when given, gets the names of the two source files that would
+// arrive under one name when that made the copy NameTaken.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable = {}, QStringList* inTheWay = nullptr, NotReadyFolder* notReady = nullptr,
-    QString* notCopied = nullptr);
+    QString* notCopied = nullptr, QStringList* sameName = nullptr);
 
 // The first of the folder's entries that is a link, or empty when none is. A copy brings in no
 // file through a link, so that nothing from outside the message's folder reaches the other side.

@@ -64,7 +64,9 @@ TEST(FolderWait, OpenAndSaveShowTheyWaitAndKeepTheWindowsGoing)
         editor.Frame()->SendMessage(WM_COMMAND, command);
 
         EXPECT_FALSE(held);
-        EXPECT_TRUE(shown.startsWith(QStringLiteral("Waiting for \"%1\"").arg(folder))) << shown.toStdString();
+        // The folder is named as every message names one, without a trailing '/'.
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Waiting for \"%1\":").arg(folder.chopped(1))))
+            << shown.toStdString();
         EXPECT_TRUE(waitCursor);
         EXPECT_EQ(status.GetPaneText(0), idle);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -513,7 +513,7 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
         { "the flush of the record, and the drive read-only from then", nullptr, NthCall(Step::Flush, 2),
             kCompletedLater, true },
         { "the flush after the renames", NthCall(Step::Flush, 3), nullptr,
-            "could not be made sure of it: Read-only file system", true },
+            "the save could not be finished there: Read-only file system", true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -187,15 +187,15 @@ TEST_F(SaveFolderTest, SaveRemovesOnlyFilesOfTheKindsItWrites)
     } cases[] = {
         { "other files and sub-folders",
             { { "report.pdf", "pdf" }, { "photos/trip.jpg", "jpg" }, { ".ssh/id_key", "key" }, { "notes", "n" } }, {} },
-        { "old strips and message files in any case",
-            { { "v7.bin", "s7" }, { "V8.BIN", "s8" }, { "old.vrx", "o" }, { "1.BIN", "B" }, { "v.bin", "not a strip" },
+        { "old strips and its own files in any case",
+            { { "v7.bin", "s7" }, { "V8.BIN", "s8" }, { "1.vrx", "o" }, { "1.BIN", "B" }, { "v.bin", "not a strip" },
                 { "v7.bin.txt", "t" } },
-            { "v7.bin", "V8.BIN", "old.vrx", "1.BIN" } },
+            { "v7.bin", "V8.BIN", "1.vrx", "1.BIN" } },
         { "a message saved inside this one", { { "B/1.VRX", "b" }, { "B/1.bin", "bb" }, { "B/v1.bin", "b1" } }, {} },
         { "names that are no UTF-8",
-            { { "\xb1\xea\xd6\xbe.bmp", "gbk picture" }, { "old\xff.bin", "x" }, { "\xff.VRX", "gone" },
+            { { "\xb1\xea\xd6\xbe.bmp", "gbk picture" }, { "old\xff.bin", "x" }, { "\xff.VRX", "another message" },
                 { "v3\xff.bin", "kept" } },
-            { "\xff.VRX" } },
+            {} },
         { "one picture in two cases", { { "logo.bmp", "one" }, { "LOGO.BMP", "two" }, { "x.bmp.old", "old" } }, {} },
     };
     for (const auto& c : cases) {
@@ -222,6 +222,33 @@ TEST_F(SaveFolderTest, SaveRemovesOnlyFilesOfTheKindsItWrites)
         EXPECT_NE(after["1.bin"], "old picture");
         expected["1.bin"] = after["1.bin"];
         EXPECT_EQ(after, expected);
+    }
+}
+
+// A message file of another name is another message: the save of "1.VRX" keeps it and its printer
+// file, whether or not the folder held a "1.bin", and the folder still opens as the message saved.
+TEST_F(SaveFolderTest, SaveKeepsAnotherMessageFileOfAnotherName)
+{
+    for (const bool withPrinterFile : { true, false }) {
+        SCOPED_TRACE(withPrinterFile ? "with 1.bin" : "without 1.bin");
+        const fs::path folder = work / "msg";
+        fs::remove_all(folder);
+        MakeMessageFolder(folder);
+        if (!withPrinterFile) fs::remove(folder / "1.bin");
+        Put(folder / "Label7.VRX", "another message");
+        Put(folder / "Label7.bin", "its picture");
+        CDravixDoc opened;
+        prompts.fileAnswers.push_back(Q(folder / "1.VRX"));
+        opened.OnFileOpen();
+
+        opened.OnFileSave();
+        EXPECT_TRUE(prompts.messages.empty());
+        auto after = Snapshot(folder);
+        EXPECT_EQ(after["Label7.VRX"], "another message");
+        EXPECT_EQ(after["Label7.bin"], "its picture");
+        EXPECT_EQ(after["1.VRX"], Get(Fixture("default_message.VRX")));
+        EXPECT_EQ(after.size(), 4u);
+        EXPECT_TRUE(IsMessageFolderFile(Q(folder / "1.VRX")));
     }
 }
 
