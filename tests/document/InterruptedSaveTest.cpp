@@ -1,5 +1,6 @@
 #include "CDravixDoc.h"
 #include "CommitRecord.h"
+#include "ExfatVolume.h"
 #include "FailingDrive.h"
 #include "FileSystem.h"
 #include "FolderFiles.h"
@@ -538,6 +539,52 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
     }
 }
 
+// Two renames of a save fail on a drive that then works again (a loose cable): the first stops the
+// save, the second may hit its undo. The next open finds the old message or the new one, whole,
+// and it is the one the save's result promised.
+void ExpectTwoFailedRenamesLeaveOneWholeMessage(const fs::path& root)
+{
+    int renames = 0;
+    {
+        const HookGuard counting(FileSystem::FailureHook(), [&](FileSystem::Step step, const QString&) {
+            renames += step == FileSystem::Step::Rename;
+            return 0;
+        });
+        Lay(root / "clean", OldMessage());
+        ASSERT_TRUE(Save(root / "clean", NewFiles()));
+    }
+    for (int first = 1; first <= renames; ++first) {
+        for (int later = 1; later <= 3; ++later) {
+            const std::string pair = std::to_string(first) + "+" + std::to_string(later);
+            SCOPED_TRACE("renames " + pair);
+            const fs::path into = root / pair;
+            Lay(into, OldMessage());
+            FolderCommit::Result result {};
+            {
+                const FailureHookGuard failing = Flaky(CallsOf(
+                    FileSystem::Step::Rename, [=](int call) { return call == first || call == first + later; }));
+                result = StagedSave(into, NewFiles());
+            }
+            ASSERT_NE(result, FolderCommit::Result::Done);
+            ScriptedPrompts prompts;
+            CDravixDoc doc;
+            prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+            doc.OnFileOpen();
+            EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text.toStdString();
+            EXPECT_EQ(Snapshot(into), result == FolderCommit::Result::Unchanged ? OldMessage() : NewMessage());
+        }
+    }
+}
+
+TEST_F(InterruptedSave, TwoFailedRenamesLeaveOneWholeMessage)
+{
+    ExpectTwoFailedRenamesLeaveOneWholeMessage(root);
+    const ExfatVolume volume;
+    if (!volume.Unavailable().empty()) GTEST_SKIP() << volume.Unavailable();
+    SCOPED_TRACE("exFAT");
+    ExpectTwoFailedRenamesLeaveOneWholeMessage(volume.Root());
+}
+
 // A first save whose files all came in but could not be made sure on the disk took its folder:
 // the next Save goes there without asking for a name.
 TEST_F(InterruptedSave, AFirstSaveNotMadeSureStillTakesItsFolder)
@@ -559,35 +606,77 @@ TEST_F(InterruptedSave, AFirstSaveNotMadeSureStillTakesItsFolder)
     EXPECT_FALSE(fs::exists(root / "fresh" / ".dravix-save"));
 }
 
-// A save cut off half way on a drive that then refuses every rename: the next open cannot finish
-// it, changes nothing more and says what is left where and what to do; once the drive takes
-// renames again, the open completes the save.
-TEST_F(InterruptedSave, AnOpenThatCannotFinishALeftSaveSaysWhatAndWhere)
+// A save cut off half way whose completion fails at the next open: the open says so and which
+// message the folder holds, deletes nothing of the new message, and keeps the record; once the
+// drive works again, the next open completes the save, as it was told.
+TEST_F(InterruptedSave, AnOpenThatCannotCompleteALeftSaveSaysWhatTheFolderHolds)
 {
-    const fs::path into = root / "stuck";
-    ScriptedPrompts prompts;
-    CDravixDoc doc;
-    OpenOldMessage(into, prompts, doc);
-    const FailureHookGuard failing = ReadOnly(CallsOf(FileSystem::Step::Rename, [](int call) { return call >= 3; }));
-    doc.OnFileSave();
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    const auto halfDone = Snapshot(into);
+    using FileSystem::Step;
+    const struct
+    {
+        const char* what;
+        PickedCalls fails;
+        const char* told;
+        // The folder, the staging folder left out, while the open is refused; empty: as the save left it.
+        Files holds;
+    } cases[] = {
+        { "its first rename: what it moved is put back", NthCall(Step::Rename, 1),
+            "could not be completed now: Read-only file system. What it had moved was put back: the folder holds the "
+            "old message, whole. The files of the new one are kept in its folder \".dravix-save\"",
+            OldMessage() },
+        { "every rename", CallsOf(Step::Rename, [](int) { return true; }),
+            "could neither be completed now nor put back: Read-only file system. The folder holds part of the old "
+            "message and part of the new one; nothing of either was deleted",
+            {} },
+        { "the flush after its renames", NthCall(Step::Flush, 1),
+            "every file of the new message is in, but it could not be finished: Read-only file system. The folder "
+            "holds the new message",
+            NewMessage() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path into = root / c.what;
+        Lay(into, OldMessage());
+        {
+            const FailureHookGuard failing = ReadOnly(CallsOf(Step::Rename, [](int call) { return call >= 6; }));
+            ASSERT_EQ(StagedSave(into, NewFiles()), FolderCommit::Result::Interrupted);
+        }
+        const auto halfDone = Snapshot(into);
+        ScriptedPrompts prompts;
+        {
+            const FailureHookGuard failing = ReadOnly(c.fails);
+            CDravixDoc doc;
+            prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+            doc.OnFileOpen();
+        }
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const QString& told = prompts.messages[0].text;
+        EXPECT_TRUE(told.contains(Q(into))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("completes that save or copy")) || told.contains(u"finishes that"))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Make sure the folder can be written"))) << told.toStdString();
+        if (c.holds.empty()) {
+            EXPECT_EQ(Snapshot(into), halfDone);
+        } else {
+            EXPECT_EQ(Snapshot(into, into / ".dravix-save"), c.holds);
+        }
+        // Nothing of the new message was deleted: every new file is in the folder or still staged.
+        const auto now = Snapshot(into);
+        for (const auto& [name, bytes] : NewFiles()) {
+            const auto in = now.find(name);
+            const auto kept = now.find(".dravix-save/new/" + name);
+            EXPECT_TRUE((in != now.end() && in->second == bytes) || (kept != now.end() && kept->second == bytes))
+                << name;
+        }
+        EXPECT_EQ(now.count(".dravix-save/record"), 1u);
 
-    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
-    doc.OnFileOpen();
-    ASSERT_EQ(prompts.messages.size(), 2u);
-    const QString& told = prompts.messages[1].text;
-    EXPECT_TRUE(told.contains(Q(into))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("\".dravix-save\", and it could not be finished: Read-only file system")))
-        << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("Make sure the folder can be written"))) << told.toStdString();
-    EXPECT_EQ(Snapshot(into), halfDone);
-
-    FileSystem::FailureHook().Replace(nullptr);
-    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
-    doc.OnFileOpen();
-    EXPECT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(Snapshot(into).count(".dravix-save"), 0u);
+        CDravixDoc doc;
+        prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+        doc.OnFileOpen();
+        EXPECT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(Snapshot(into), NewMessage());
+    }
 }
 
 // A save killed before its record leaves the old message whole; on a drive that has turned
@@ -646,7 +735,7 @@ TEST_F(InterruptedSave, ASaveThatCannotGoAheadSaysWhy)
                 return std::optional<FailureHookGuard>(
                     std::in_place, FileSystem::FailureHook(), [](FileSystem::Step, const QString&) { return EROFS; });
             },
-            "could not be finished: Read-only file system" },
+            "could neither be completed now nor put back: Read-only file system" },
         { "the picked picture's file gone",
             [](const fs::path& into, ScriptedPrompts& prompts, CDravixDoc& doc) {
                 const fs::path picked = into.parent_path() / "picked.bmp";
