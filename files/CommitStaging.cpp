@@ -187,6 +187,7 @@ bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record) const
     // Only the files the record names are moved or deleted: anything else in the staging folder was
     // put there by someone else, and is kept until it is looked at.
     const QSet<QString> arriving(record.arriving.begin(), record.arriving.end());
+    const QSet<QString> overOld(record.arrivingOver.begin(), record.arrivingOver.end());
     QSet<QString> leaving(record.leaving.begin(), record.leaving.end());
     leaving.unite(QSet<QString>(record.leavingLast.begin(), record.leavingLast.end()));
     // The record and the two folders are there: a fourth entry is a stranger.
@@ -212,10 +213,10 @@ bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record) const
             if (!lastIsIn)
                 for (const QString& old : record.leaving)
                     if (old.compare(name, Qt::CaseInsensitive) == 0 && !aside.Holds(old)) return false;
-        } else if (there != EntryKind::Missing && name != record.arriving.back()) {
-            // Only the last file replaces what stands at its name; any other comes in where the file
-            // it replaces was set aside first (under the spelling the folder lists, on a drive that
-            // ignores case), and a record that replaces a file it never set aside is none of ours.
+        } else if (there != EntryKind::Missing && !(name == record.arriving.back() && overOld.contains(name))) {
+            // Only the last file comes in over the file of its name; any other comes in where the
+            // file it replaces was set aside first (under the spelling the folder lists, on a drive
+            // that ignores case), and a record that replaces a file it never set aside is none of ours.
             if (present.Holds(name) ? !leaving.contains(name) : !ListsAnySpelling(record.leaving, name)) return false;
         }
     }

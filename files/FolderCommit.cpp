@@ -100,8 +100,11 @@ FolderCommit::Result FolderCommit::Commit()
     }
     if (lastStaged) {
         record.arriving.append(m_lastFile);
-        // Coming in under a new spelling, it keeps the permissions of the spelling it replaces.
-        if (!FileSystem::ModeOf(m_folder + m_lastFile)) {
+        if (FileSystem::ModeOf(m_folder + m_lastFile)) {
+            // Its old self never leaves first: the record says that it comes in over it.
+            record.arrivingOver.append(m_lastFile);
+        } else {
+            // Coming in under a new spelling, it keeps the permissions of the spelling it replaces.
             for (const QString& other : record.leavingLast) {
                 const auto mode = FileSystem::ModeOf(m_folder + other);
                 if (!mode) continue;

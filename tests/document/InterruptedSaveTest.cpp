@@ -248,17 +248,17 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
                 Put(RecordIn(at), written.substr(0, written.size() - 4));
             } },
         { "a name that the disk cuts short at a NUL byte, to the staging folder", midway,
-            forge({ { CommitStaging::Name() + QChar(u'\0') }, {}, {} }) },
-        { "the staging folder itself", midway, forge({ { CommitStaging::Name() }, {}, {} }) },
-        { "the folder itself", midway, forge({ { "." }, {}, {} }) },
-        { "the folder above", midway, forge({ { ".." }, {}, {} }) },
-        { "a path out of the folder", midway, forge({ { "../outside.txt" }, {}, {} }) },
-        { "an absolute path", midway, forge({ { Q(root / "outside.txt") }, {}, {} }) },
-        { "a message in a sub-folder", recorded, reachingDown({ { "B/1.VRX" }, {}, {} }, "B/1.VRX") },
+            forge({ { CommitStaging::Name() + QChar(u'\0') }, {}, {}, {} }) },
+        { "the staging folder itself", midway, forge({ { CommitStaging::Name() }, {}, {}, {} }) },
+        { "the folder itself", midway, forge({ { "." }, {}, {}, {} }) },
+        { "the folder above", midway, forge({ { ".." }, {}, {}, {} }) },
+        { "a path out of the folder", midway, forge({ { "../outside.txt" }, {}, {}, {} }) },
+        { "an absolute path", midway, forge({ { Q(root / "outside.txt") }, {}, {}, {} }) },
+        { "a message in a sub-folder", recorded, reachingDown({ { "B/1.VRX" }, {}, {}, {} }, "B/1.VRX") },
         { "a document deep in sub-folders", recorded,
-            reachingDown({ { "docs/2024/thesis.odt" }, {}, {} }, "docs/2024/thesis.odt") },
+            reachingDown({ { "docs/2024/thesis.odt" }, {}, {}, {} }, "docs/2024/thesis.odt") },
         { "a staged file in a sub-folder", recorded,
-            reachingDown({ {}, { "sub/a.txt" }, {} }, ".dravix-save/new/sub/a.txt") },
+            reachingDown({ {}, { "sub/a.txt" }, {}, {} }, ".dravix-save/new/sub/a.txt") },
         { "the record lost, files set aside", midway, [](const fs::path& at) { fs::remove(RecordIn(at)); } },
         { "the record a link to one outside", midway,
             [&](const fs::path& at) {
@@ -279,6 +279,20 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
             [&](const fs::path& at) { linkOut(StagingIn(at) / "new" / "1.VRX", "outside.VRX"); } },
         { "the staged files' folder a link out of the folder", midway,
             [&](const fs::path& at) { linkOut(StagingIn(at) / "new", "outside"); } },
+        // What no commit of ours writes: a file replaced that was never set aside.
+        { "a staged file that replaces one never set aside", recorded,
+            [&](const fs::path& at) {
+                fs::remove_all(StagingIn(at) / "new");
+                Put(StagingIn(at) / "new" / "notes.txt", "other notes");
+                forge({ {}, { "notes.txt" }, {}, {} })(at);
+            } },
+        // Files someone put beside a real record: none of them is the record's to move or delete.
+        { "a folder put among the files set aside", midway,
+            [](const fs::path& at) { Put(StagingIn(at) / "aside" / "photos" / "beach.jpg", "a picture"); } },
+        { "a file put among the staged files", midway,
+            [](const fs::path& at) { Put(StagingIn(at) / "new" / "draft.txt", "a draft"); } },
+        { "a file put beside the record", recorded,
+            [](const fs::path& at) { Put(StagingIn(at) / "draft.txt", "a draft"); } },
     };
     int n = 0;
     for (const auto& c : cases) {
