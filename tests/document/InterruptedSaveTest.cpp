@@ -354,6 +354,55 @@ TEST_F(InterruptedSave, WhatStandsWhereTheStagingFolderGoesIsNeitherFollowedNorR
     }
 }
 
+// On a drive whose lock failed, another holder may write its own record and staged files while
+// a save finishes: the save's clean-up removes only what it wrote itself.
+TEST_F(InterruptedSave, ASaveClearsAwayOnlyItsOwnRecordAndStagingFolder)
+{
+    const CommitRecord others { {}, { "v9.bin" }, {}, {} };
+    {
+        const HookGuard meanwhile(CommitStepHook(), [&](CommitStep step) {
+            if (step != CommitStep::RenamesFlushed) return;
+            Put(StagingIn(folder) / "new" / "v9.bin", "another holder's strip");
+            ASSERT_TRUE(WriteCommitRecord(Q(RecordIn(folder)), others));
+        });
+        EXPECT_EQ(StagedSave(folder, NewFiles()), FolderCommit::Result::Done);
+    }
+    Files expected = NewMessage();
+    expected[".dravix-save"] = "<folder>";
+    expected[".dravix-save/new"] = "<folder>";
+    expected[".dravix-save/aside"] = "<folder>";
+    expected[".dravix-save/new/v9.bin"] = "another holder's strip";
+    expected[".dravix-save/record"] = Get(RecordIn(folder));
+    EXPECT_EQ(Snapshot(folder), expected);
+    const auto kept = ReadCommitRecord(Q(RecordIn(folder)), CommitStaging::Name());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->arriving, others.arriving);
+}
+
+// The last file comes in over its old self: once it is in, nothing can be put back. A folder on a
+// drive that keeps case holds two spellings of the message file; the second cannot be set aside.
+TEST_F(InterruptedSave, OnceTheLastFileIsInNothingIsPutBack)
+{
+    const fs::path into = root / "twins";
+    Files old = OldMessage();
+    old["1.vrx"] = Fixture("default_message.VRX");
+    Lay(into, old);
+    {
+        const HookGuard failing(FileSystem::FailureHook(), [](FileSystem::Step step, const QString& path) {
+            return step == FileSystem::Step::Rename && path.endsWith(u"/1.vrx") ? EIO : 0;
+        });
+        EXPECT_EQ(StagedSave(into, NewFiles()), FolderCommit::Result::Interrupted);
+    }
+    EXPECT_EQ(Get(into / "1.VRX"), NewFiles().at("1.VRX"));
+
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+    doc.OnFileOpen();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(Snapshot(into), NewMessage());
+}
+
 TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
 {
     // The first save stops once its files are staged while the second one starts.
