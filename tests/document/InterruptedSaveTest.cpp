@@ -204,6 +204,18 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
     };
     const fs::path recorded = keptAfter(CommitStep::RecordWritten, 0);
     const fs::path midway = keptAfter(CommitStep::MovedAside, 1);
+    // The first new file in whose old one is aside.
+    const auto cameInOverOld = [](const fs::path& at) {
+        for (const auto& entry : NewFiles())
+            if (!fs::exists(StagingIn(at) / "new" / entry.first) && fs::exists(StagingIn(at) / "aside" / entry.first))
+                return entry.first;
+        return std::string();
+    };
+    fs::path oneIn;
+    for (std::size_t i = 0; i < steps.size() && oneIn.empty(); ++i)
+        if (steps[i] == CommitStep::MovedIn && !cameInOverOld(root / std::to_string(i + 1)).empty())
+            oneIn = root / std::to_string(i + 1);
+    ASSERT_FALSE(oneIn.empty());
     for (const fs::path& base : { recorded, midway }) {
         const fs::path undamaged = root / ("undamaged " + base.filename().string());
         fs::copy(base, undamaged, fs::copy_options::recursive);
@@ -285,6 +297,13 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
                 fs::remove_all(StagingIn(at) / "new");
                 Put(StagingIn(at) / "new" / "notes.txt", "other notes");
                 forge({ {}, { "notes.txt" }, {}, {} })(at);
+            } },
+        // What an undo that goes on past a file it could not move back leaves: the old file over the
+        // new one. Completed, the folder would hold the new message with the old file in it.
+        { "a new file that came in replaced by its old one", oneIn,
+            [&](const fs::path& at) {
+                const std::string name = cameInOverOld(at);
+                fs::rename(StagingIn(at) / "aside" / name, at / name);
             } },
         // Files someone put beside a real record: none of them is the record's to move or delete.
         { "a folder put among the files set aside", midway,
