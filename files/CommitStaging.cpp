@@ -80,13 +80,6 @@ bool HoldsOnlyFilesOf(const QString& folder, const QSet<QString>& names)
     });
 }
 
-// True when a name in the list differs from the name only in case, or is the name.
-bool ListsAnySpelling(const QStringList& names, const QString& name)
-{
-    return std::any_of(names.begin(), names.end(),
-        [&](const QString& listed) { return listed.compare(name, Qt::CaseInsensitive) == 0; });
-}
-
 // One write of the record, told from another by its size and times. The file's number is left
 // out: a FUSE drive may number one file anew each time it is looked up.
 bool IsSameWrite(const FileSystem::FileStamp& a, const FileSystem::FileStamp& b)
@@ -202,8 +195,14 @@ bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record) const
         if (present.Kind(name) == EntryKind::Link) return false;
     const ListedFolder aside(m_aside);
     const ListedFolder staged(m_newFiles);
+    // The leaving files by their spelling in any case, so that a commit of tens of thousands of
+    // files finds the old files an arriving one reaches at once.
+    QHash<QString, QStringList> leavingInAnyCase;
+    for (const QString& name : record.leaving)
+        leavingInAnyCase[name.toCaseFolded()].append(name);
     const bool lastIsIn = LastIsIn(record);
     for (const QString& name : record.arriving) {
+        const QStringList oldOnes = leavingInAnyCase.value(name.toCaseFolded());
         const EntryKind there = present.Holds(name) ? present.Kind(name) : FileSystem::KindOf(m_folder + name);
         if (there == EntryKind::Link) return false;
         if (!staged.Holds(name)) {
@@ -211,13 +210,13 @@ bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record) const
             // name stays aside: one back in the folder stands where the new one should.
             if (there != EntryKind::File) return false;
             if (!lastIsIn)
-                for (const QString& old : record.leaving)
-                    if (old.compare(name, Qt::CaseInsensitive) == 0 && !aside.Holds(old)) return false;
+                for (const QString& old : oldOnes)
+                    if (!aside.Holds(old)) return false;
         } else if (there != EntryKind::Missing && !(name == record.arriving.back() && overOld.contains(name))) {
             // Only the last file comes in over the file of its name; any other comes in where the
             // file it replaces was set aside first (under the spelling the folder lists, on a drive
             // that ignores case), and a record that replaces a file it never set aside is none of ours.
-            if (present.Holds(name) ? !leaving.contains(name) : !ListsAnySpelling(record.leaving, name)) return false;
+            if (present.Holds(name) ? !leaving.contains(name) : oldOnes.isEmpty()) return false;
         }
     }
     return true;
