@@ -704,17 +704,18 @@ TEST_F(InterruptedSave, AnOpenThatCannotCompleteALeftSaveSaysWhatTheFolderHolds)
     } cases[] = {
         { "its first rename: what it moved is put back", NthCall(Step::Rename, 1),
             "could not be completed now: Read-only file system. What it had moved was put back: the folder holds the "
-            "old message, whole. The files of the new one are kept in its folder \".dravix-save\", and the next open of "
-            "the folder, or save or copy into it, completes that save or copy.",
+            "old message, whole. The files of the new one are kept in its folder \".dravix-save\", and the next "
+            "open of the folder, or save or copy into it, completes that save or copy.",
             OldMessage() },
         { "every rename", CallsOf(Step::Rename, [](int) { return true; }),
             "could neither be completed now nor put back: Read-only file system. The folder holds part of the old "
-            "message and part of the new one; nothing of either was deleted, and the next open of the folder, or save or "
-            "copy into it, completes that save or copy.",
+            "message and part of the new one; nothing of either was deleted, and the next open of the folder, or "
+            "save or copy into it, completes that save or copy.",
             {} },
         { "the flush after its renames", NthCall(Step::Flush, 1),
             "every file of the new message is in, but it could not be finished: Read-only file system. The folder "
-            "holds the new message, and the next open of the folder, or save or copy into it, finishes that save or copy.",
+            "holds the new message, and the next open of the folder, or save or copy into it, finishes that save "
+            "or copy.",
             NewMessage() },
     };
     for (const auto& c : cases) {
