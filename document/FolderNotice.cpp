@@ -52,6 +52,14 @@ QString WriteFailureClause()
     }
 }
 
+// What the operator does about what an earlier save or copy left that could not be put right now.
+QString TryAgain(const WorkWords& words)
+{
+    return QStringLiteral("The message was not %1. Make sure the folder can be written (a read-only drive, or a "
+                          "folder \"%2\" of another user, keeps it from that), then try again.")
+        .arg(words.done, CommitStaging::Name());
+}
+
 } // namespace
 
 QString ShownFolder(const QString& folder)
@@ -73,17 +81,34 @@ FolderNotice NotReadyNotice(HeldFolder::State state, const QString& path, Folder
             MB_ICONWARNING };
     case HeldFolder::State::Blocked:
         return { QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and that is "
-                                "not as one leaves it (no folder, a link, a damaged record, or files set aside with "
-                                "no record). Nothing was changed and the message was not %3. Look into \"%2\" and "
-                                "remove it to go on.")
+                                "not as one leaves it (no folder, a link, a damaged record, files set aside with no "
+                                "record, or files or a record that no save or copy leaves there). Nothing was changed "
+                                "and the message was not %3. Look into \"%2\" and remove it to go on.")
                      .arg(folder, CommitStaging::Name(), words.done),
             MB_ICONERROR };
     case HeldFolder::State::Unfinished:
         return { QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and it could "
-                                "not be finished%3. The message was not %4. Make sure the folder can be written (a "
-                                "read-only drive, or a folder \"%2\" of another user, keeps it from that), then try "
-                                "again.")
-                     .arg(folder, CommitStaging::Name(), FileSystem::LastErrorClause(), words.done),
+                                "not be finished%3. %4")
+                     .arg(folder, CommitStaging::Name(), FileSystem::LastErrorClause(), TryAgain(words)),
+            MB_ICONERROR };
+    case HeldFolder::State::UncompletedOldWhole:
+        return { QStringLiteral("An earlier save or copy into \"%1\" was interrupted, and it could not be completed "
+                                "now%2. What it had moved was put back: the folder holds the old message, whole. The "
+                                "files of the new one are kept in its folder \"%3\", and %4 completes that save or "
+                                "copy. %5")
+                     .arg(folder, FileSystem::LastErrorClause(), CommitStaging::Name(), kNextHolders, TryAgain(words)),
+            MB_ICONERROR };
+    case HeldFolder::State::UncompletedMixed:
+        return { QStringLiteral("An earlier save or copy into \"%1\" was interrupted, and it could neither be "
+                                "completed now nor put back%2. The folder holds part of the old message and part of "
+                                "the new one; nothing of either was deleted, and %3 completes that save or copy. %4")
+                     .arg(folder, FileSystem::LastErrorClause(), kNextHolders, TryAgain(words)),
+            MB_ICONERROR };
+    case HeldFolder::State::UncompletedNewWhole:
+        return { QStringLiteral("An earlier save or copy into \"%1\" was interrupted; every file of the new message "
+                                "is in, but it could not be finished%2. The folder holds the new message, and %3 "
+                                "finishes that save or copy. %4")
+                     .arg(folder, FileSystem::LastErrorClause(), kNextHolders, TryAgain(words)),
             MB_ICONERROR };
     case HeldFolder::State::Link:
         return { QStringLiteral("\"%1\" is a link, or became one while the %2 waited for its folder. A message "

@@ -22,8 +22,9 @@ struct FolderNotice
     unsigned icon = 0;
 };
 
-// Why the folder could not be held for the work (state: anything but Ready); for Failed and
-// Unfinished the file layer's last error says why. For Link, folder is the link found.
+// Why the folder could not be held for the work (state: anything but Ready); for Failed,
+// Unfinished and the Uncompleted states the file layer's last error says why. For Link, folder is
+// the link found.
 FolderNotice NotReadyNotice(HeldFolder::State state, const QString& folder, FolderWork work);
 // What a save or copy into the folder that was not Done left; the file layer's last error says why.
 FolderNotice CommitNotice(FolderCommit::Result result, const QString& folder, FolderWork work);

@@ -11,6 +11,7 @@ namespace {
 const QByteArray kHeader = "dravix commit record 1";
 const QByteArray kLeaving = "leave ";
 const QByteArray kArriving = "arrive ";
+const QByteArray kArrivingOver = "arrive-over ";
 const QByteArray kLeavingLast = "leave-last ";
 const QByteArray kEnd = "end";
 // Far above any message's files; a larger file is no record of ours.
@@ -41,6 +42,8 @@ bool WriteCommitRecord(const QString& path, const CommitRecord& record)
         text += kLeaving + Encoded(name) + '\n';
     for (const QString& name : record.arriving)
         text += kArriving + Encoded(name) + '\n';
+    for (const QString& name : record.arrivingOver)
+        text += kArrivingOver + Encoded(name) + '\n';
     for (const QString& name : record.leavingLast)
         text += kLeavingLast + Encoded(name) + '\n';
     text += kEnd + '\n';
@@ -60,7 +63,8 @@ std::optional<CommitRecord> ReadCommitRecord(const QString& path, const QString&
     {
         const QByteArray& keyword;
         QStringList& list;
-    } kinds[] { { kLeaving, record.leaving }, { kArriving, record.arriving }, { kLeavingLast, record.leavingLast } };
+    } kinds[] { { kLeaving, record.leaving }, { kArriving, record.arriving }, { kArrivingOver, record.arrivingOver },
+        { kLeavingLast, record.leavingLast } };
     for (const QByteArray& line : lines) {
         const auto kind = std::find_if(
             std::begin(kinds), std::end(kinds), [&](const auto& k) { return line.startsWith(k.keyword); });

@@ -14,6 +14,9 @@ struct CommitRecord
     QStringList leaving;
     // The staged files that come in, by name, in the order they are moved in.
     QStringList arriving;
+    // The arriving files that come in over the file of their name, in one rename, without it
+    // leaving first: the last one only. Any other file a staged one replaces leaves first.
+    QStringList arrivingOver;
     // The files that leave only once the last arriving file is in: the other spellings of the file
     // that comes in last, so the folder holds one of them at every moment.
     QStringList leavingLast;

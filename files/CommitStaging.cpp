@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -70,9 +71,20 @@ private:
     bool m_listed = false;
 };
 
-bool IsPlainOrMissing(EntryKind kind)
+// Every entry of the folder is a plain file that `names` holds; false when it cannot be listed.
+bool HoldsOnlyFilesOf(const QString& folder, const QSet<QString>& names)
 {
-    return kind == EntryKind::File || kind == EntryKind::Missing;
+    const auto entries = FileSystem::ListFolderEntries(folder);
+    return entries && std::all_of(entries->begin(), entries->end(), [&](const FileSystem::FolderEntry& entry) {
+        return entry.kind == EntryKind::File && names.contains(entry.name);
+    });
+}
+
+// One write of the record, told from another by its size and times. The file's number is left
+// out: a FUSE drive may number one file anew each time it is looked up.
+bool IsSameWrite(const FileSystem::FileStamp& a, const FileSystem::FileStamp& b)
+{
+    return a.size == b.size && a.modifiedNs == b.modifiedNs && a.changedNs == b.changedNs;
 }
 
 bool IsEmptyFolderOrMissing(const QString& path)
@@ -136,10 +148,23 @@ CommitStaging::Recovery CommitStaging::Recover()
     if (FileSystem::KindOf(RecordPath()) != EntryKind::File || !FileSystem::IsRealFolder(m_newFiles)
         || !FileSystem::IsRealFolder(m_aside))
         return Recovery::Refused;
+    m_recordStamp = FileSystem::StampOf(RecordPath());
     const auto record = ReadCommitRecord(RecordPath(), Name());
     if (!record) return Recovery::Damaged;
-    if (!RenamesStayInside(*record)) return Recovery::Refused;
-    return (CarryOut(*record) || Undo(*record)) && Finish() ? Recovery::Done : Recovery::Failed;
+    if (!LeftAsTheRecordSays(*record)) return Recovery::Refused;
+    if (CarryOut(*record)) {
+        if (Finish(*record)) return Recovery::Done;
+        return HoldsRecord() ? Recovery::NotFinished : Recovery::Uncleared;
+    }
+    // The record and the staged files stay whatever happens now: nothing of the new message is
+    // deleted unless the operator hears of it. The operator hears why the commit could not be
+    // completed, not why putting things back failed.
+    const int cause = FileSystem::LastError();
+    const Recovery left = LastIsIn(*record) ? Recovery::NotFinished
+        : Undo(*record)                     ? Recovery::PutBack
+                                            : Recovery::Failed;
+    FileSystem::SetLastError(cause);
+    return left;
 }
 
 CommitStaging::Recovery CommitStaging::RemoveUnrecorded()
@@ -150,20 +175,56 @@ CommitStaging::Recovery CommitStaging::RemoveUnrecorded()
     return FileSystem::RemoveTree(m_root) ? Recovery::Done : Recovery::Uncleared;
 }
 
-bool CommitStaging::RenamesStayInside(const CommitRecord& record) const
+bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record) const
 {
+    // Only the files the record names are moved or deleted: anything else in the staging folder was
+    // put there by someone else, and is kept until it is looked at.
+    const QSet<QString> arriving(record.arriving.begin(), record.arriving.end());
+    const QSet<QString> overOld(record.arrivingOver.begin(), record.arrivingOver.end());
+    QSet<QString> leaving(record.leaving.begin(), record.leaving.end());
+    leaving.unite(QSet<QString>(record.leavingLast.begin(), record.leavingLast.end()));
+    // The record and the two folders are there: a fourth entry is a stranger.
+    const auto ownEntries = FileSystem::ListFolder(m_root);
+    if (!ownEntries || ownEntries->size() != 3 || !HoldsOnlyFilesOf(m_newFiles, arriving)
+        || !HoldsOnlyFilesOf(m_aside, leaving))
+        return false;
     // A link on either side of a rename would carry a file in from outside or out to it, or be
-    // moved aside and deleted as a file of the message. Files the commit moved aside and staged are
-    // all plain files, and it never renames a link in the folder: a link among them is no file of ours.
+    // moved aside and deleted as a file of the message.
     const ListedFolder present(m_folder);
+    for (const QString& name : leaving)
+        if (present.Kind(name) == EntryKind::Link) return false;
     const ListedFolder aside(m_aside);
     const ListedFolder staged(m_newFiles);
-    for (const QStringList* leaving : { &record.leaving, &record.leavingLast })
-        for (const QString& name : *leaving)
-            if (present.Kind(name) == EntryKind::Link || !IsPlainOrMissing(aside.Kind(name))) return false;
-    for (const QString& name : record.arriving)
-        if (present.Kind(name) == EntryKind::Link || !IsPlainOrMissing(staged.Kind(name))) return false;
+    // The leaving files by their spelling in any case, so that a commit of tens of thousands of
+    // files finds the old files an arriving one reaches at once.
+    QHash<QString, QStringList> leavingInAnyCase;
+    for (const QString& name : record.leaving)
+        leavingInAnyCase[name.toCaseFolded()].append(name);
+    const bool lastIsIn = LastIsIn(record);
+    for (const QString& name : record.arriving) {
+        const QStringList oldOnes = leavingInAnyCase.value(name.toCaseFolded());
+        const EntryKind there = present.Holds(name) ? present.Kind(name) : FileSystem::KindOf(m_folder + name);
+        if (there == EntryKind::Link) return false;
+        if (!staged.Holds(name)) {
+            // Counted as in only where it stands. Until the last file is in, every old file of its
+            // name stays aside: one back in the folder stands where the new one should.
+            if (there != EntryKind::File) return false;
+            if (!lastIsIn)
+                for (const QString& old : oldOnes)
+                    if (!aside.Holds(old)) return false;
+        } else if (there != EntryKind::Missing && !(name == record.arriving.back() && overOld.contains(name))) {
+            // Only the last file comes in over the file of its name; any other comes in where the
+            // file it replaces was set aside first (under the spelling the folder lists, on a drive
+            // that ignores case), and a record that replaces a file it never set aside is none of ours.
+            if (present.Holds(name) ? !leaving.contains(name) : oldOnes.isEmpty()) return false;
+        }
+    }
     return true;
+}
+
+bool CommitStaging::LastIsIn(const CommitRecord& record) const
+{
+    return !record.arriving.isEmpty() && IsMissing(m_newFiles + record.arriving.back());
 }
 
 void CommitStaging::DiscardUnrecorded()
@@ -177,8 +238,10 @@ bool CommitStaging::Record(const CommitRecord& record)
     // the record, so a commit completed from the record never puts a file in place whose bytes were lost.
     if (!FileSystem::FlushFileSystem(m_root)) return false;
     ReachedStep(CommitStep::StagedFilesFlushed);
-    if (!WriteCommitRecord(RecordPath(), record) || !FileSystem::FlushFolder(m_root)) {
-        FileSystem::RemoveFile(RecordPath());
+    const bool written = WriteCommitRecord(RecordPath(), record);
+    m_recordStamp = FileSystem::StampOf(RecordPath());
+    if (!written || !FileSystem::FlushFolder(m_root)) {
+        RemoveOwnRecord();
         return false;
     }
     ReachedStep(CommitStep::RecordWritten);
@@ -187,7 +250,6 @@ bool CommitStaging::Record(const CommitRecord& record)
 
 bool CommitStaging::CarryOut(const CommitRecord& record)
 {
-    const QSet<QString> arriving(record.arriving.begin(), record.arriving.end());
     ListedFolder aside(m_aside);
     ListedFolder staged(m_newFiles);
     // A name counts only as the folder lists it: on a drive that ignores case another spelling
@@ -198,8 +260,6 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
     // place is no file of the commit's.
     const auto moveAside = [&](const QString& name) {
         if (aside.Holds(name)) return true;
-        // Its replacement already came in: the old file went aside before.
-        if (arriving.contains(name) && !staged.Holds(name)) return true;
         const QString here = m_folder + name;
         const EntryKind kind = folder.Kind(name);
         if (kind == EntryKind::Missing) return true;
@@ -248,38 +308,46 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
 bool CommitStaging::Undo(const CommitRecord& record)
 {
     // The last file comes in over the one it replaces: once it is in, nothing can be put back.
-    if (!record.arriving.isEmpty() && IsMissing(m_newFiles + record.arriving.back())) return false;
-    bool undone = true;
+    if (LastIsIn(record)) return false;
+    // Every file that came in goes back before any old one does, and none goes over anything: an old
+    // file put back where a new one stays would leave the folder holding parts of both messages
+    // for good, the new one lost.
     for (auto name = record.arriving.rbegin(); name != record.arriving.rend(); ++name) {
         const QString staged = m_newFiles + *name;
-        if (!IsMissing(staged) || !FileSystem::IsFileOrLink(m_folder + *name)) continue;
-        undone = FileSystem::Rename(m_folder + *name, staged) && undone;
+        if (!IsMissing(staged)) continue;
+        const EntryKind there = FileSystem::KindOf(m_folder + *name);
+        if (there != EntryKind::File) return FailWith(FileSystem::NotAFileError(there));
+        if (!FileSystem::RenameToNewName(m_folder + *name, staged)) return false;
     }
+    bool undone = true;
     for (auto name = record.leaving.rbegin(); name != record.leaving.rend(); ++name) {
         const QString aside = m_aside + *name;
-        if (!IsMissing(aside)) undone = FileSystem::Rename(aside, m_folder + *name) && undone;
+        if (!IsMissing(aside)) undone = FileSystem::RenameToNewName(aside, m_folder + *name) && undone;
     }
     return undone;
 }
 
-bool CommitStaging::Finish()
+bool CommitStaging::Finish(const CommitRecord& record)
 {
     // Until the renames are durable the record stays: after a power cut it completes them.
     if (!FileSystem::FlushFileSystem(m_folder)) return false;
     ReachedStep(CommitStep::RenamesFlushed);
     // What was set aside goes, durably, before the record does, so that files aside without a
     // record can only mean damage (RemoveUnrecorded keeps them then).
-    const auto setAside = FileSystem::ListFolder(m_aside);
-    if (!setAside) return false;
-    for (const QString& name : *setAside) {
-        if (!FileSystem::RemoveTree(m_aside + name)) return false;
-        ReachedStep(CommitStep::SetAsideDeleted);
-    }
+    const ListedFolder aside(m_aside);
+    for (const QStringList* leaving : { &record.leaving, &record.leavingLast })
+        for (const QString& name : *leaving) {
+            if (!aside.Holds(name)) continue;
+            if (!FileSystem::RemoveFile(m_aside + name)) return false;
+            ReachedStep(CommitStep::SetAsideDeleted);
+        }
     if (!FileSystem::FlushFolder(m_aside)) return false;
     // The record's removal needs no flush: completing a commit that is complete changes nothing.
-    if (!FileSystem::RemoveFile(RecordPath())) return false;
+    if (!RemoveOwnRecord()) return false;
     ReachedStep(CommitStep::RecordRemoved);
-    return FileSystem::RemoveTree(m_root);
+    // Emptied, the staging folder is this commit's own; a file someone put there keeps it.
+    return FileSystem::RemoveEmptyFolder(m_newFiles) && FileSystem::RemoveEmptyFolder(m_aside)
+        && FileSystem::RemoveEmptyFolder(m_root);
 }
 
 void CommitStaging::Abandon()
@@ -288,10 +356,20 @@ void CommitStaging::Abandon()
     // power cut finds them aside without it. A failed flush keeps no record all the same: it would
     // complete the commit the operator hears was undone.
     if (FileSystem::FlushFileSystem(m_folder)) ReachedStep(CommitStep::RenamesFlushed);
-    if (FileSystem::RemoveFile(RecordPath())) ReachedStep(CommitStep::RecordRemoved);
+    if (RemoveOwnRecord()) ReachedStep(CommitStep::RecordRemoved);
 }
 
 bool CommitStaging::HoldsRecord() const
 {
-    return !IsMissing(RecordPath());
+    const auto stamp = FileSystem::StampOf(RecordPath());
+    return stamp && m_recordStamp && IsSameWrite(*stamp, *m_recordStamp);
+}
+
+bool CommitStaging::RemoveOwnRecord()
+{
+    if (HoldsRecord()) return FileSystem::RemoveFile(RecordPath());
+    if (IsMissing(RecordPath())) return true;
+    // Another holder's record stays, told as what stands in the way unless a failure before it is.
+    if (FileSystem::LastError() == 0) FileSystem::SetLastError(EEXIST);
+    return false;
 }

@@ -46,8 +46,10 @@ FolderCommit::Result FolderCommit::Commit()
     // and the files the new ones replace.
     CommitRecord record;
     QSet<QString> leaving;
+    // Only a file the folder lists leaves, under that spelling: the record then says that a file of
+    // its name not set aside was never there, and one back in the folder is no new file.
     const auto leave = [&](const QString& path) {
-        if (leaving.contains(path)) return;
+        if (leaving.contains(path) || !present->contains(path)) return;
         leaving.insert(path);
         const bool otherSpelling = path != m_lastFile && path.compare(m_lastFile, Qt::CaseInsensitive) == 0;
         (otherSpelling ? record.leavingLast : record.leaving).append(path);
@@ -98,8 +100,11 @@ FolderCommit::Result FolderCommit::Commit()
     }
     if (lastStaged) {
         record.arriving.append(m_lastFile);
-        // Coming in under a new spelling, it keeps the permissions of the spelling it replaces.
-        if (!FileSystem::ModeOf(m_folder + m_lastFile)) {
+        if (FileSystem::ModeOf(m_folder + m_lastFile)) {
+            // Its old self never leaves first: the record says that it comes in over it.
+            record.arrivingOver.append(m_lastFile);
+        } else {
+            // Coming in under a new spelling, it keeps the permissions of the spelling it replaces.
             for (const QString& other : record.leavingLast) {
                 const auto mode = FileSystem::ModeOf(m_folder + other);
                 if (!mode) continue;
@@ -118,7 +123,7 @@ FolderCommit::Result FolderCommit::Commit()
     if (!m_staging.Record(record)) return Failed();
     if (m_staging.CarryOut(record)) {
         // Once the record is gone, a staging folder left behind is cleared away and nothing more.
-        return m_staging.Finish() || !m_staging.HoldsRecord() ? Result::Done : Result::NotDurable;
+        return m_staging.Finish(record) || !m_staging.HoldsRecord() ? Result::Done : Result::NotDurable;
     }
     // The operator hears why the commit failed, not why putting things back did.
     const int cause = FileSystem::LastError();

@@ -34,8 +34,14 @@ HeldFolder::HeldFolder(QString folder, Use use)
         case CommitStaging::Recovery::Uncleared:
             m_state = use == Use::Read ? State::Ready : State::Unfinished;
             break;
+        case CommitStaging::Recovery::PutBack:
+            m_state = State::UncompletedOldWhole;
+            break;
         case CommitStaging::Recovery::Failed:
-            m_state = State::Unfinished;
+            m_state = State::UncompletedMixed;
+            break;
+        case CommitStaging::Recovery::NotFinished:
+            m_state = State::UncompletedNewWhole;
             break;
         }
         break;

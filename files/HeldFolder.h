@@ -17,10 +17,19 @@ public:
         Busy,
         // The folder cannot be opened or held.
         Failed,
-        // A dead commit could not be completed nor undone, or what it left could not be cleared away
-        // (a rename, flush or removal failed, as on a read-only drive or in another user's
-        // leftovers): it stays for a later holder.
+        // What a dead commit left without a record could not be cleared away (a removal failed, as
+        // on a read-only drive or in another user's leftovers): the folder holds one whole message.
         Unfinished,
+        // A dead commit could not be completed (a rename failed): what it had moved was put back,
+        // so the folder holds the old message whole; its record and the new files stay for a later
+        // holder, which completes it.
+        UncompletedOldWhole,
+        // A dead commit could neither be completed nor put back: the folder holds part of the old
+        // message and part of the new one; its record stays for a later holder, which completes it.
+        UncompletedMixed,
+        // Every file of a dead commit is in, but making that durable or deleting what it set aside
+        // failed: the folder holds the new message; its record stays for a later holder to finish.
+        UncompletedNewWhole,
         // What a dead commit left is not as a commit of ours leaves it (a link, a damaged record):
         // nothing was changed, and no commit can run until that is cleared away.
         Blocked,
@@ -33,8 +42,8 @@ public:
     // left without a record that cannot be removed (a read-only drive) keeps it from nothing.
     enum class Use { Write, Read };
 
-    // folder: ends with '/'. When the folder is Failed or Unfinished, the file layer's last error
-    // says why.
+    // folder: ends with '/'. When the folder is Failed, Unfinished or one of the Uncompleted
+    // states, the file layer's last error says why.
     explicit HeldFolder(QString folder, Use use = Use::Write);
 
     State GetState() const { return m_state; }

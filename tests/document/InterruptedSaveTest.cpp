@@ -1,5 +1,6 @@
 #include "CDravixDoc.h"
 #include "CommitRecord.h"
+#include "ExfatVolume.h"
 #include "FailingDrive.h"
 #include "FileSystem.h"
 #include "FolderFiles.h"
@@ -203,6 +204,18 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
     };
     const fs::path recorded = keptAfter(CommitStep::RecordWritten, 0);
     const fs::path midway = keptAfter(CommitStep::MovedAside, 1);
+    // The first new file in whose old one is aside.
+    const auto cameInOverOld = [](const fs::path& at) {
+        for (const auto& entry : NewFiles())
+            if (!fs::exists(StagingIn(at) / "new" / entry.first) && fs::exists(StagingIn(at) / "aside" / entry.first))
+                return entry.first;
+        return std::string();
+    };
+    fs::path oneIn;
+    for (std::size_t i = 0; i < steps.size() && oneIn.empty(); ++i)
+        if (steps[i] == CommitStep::MovedIn && !cameInOverOld(root / std::to_string(i + 1)).empty())
+            oneIn = root / std::to_string(i + 1);
+    ASSERT_FALSE(oneIn.empty());
     for (const fs::path& base : { recorded, midway }) {
         const fs::path undamaged = root / ("undamaged " + base.filename().string());
         fs::copy(base, undamaged, fs::copy_options::recursive);
@@ -247,17 +260,17 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
                 Put(RecordIn(at), written.substr(0, written.size() - 4));
             } },
         { "a name that the disk cuts short at a NUL byte, to the staging folder", midway,
-            forge({ { CommitStaging::Name() + QChar(u'\0') }, {}, {} }) },
-        { "the staging folder itself", midway, forge({ { CommitStaging::Name() }, {}, {} }) },
-        { "the folder itself", midway, forge({ { "." }, {}, {} }) },
-        { "the folder above", midway, forge({ { ".." }, {}, {} }) },
-        { "a path out of the folder", midway, forge({ { "../outside.txt" }, {}, {} }) },
-        { "an absolute path", midway, forge({ { Q(root / "outside.txt") }, {}, {} }) },
-        { "a message in a sub-folder", recorded, reachingDown({ { "B/1.VRX" }, {}, {} }, "B/1.VRX") },
+            forge({ { CommitStaging::Name() + QChar(u'\0') }, {}, {}, {} }) },
+        { "the staging folder itself", midway, forge({ { CommitStaging::Name() }, {}, {}, {} }) },
+        { "the folder itself", midway, forge({ { "." }, {}, {}, {} }) },
+        { "the folder above", midway, forge({ { ".." }, {}, {}, {} }) },
+        { "a path out of the folder", midway, forge({ { "../outside.txt" }, {}, {}, {} }) },
+        { "an absolute path", midway, forge({ { Q(root / "outside.txt") }, {}, {}, {} }) },
+        { "a message in a sub-folder", recorded, reachingDown({ { "B/1.VRX" }, {}, {}, {} }, "B/1.VRX") },
         { "a document deep in sub-folders", recorded,
-            reachingDown({ { "docs/2024/thesis.odt" }, {}, {} }, "docs/2024/thesis.odt") },
+            reachingDown({ { "docs/2024/thesis.odt" }, {}, {}, {} }, "docs/2024/thesis.odt") },
         { "a staged file in a sub-folder", recorded,
-            reachingDown({ {}, { "sub/a.txt" }, {} }, ".dravix-save/new/sub/a.txt") },
+            reachingDown({ {}, { "sub/a.txt" }, {}, {} }, ".dravix-save/new/sub/a.txt") },
         { "the record lost, files set aside", midway, [](const fs::path& at) { fs::remove(RecordIn(at)); } },
         { "the record a link to one outside", midway,
             [&](const fs::path& at) {
@@ -278,6 +291,27 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
             [&](const fs::path& at) { linkOut(StagingIn(at) / "new" / "1.VRX", "outside.VRX"); } },
         { "the staged files' folder a link out of the folder", midway,
             [&](const fs::path& at) { linkOut(StagingIn(at) / "new", "outside"); } },
+        // What no commit of ours writes: a file replaced that was never set aside.
+        { "a staged file that replaces one never set aside", recorded,
+            [&](const fs::path& at) {
+                fs::remove_all(StagingIn(at) / "new");
+                Put(StagingIn(at) / "new" / "notes.txt", "other notes");
+                forge({ {}, { "notes.txt" }, {}, {} })(at);
+            } },
+        // What an undo that goes on past a file it could not move back leaves: the old file over the
+        // new one. Completed, the folder would hold the new message with the old file in it.
+        { "a new file that came in replaced by its old one", oneIn,
+            [&](const fs::path& at) {
+                const std::string name = cameInOverOld(at);
+                fs::rename(StagingIn(at) / "aside" / name, at / name);
+            } },
+        // Files someone put beside a real record: none of them is the record's to move or delete.
+        { "a folder put among the files set aside", midway,
+            [](const fs::path& at) { Put(StagingIn(at) / "aside" / "photos" / "beach.jpg", "a picture"); } },
+        { "a file put among the staged files", midway,
+            [](const fs::path& at) { Put(StagingIn(at) / "new" / "draft.txt", "a draft"); } },
+        { "a file put beside the record", recorded,
+            [](const fs::path& at) { Put(StagingIn(at) / "draft.txt", "a draft"); } },
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -337,6 +371,55 @@ TEST_F(InterruptedSave, WhatStandsWhereTheStagingFolderGoesIsNeitherFollowedNorR
         c.lay(message / staging);
         ExpectOpenRefused(message, root);
     }
+}
+
+// On a drive whose lock failed, another holder may write its own record and staged files while
+// a save finishes: the save's clean-up removes only what it wrote itself.
+TEST_F(InterruptedSave, ASaveClearsAwayOnlyItsOwnRecordAndStagingFolder)
+{
+    const CommitRecord others { {}, { "v9.bin" }, {}, {} };
+    {
+        const HookGuard meanwhile(CommitStepHook(), [&](CommitStep step) {
+            if (step != CommitStep::RenamesFlushed) return;
+            Put(StagingIn(folder) / "new" / "v9.bin", "another holder's strip");
+            ASSERT_TRUE(WriteCommitRecord(Q(RecordIn(folder)), others));
+        });
+        EXPECT_EQ(StagedSave(folder, NewFiles()), FolderCommit::Result::Done);
+    }
+    Files expected = NewMessage();
+    expected[".dravix-save"] = "<folder>";
+    expected[".dravix-save/new"] = "<folder>";
+    expected[".dravix-save/aside"] = "<folder>";
+    expected[".dravix-save/new/v9.bin"] = "another holder's strip";
+    expected[".dravix-save/record"] = Get(RecordIn(folder));
+    EXPECT_EQ(Snapshot(folder), expected);
+    const auto kept = ReadCommitRecord(Q(RecordIn(folder)), CommitStaging::Name());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->arriving, others.arriving);
+}
+
+// The last file comes in over its old self: once it is in, nothing can be put back. A folder on a
+// drive that keeps case holds two spellings of the message file; the second cannot be set aside.
+TEST_F(InterruptedSave, OnceTheLastFileIsInNothingIsPutBack)
+{
+    const fs::path into = root / "twins";
+    Files old = OldMessage();
+    old["1.vrx"] = Fixture("default_message.VRX");
+    Lay(into, old);
+    {
+        const HookGuard failing(FileSystem::FailureHook(), [](FileSystem::Step step, const QString& path) {
+            return step == FileSystem::Step::Rename && path.endsWith(u"/1.vrx") ? EIO : 0;
+        });
+        EXPECT_EQ(StagedSave(into, NewFiles()), FolderCommit::Result::Interrupted);
+    }
+    EXPECT_EQ(Get(into / "1.VRX"), NewFiles().at("1.VRX"));
+
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+    doc.OnFileOpen();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(Snapshot(into), NewMessage());
 }
 
 TEST_F(InterruptedSave, SavesOfOneFolderTakeTurns)
@@ -538,6 +621,52 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
     }
 }
 
+// Two renames of a save fail on a drive that then works again (a loose cable): the first stops the
+// save, the second may hit its undo. The next open finds the old message or the new one, whole,
+// and it is the one the save's result promised.
+void ExpectTwoFailedRenamesLeaveOneWholeMessage(const fs::path& root)
+{
+    int renames = 0;
+    {
+        const HookGuard counting(FileSystem::FailureHook(), [&](FileSystem::Step step, const QString&) {
+            renames += step == FileSystem::Step::Rename;
+            return 0;
+        });
+        Lay(root / "clean", OldMessage());
+        ASSERT_TRUE(Save(root / "clean", NewFiles()));
+    }
+    for (int first = 1; first <= renames; ++first) {
+        for (int later = 1; later <= 3; ++later) {
+            const std::string pair = std::to_string(first) + "+" + std::to_string(later);
+            SCOPED_TRACE("renames " + pair);
+            const fs::path into = root / pair;
+            Lay(into, OldMessage());
+            FolderCommit::Result result {};
+            {
+                const FailureHookGuard failing = Flaky(CallsOf(
+                    FileSystem::Step::Rename, [=](int call) { return call == first || call == first + later; }));
+                result = StagedSave(into, NewFiles());
+            }
+            ASSERT_NE(result, FolderCommit::Result::Done);
+            ScriptedPrompts prompts;
+            CDravixDoc doc;
+            prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+            doc.OnFileOpen();
+            EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text.toStdString();
+            EXPECT_EQ(Snapshot(into), result == FolderCommit::Result::Unchanged ? OldMessage() : NewMessage());
+        }
+    }
+}
+
+TEST_F(InterruptedSave, TwoFailedRenamesLeaveOneWholeMessage)
+{
+    ExpectTwoFailedRenamesLeaveOneWholeMessage(root);
+    const ExfatVolume volume;
+    if (!volume.Unavailable().empty()) GTEST_SKIP() << volume.Unavailable();
+    SCOPED_TRACE("exFAT");
+    ExpectTwoFailedRenamesLeaveOneWholeMessage(volume.Root());
+}
+
 // A first save whose files all came in but could not be made sure on the disk took its folder:
 // the next Save goes there without asking for a name.
 TEST_F(InterruptedSave, AFirstSaveNotMadeSureStillTakesItsFolder)
@@ -559,35 +688,78 @@ TEST_F(InterruptedSave, AFirstSaveNotMadeSureStillTakesItsFolder)
     EXPECT_FALSE(fs::exists(root / "fresh" / ".dravix-save"));
 }
 
-// A save cut off half way on a drive that then refuses every rename: the next open cannot finish
-// it, changes nothing more and says what is left where and what to do; once the drive takes
-// renames again, the open completes the save.
-TEST_F(InterruptedSave, AnOpenThatCannotFinishALeftSaveSaysWhatAndWhere)
+// A save cut off half way whose completion fails at the next open: the open says so and which
+// message the folder holds, deletes nothing of the new message, and keeps the record; once the
+// drive works again, the next open completes the save, as it was told.
+TEST_F(InterruptedSave, AnOpenThatCannotCompleteALeftSaveSaysWhatTheFolderHolds)
 {
-    const fs::path into = root / "stuck";
-    ScriptedPrompts prompts;
-    CDravixDoc doc;
-    OpenOldMessage(into, prompts, doc);
-    const FailureHookGuard failing = ReadOnly(CallsOf(FileSystem::Step::Rename, [](int call) { return call >= 3; }));
-    doc.OnFileSave();
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    const auto halfDone = Snapshot(into);
+    using FileSystem::Step;
+    const struct
+    {
+        const char* what;
+        PickedCalls fails;
+        const char* told;
+        // The folder, the staging folder left out, while the open is refused; empty: as the save left it.
+        Files holds;
+    } cases[] = {
+        { "its first rename: what it moved is put back", NthCall(Step::Rename, 1),
+            "could not be completed now: Read-only file system. What it had moved was put back: the folder holds the "
+            "old message, whole. The files of the new one are kept in its folder \".dravix-save\", and the next "
+            "open of the folder, or save or copy into it, completes that save or copy.",
+            OldMessage() },
+        { "every rename", CallsOf(Step::Rename, [](int) { return true; }),
+            "could neither be completed now nor put back: Read-only file system. The folder holds part of the old "
+            "message and part of the new one; nothing of either was deleted, and the next open of the folder, or "
+            "save or copy into it, completes that save or copy.",
+            {} },
+        { "the flush after its renames", NthCall(Step::Flush, 1),
+            "every file of the new message is in, but it could not be finished: Read-only file system. The folder "
+            "holds the new message, and the next open of the folder, or save or copy into it, finishes that save "
+            "or copy.",
+            NewMessage() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path into = root / c.what;
+        Lay(into, OldMessage());
+        {
+            const FailureHookGuard failing = ReadOnly(CallsOf(Step::Rename, [](int call) { return call >= 6; }));
+            ASSERT_EQ(StagedSave(into, NewFiles()), FolderCommit::Result::Interrupted);
+        }
+        const auto halfDone = Snapshot(into);
+        ScriptedPrompts prompts;
+        {
+            const FailureHookGuard failing = ReadOnly(c.fails);
+            CDravixDoc doc;
+            prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+            doc.OnFileOpen();
+        }
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const QString& told = prompts.messages[0].text;
+        EXPECT_TRUE(told.contains(Q(into))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Make sure the folder can be written"))) << told.toStdString();
+        if (c.holds.empty()) {
+            EXPECT_EQ(Snapshot(into), halfDone);
+        } else {
+            EXPECT_EQ(Snapshot(into, into / ".dravix-save"), c.holds);
+        }
+        // Nothing of the new message was deleted: every new file is in the folder or still staged.
+        const auto now = Snapshot(into);
+        for (const auto& [name, bytes] : NewFiles()) {
+            const auto in = now.find(name);
+            const auto kept = now.find(".dravix-save/new/" + name);
+            EXPECT_TRUE((in != now.end() && in->second == bytes) || (kept != now.end() && kept->second == bytes))
+                << name;
+        }
+        EXPECT_EQ(now.count(".dravix-save/record"), 1u);
 
-    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
-    doc.OnFileOpen();
-    ASSERT_EQ(prompts.messages.size(), 2u);
-    const QString& told = prompts.messages[1].text;
-    EXPECT_TRUE(told.contains(Q(into))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("\".dravix-save\", and it could not be finished: Read-only file system")))
-        << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("Make sure the folder can be written"))) << told.toStdString();
-    EXPECT_EQ(Snapshot(into), halfDone);
-
-    FileSystem::FailureHook().Replace(nullptr);
-    prompts.fileAnswers.push_back(Q(into / "1.VRX"));
-    doc.OnFileOpen();
-    EXPECT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(Snapshot(into).count(".dravix-save"), 0u);
+        CDravixDoc doc;
+        prompts.fileAnswers.push_back(Q(into / "1.VRX"));
+        doc.OnFileOpen();
+        EXPECT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(Snapshot(into), NewMessage());
+    }
 }
 
 // A save killed before its record leaves the old message whole; on a drive that has turned
@@ -646,7 +818,7 @@ TEST_F(InterruptedSave, ASaveThatCannotGoAheadSaysWhy)
                 return std::optional<FailureHookGuard>(
                     std::in_place, FileSystem::FailureHook(), [](FileSystem::Step, const QString&) { return EROFS; });
             },
-            "could not be finished: Read-only file system" },
+            "could neither be completed now nor put back: Read-only file system" },
         { "the picked picture's file gone",
             [](const fs::path& into, ScriptedPrompts& prompts, CDravixDoc& doc) {
                 const fs::path picked = into.parent_path() / "picked.bmp";

@@ -25,3 +25,10 @@ FailureHookGuard ReadOnly(PickedCalls fails, PickedCalls breaks)
             return *broken || (fails && fails(step, call)) ? EROFS : 0;
         });
 }
+
+FailureHookGuard Flaky(PickedCalls fails)
+{
+    return FailureHookGuard(FileSystem::FailureHook(),
+        [fails = std::move(fails), calls = std::make_shared<std::map<FileSystem::Step, int>>()](
+            FileSystem::Step step, const QString&) { return fails(step, ++(*calls)[step]) ? EIO : 0; });
+}

@@ -16,3 +16,6 @@ using FailureHookGuard = HookGuard<std::function<int(FileSystem::Step, const QSt
 // While this lives, the calls that `fails` picks fail as on a read-only drive; from the call that
 // `breaks` picks on, every rename, flush and removal fails, as on a drive turning read-only then.
 FailureHookGuard ReadOnly(PickedCalls fails, PickedCalls breaks = nullptr);
+// While this lives, the calls that `fails` picks fail with EIO, as on a drive that fails for a
+// moment (a loose cable, a flaky card reader) and works again afterwards.
+FailureHookGuard Flaky(PickedCalls fails);

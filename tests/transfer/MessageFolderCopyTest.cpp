@@ -546,7 +546,7 @@ TEST(CopyMessageFolder, WhatADeadCommitLeftThroughALinkIsRefusedOnEitherSide)
         fs::create_directories(staging / "new" / "zzz");
         fs::create_directories(staging / "aside");
         fs::create_symlink(top / "outside" / "secret.txt", staging / "aside" / "secret.txt");
-        ASSERT_TRUE(WriteCommitRecord(Q(staging / "record"), { { "secret.txt" }, { "zzz" }, {} }));
+        ASSERT_TRUE(WriteCommitRecord(Q(staging / "record"), { { "secret.txt" }, { "zzz" }, {}, {} }));
     };
     Fill(root.filePath("work/alpha"), { { "1.VRX", "m" }, { "1.bin", "b" } });
     Fill(root.filePath("MSG1/100"), { { "1.VRX", "old" }, { "1.bin", "ob" } });
