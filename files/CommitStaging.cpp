@@ -1,5 +1,6 @@
 #include "CommitStaging.h"
 
+#include "AtomicFile.h"
 #include "FileSystem.h"
 
 #include <QHash>
@@ -171,8 +172,26 @@ CommitStaging::Recovery CommitStaging::RemoveUnrecorded()
 {
     // Files are set aside only once the record is durable, and deleted before it goes: files aside
     // without a record mean a record lost to damage, and they may be all that is left of the old message.
-    if (!IsEmptyFolderOrMissing(m_aside)) return Recovery::Refused;
+    if (!IsEmptyFolderOrMissing(m_aside) || !HoldsOnlyWhatACommitLeavesBeforeItsRecord()) return Recovery::Refused;
     return FileSystem::RemoveTree(m_root) ? Recovery::Done : Recovery::Uncleared;
+}
+
+bool CommitStaging::HoldsOnlyWhatACommitLeavesBeforeItsRecord() const
+{
+    // Its two folders, a record it did not finish writing, and the files it staged: anything else
+    // was put there by someone else, and stays until it is looked at.
+    const auto entries = FileSystem::ListFolderEntries(m_root);
+    if (!entries) return false;
+    for (const FileSystem::FolderEntry& entry : *entries) {
+        const QString asFolder = entry.name + u'/';
+        const bool ownFolder = entry.kind == EntryKind::Folder && (asFolder == kNewFiles || asFolder == kAside);
+        const bool ownFile = entry.kind == EntryKind::File && IsTemporaryFileName(entry.name);
+        if (!ownFolder && !ownFile) return false;
+    }
+    const auto staged = FileSystem::ListFolderEntries(m_newFiles);
+    return !staged || std::all_of(staged->begin(), staged->end(), [](const FileSystem::FolderEntry& entry) {
+        return entry.kind == EntryKind::File;
+    });
 }
 
 bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record) const

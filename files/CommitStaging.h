@@ -78,9 +78,10 @@ public:
 
 private:
     QString RecordPath() const;
-    // Removes a staging folder that holds no record; Refused when it holds files set aside,
-    // Uncleared when it cannot be removed.
+    // Removes a staging folder that holds no record; Refused when it holds files set aside or
+    // anything a commit cut off before its record does not leave, Uncleared when it cannot be removed.
     Recovery RemoveUnrecorded();
+    bool HoldsOnlyWhatACommitLeavesBeforeItsRecord() const;
     // True when the staging folder and the folder stand as a commit of the record leaves them at
     // some point: no link where a rename goes, nothing in the staging folder that the record does
     // not name, no file that came in lost, and no staged file that would replace one never set aside.

@@ -202,6 +202,7 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
     const auto keptAfter = [&](CommitStep step, std::ptrdiff_t later) {
         return root / std::to_string(std::find(steps.begin(), steps.end(), step) - steps.begin() + 1 + later);
     };
+    const fs::path unrecorded = keptAfter(CommitStep::StagedFilesFlushed, 0);
     const fs::path recorded = keptAfter(CommitStep::RecordWritten, 0);
     const fs::path midway = keptAfter(CommitStep::MovedAside, 1);
     // The first new file in whose old one is aside.
@@ -216,7 +217,8 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         if (steps[i] == CommitStep::MovedIn && !cameInOverOld(root / std::to_string(i + 1)).empty())
             oneIn = root / std::to_string(i + 1);
     ASSERT_FALSE(oneIn.empty());
-    for (const fs::path& base : { recorded, midway }) {
+    for (const auto& [base, message] : { std::pair(unrecorded, OldMessage()), std::pair(recorded, NewMessage()),
+             std::pair(midway, NewMessage()) }) {
         const fs::path undamaged = root / ("undamaged " + base.filename().string());
         fs::copy(base, undamaged, fs::copy_options::recursive);
         ScriptedPrompts prompts;
@@ -224,7 +226,7 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         prompts.fileAnswers.push_back(Q(undamaged / "1.VRX"));
         doc.OnFileOpen();
         EXPECT_TRUE(prompts.messages.empty());
-        EXPECT_EQ(Snapshot(undamaged), NewMessage());
+        EXPECT_EQ(Snapshot(undamaged), message);
     }
 
     Put(root / "outside.txt", "outside");
@@ -311,6 +313,12 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         { "a file put among the staged files", midway,
             [](const fs::path& at) { Put(StagingIn(at) / "new" / "draft.txt", "a draft"); } },
         { "a file put beside the record", recorded,
+            [](const fs::path& at) { Put(StagingIn(at) / "draft.txt", "a draft"); } },
+        // Without a record the staging folder goes whole: only once it holds nothing but what a
+        // commit cut off before its record leaves there.
+        { "a folder put among the staged files of a commit with no record", unrecorded,
+            [](const fs::path& at) { Put(StagingIn(at) / "new" / "photos" / "beach.jpg", "a picture"); } },
+        { "a file put beside the staged files of a commit with no record", unrecorded,
             [](const fs::path& at) { Put(StagingIn(at) / "draft.txt", "a draft"); } },
     };
     int n = 0;
