@@ -3,28 +3,16 @@
 #include "CWnd.h"
 #include "PostedMessageQueue.h"
 #include "WndBridge.h"
+#include "X11Atom.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
-#include <cstdlib>
-#include <cstring>
-
 #include <xcb/xcb.h>
 
 namespace {
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
 
 // A child of the application, so it goes with it.
 class CloseRequestFilter final : public QObject, public QAbstractNativeEventFilter
@@ -71,6 +59,6 @@ void KeepX11CloseRequestsWhileHeld()
     if (!connection) return;
     installed = true;
     auto* filter = new CloseRequestFilter(
-        qGuiApp, InternAtom(connection, "WM_PROTOCOLS"), InternAtom(connection, "WM_DELETE_WINDOW"));
+        qGuiApp, InternX11Atom(connection, "WM_PROTOCOLS"), InternX11Atom(connection, "WM_DELETE_WINDOW"));
     qGuiApp->installNativeEventFilter(filter);
 }

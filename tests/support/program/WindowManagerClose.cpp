@@ -1,24 +1,15 @@
 #include "WindowManagerClose.h"
 
+#include "X11Atom.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
 
 using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
 
 } // namespace
 
@@ -26,8 +17,8 @@ bool SendWindowManagerClose(std::uintptr_t window)
 {
     const Connection connection(xcb_connect(nullptr, nullptr), &xcb_disconnect);
     if (xcb_connection_has_error(connection.get())) return false;
-    const xcb_atom_t protocols = Atom(connection.get(), "WM_PROTOCOLS");
-    const xcb_atom_t deleteWindow = Atom(connection.get(), "WM_DELETE_WINDOW");
+    const xcb_atom_t protocols = InternX11Atom(connection.get(), "WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = InternX11Atom(connection.get(), "WM_DELETE_WINDOW");
     if (protocols == XCB_ATOM_NONE || deleteWindow == XCB_ATOM_NONE) return false;
     xcb_client_message_event_t request {};
     request.response_type = XCB_CLIENT_MESSAGE;
