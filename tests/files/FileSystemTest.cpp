@@ -47,35 +47,19 @@ TEST(FileSystem, ReadsAFileWithinItsLimitAndNeverAFolder)
 TEST(FileSystem, EveryReadRefusesAPipeAtOnce)
 {
     QTemporaryDir folder;
-    const QString pipe = folder.filePath(QStringLiteral("pipe"));
-    ASSERT_TRUE(MakePipe(pipe));
-    const QString link = folder.filePath(QStringLiteral("link"));
-    ASSERT_TRUE(QFile::link(pipe, link));
     const QString copy = folder.filePath(QStringLiteral("copy"));
-
-    const struct
-    {
-        const char* read;
-        std::function<bool(const QString&)> refuses;
-    } reads[] = {
-        { "ReadFile", [](const QString& path) { return !FileSystem::ReadFile(path, 100); } },
-        { "ReadFileStart", [](const QString& path) { return !FileSystem::ReadFileStart(path, 100); } },
-        { "ReadStampedFile", [](const QString& path) { return !FileSystem::ReadStampedFile(path, 100); } },
-        { "ReadError",
-            [](const QString& path) {
-                const auto error = FileSystem::ReadError(path);
-                return error && !error->isEmpty();
-            } },
-        { "CopyFileAtomically", [&copy](const QString& path) { return !CopyFileAtomically(path, copy); } },
-    };
-    for (const QString& path : { pipe, link, QStringLiteral("/dev/zero") }) {
-        for (const auto& read : reads) {
-            SCOPED_TRACE(path.toStdString() + ": " + read.read);
-            bool refused = false;
-            ASSERT_TRUE(ReturnsInTime([&] { refused = read.refuses(path); }));
-            EXPECT_TRUE(refused);
-        }
-    }
+    ExpectEachRefusesAPipeAtOnce(folder.path(),
+        {
+            { "ReadFile", [](const QString& path) { return !FileSystem::ReadFile(path, 100); } },
+            { "ReadFileStart", [](const QString& path) { return !FileSystem::ReadFileStart(path, 100); } },
+            { "ReadStampedFile", [](const QString& path) { return !FileSystem::ReadStampedFile(path, 100); } },
+            { "ReadError",
+                [](const QString& path) {
+                    const auto error = FileSystem::ReadError(path);
+                    return error && !error->isEmpty();
+                } },
+            { "CopyFileAtomically", [&copy](const QString& path) { return !CopyFileAtomically(path, copy); } },
+        });
     EXPECT_FALSE(QFile::exists(copy));
 }
 
