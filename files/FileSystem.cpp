@@ -1,5 +1,7 @@
 #include "FileSystem.h"
 
+#include "ListedFolder.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -315,9 +317,9 @@ QString ListedPath(const QString& resolved)
 {
     QString listed = QStringLiteral("/");
     for (const fs::path& part : ToPath(resolved).relative_path()) {
-        const auto listing = ListedNames(listed);
-        if (!listing) return QString();
-        const QString spelled = ListedSpelling(listed, *listing, NameFromNative(part.native()));
+        const ListedFolder listing(listed);
+        if (!listing.IsListed()) return QString();
+        const QString spelled = listing.ListedSpelling(NameFromNative(part.native()));
         if (spelled.isEmpty()) return QString();
         listed = PathInFolder(listed, spelled);
     }
@@ -345,15 +347,6 @@ bool IsSameEntry(const QString& a, const QString& b)
     return same;
 }
 
-QString ListedSpelling(const QString& folder, const QSet<QString>& listing, const QString& name)
-{
-    if (listing.contains(name)) return name;
-    if (KindOf(PathInFolder(folder, name)) == EntryKind::Missing) return QString();
-    for (const QString& listed : listing)
-        if (listed.compare(name, Qt::CaseInsensitive) == 0) return listed;
-    return QString();
-}
-
 bool CreateFolder(const QString& path)
 {
     std::error_code error;
@@ -372,13 +365,6 @@ std::optional<QStringList> ListFolder(const QString& path)
     for (FolderEntry& entry : *entries)
         names.append(std::move(entry.name));
     return names;
-}
-
-std::optional<QSet<QString>> ListedNames(const QString& folder)
-{
-    const auto names = ListFolder(folder);
-    if (!names) return std::nullopt;
-    return QSet<QString>(names->begin(), names->end());
 }
 
 std::optional<std::vector<FolderEntry>> ListFolderEntries(const QString& path)

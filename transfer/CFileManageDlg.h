@@ -137,7 +137,8 @@ private:
     // into a folder holding no message at all, and to remove the files beside a message that
     // are no part of one (kept unless the operator says otherwise). False when nothing is to be copied.
     // offered gets the files whose removal the question offered.
-    bool AskAboutDestination(CopyDestination kind, QStringList& removable, QStringList& offered);
+    bool AskAboutDestination(
+        const ListedFolder& destination, CopyDestination kind, QStringList& removable, QStringList& offered);
     void RepaintPreview(UINT surfaceId);
     void PaintPreview(CWnd* surface, CDC& dc);
 
