@@ -500,6 +500,29 @@ TEST_F(FileTransferTest, ALinkPutOnTheSlotsWayWhileTheOperatorIsAskedIsRefused)
     }
 }
 
+// The copy goes by the slot as it stands once the operator answered, not as it stood when asked:
+// a strip of the old message that another program put there meanwhile goes with the old message,
+// and a file let go that went meanwhile is no failure.
+TEST_F(FileTransferTest, ACopyGoesByTheSlotAsItStandsOnceTheOperatorAnswered)
+{
+    WriteTextFile(drive + "/MSG1/101/notes.txt", "notes");
+    Open(0);
+    ScriptedPrompts prompts;
+    prompts.messageAnswers.push_back(IDYES);
+    prompts.whileShown = [&] {
+        WriteTextFile(drive + "/MSG1/101/v3.bin", "old strip");
+        ASSERT_TRUE(QFile::remove(drive + "/MSG1/101/notes.txt"));
+    };
+    StartDrag(dialog.WorkList(), "alpha");
+    CListCtrl& slotList = dialog.SlotList();
+    SimulateMouse(&slotList, WM_MOUSEMOVE, Centre(slotList, "101"));
+    SimulateMouse(&slotList, WM_LBUTTONUP, Centre(slotList, "101"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains("notes.txt"));
+    EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
+    EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), ReadBytes(work + "/alpha/1.VRX"));
+}
+
 // A copy replaces a message without asking, and only a message: a folder that holds none is
 // copied into only when the operator says so, and files beside a message that are no part of one
 // stay unless the operator lets them go. Enter (the default, No) keeps them.
