@@ -45,7 +45,7 @@ void CopyOverManyStrayFiles(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const bool filled = FillSlot(slot);
-        const auto found = SurveyDestination(slot, CopyDestination::Slot);
+        const auto found = SurveyDestination(ListedFolder(slot), CopyDestination::Slot);
         state.ResumeTiming();
         if (!filled || !found || found->others.size() != kStrayFiles) {
             state.SkipWithError("the slot could not be filled");

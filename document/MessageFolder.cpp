@@ -48,14 +48,17 @@ QString PrinterFileOf(const QString& messageFile)
 
 QString MessageFileIn(const QString& folder)
 {
-    QStringList names = FileSystem::ListFolder(folder).value_or(QStringList());
+    return MessageFileIn(ListedFolder(folder));
+}
+
+QString MessageFileIn(const ListedFolder& folder)
+{
+    QStringList names = folder.Names();
     // One order on every disk, whatever order the folder lists them in.
     names.sort();
     QString found;
     for (const QString& name : names) {
-        if (!IsMessageFileName(name)
-            || FileSystem::KindOf(FileSystem::PathInFolder(folder, name)) != FileSystem::EntryKind::File)
-            continue;
+        if (!IsMessageFileName(name) || folder.Kind(name) != FileSystem::EntryKind::File) continue;
         if (name == MessageFileName()) return name;
         const bool saved = name.compare(MessageFileName(), Qt::CaseInsensitive) == 0;
         if (found.isEmpty() || (saved && found.compare(MessageFileName(), Qt::CaseInsensitive) != 0)) found = name;

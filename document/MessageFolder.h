@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListedFolder.h"
+
 #include <QSet>
 #include <QString>
 
@@ -27,6 +29,8 @@ QString PrinterFileOf(const QString& messageFile);
 // regular files directly in the folder, "1.VRX" (in that case, else in any other), else the first
 // by name whose name ends in ".VRX" in any case. Empty when the folder holds none or cannot be read.
 QString MessageFileIn(const QString& folder);
+// The same, of the folder as listed.
+QString MessageFileIn(const ListedFolder& folder);
 
 // The message folder named by a file chosen in the save dialog: its last path element without a
 // ".VRX" extension in any case, beside it. Nothing when that yields no folder of the message's

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "FileSystem.h"
+#include "ListedFolder.h"
 
 #include <QHash>
 #include <QSet>
@@ -40,37 +41,6 @@ bool MakeStagingFolder(const QString& path)
 {
     return FileSystem::CreateFolder(path) || (FileSystem::IsRealFolder(path) && FailWith(EEXIST));
 }
-
-// The entries of a folder, listed once with their kinds, so that a commit of many files asks of
-// each what stands there without a look-up of its own.
-class ListedFolder
-{
-public:
-    explicit ListedFolder(QString folder) : m_folder(std::move(folder))
-    {
-        auto entries = FileSystem::ListFolderEntries(m_folder);
-        m_listed = entries.has_value();
-        if (!m_listed) return;
-        m_kinds.reserve(static_cast<qsizetype>(entries->size()));
-        for (FileSystem::FolderEntry& entry : *entries)
-            m_kinds.insert(std::move(entry.name), entry.kind);
-    }
-
-    EntryKind Kind(const QString& name) const
-    {
-        if (!m_listed) return FileSystem::KindOf(m_folder + name);
-        return m_kinds.value(name, EntryKind::Missing);
-    }
-    bool IsListed() const { return m_listed; }
-    bool Holds(const QString& name) const { return Kind(name) != EntryKind::Missing; }
-    void Added(const QString& name) { m_kinds.insert(name, EntryKind::File); }
-    void Removed(const QString& name) { m_kinds.remove(name); }
-
-private:
-    QString m_folder;
-    QHash<QString, EntryKind> m_kinds;
-    bool m_listed = false;
-};
 
 // Every entry of the folder is a plain file that `names` holds; false when it cannot be listed.
 bool HoldsOnlyFilesOf(const QString& folder, const QSet<QString>& names)

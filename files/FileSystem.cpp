@@ -1,5 +1,7 @@
 #include "FileSystem.h"
 
+#include "ListedFolder.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -324,8 +326,8 @@ QString ListedNameIn(const QString& folder, const QString& name)
     if (KindOf(PathInFolder(folder, name)) == EntryKind::Missing) return QString();
     const QString other = OtherCase(name);
     if (other == name || KindOf(PathInFolder(folder, other)) == EntryKind::Missing) return name;
-    const auto listing = ListedNames(folder);
-    return listing ? ListedSpelling(folder, *listing, name) : QString();
+    const ListedFolder listing(folder);
+    return listing.IsListed() ? listing.ListedSpelling(name) : QString();
 }
 
 } // namespace
@@ -363,15 +365,6 @@ bool IsSameEntry(const QString& a, const QString& b)
     return !listed.isEmpty() && listed == ListedPath(resolvedB);
 }
 
-QString ListedSpelling(const QString& folder, const QSet<QString>& listing, const QString& name)
-{
-    if (listing.contains(name)) return name;
-    if (KindOf(PathInFolder(folder, name)) == EntryKind::Missing) return QString();
-    for (const QString& listed : listing)
-        if (listed.compare(name, Qt::CaseInsensitive) == 0) return listed;
-    return QString();
-}
-
 bool CreateFolder(const QString& path)
 {
     std::error_code error;
@@ -390,13 +383,6 @@ std::optional<QStringList> ListFolder(const QString& path)
     for (FolderEntry& entry : *entries)
         names.append(std::move(entry.name));
     return names;
-}
-
-std::optional<QSet<QString>> ListedNames(const QString& folder)
-{
-    const auto names = ListFolder(folder);
-    if (!names) return std::nullopt;
-    return QSet<QString>(names->begin(), names->end());
 }
 
 std::optional<std::vector<FolderEntry>> ListFolderEntries(const QString& path)

@@ -2,7 +2,6 @@
 
 #include "ReplaceableHook.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -48,14 +47,6 @@ bool IsRoot(const QString& path);
 // spellings of one entry on a drive that ignores case, which through FUSE get different inode numbers.
 bool IsSameEntry(const QString& a, const QString& b);
 
-// The name under which the folder's listing shows the entry that the name reaches there: the name
-// itself when listed; where the name reaches an entry without being listed, the drive ignores case
-// and the entry is the listed name that differs from it only in case. Empty when the name reaches
-// no entry, or one that no listed name spells. The listing is a set: a folder may hold tens of
-// thousands of names, and a commit asks after each of its files.
-QString ListedSpelling(const QString& folder, const QSet<QString>& listing, const QString& name);
-// The names the folder lists, for ListedSpelling; nothing when it cannot be read.
-std::optional<QSet<QString>> ListedNames(const QString& folder);
 // The path (absolute, no link on the way to its last part) as the listings on the way spell each
 // part, the last one a link itself when it is one: what tells two spellings of one entry on a drive
 // that ignores case apart from two entries. A part that no other spelling reaches is taken as given,

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "FileSystem.h"
+#include "ListedFolder.h"
 
 #include <QSet>
 
@@ -37,10 +38,14 @@ void FolderCommit::Remove(const QString& name)
 
 FolderCommit::Result FolderCommit::Commit()
 {
+    return Commit(ListedFolder(m_folder));
+}
+
+FolderCommit::Result FolderCommit::Commit(const ListedFolder& present)
+{
     if (m_newFiles.isEmpty()) return Result::Unchanged;
     const auto staged = FileSystem::ListFolder(m_newFiles);
-    const auto present = FileSystem::ListedNames(m_folder);
-    if (!staged || !present) return Result::Unchanged;
+    if (!staged || !present.IsListed()) return Result::Unchanged;
 
     // Everything that goes away: the files the clean-up removes, the leftovers of killed writes
     // and the files the new ones replace.
@@ -49,16 +54,15 @@ FolderCommit::Result FolderCommit::Commit()
     // Only a file the folder lists leaves, under that spelling: the record then says that a file of
     // its name not set aside was never there, and one back in the folder is no new file.
     const auto leave = [&](const QString& path) {
-        if (leaving.contains(path) || !present->contains(path)) return;
+        if (leaving.contains(path) || !present.Holds(path)) return;
         leaving.insert(path);
         const bool otherSpelling = path != m_lastFile && path.compare(m_lastFile, Qt::CaseInsensitive) == 0;
         (otherSpelling ? record.leavingLast : record.leaving).append(path);
     };
     for (const QString& path : m_removals)
         if (path != m_lastFile) leave(path);
-    for (const QString& name : *present)
-        if (IsTemporaryFileName(name) && FileSystem::KindOf(m_folder + name) == FileSystem::EntryKind::File)
-            leave(name);
+    for (const QString& name : present.Names())
+        if (IsTemporaryFileName(name) && present.Kind(name) == FileSystem::EntryKind::File) leave(name);
 
     bool lastStaged = false;
     for (const QString& name : *staged) {
@@ -89,7 +93,7 @@ FolderCommit::Result FolderCommit::Commit()
         if (kind != FileSystem::EntryKind::Missing) {
             // On a drive that ignores case the name may reach a file listed under another spelling:
             // that file leaves, under the spelling by which the renames will find it.
-            const QString listed = FileSystem::ListedSpelling(m_folder, *present, name);
+            const QString listed = present.ListedSpelling(name);
             if (listed.isEmpty()) {
                 FileSystem::SetLastError(EEXIST);
                 return Result::Unchanged;

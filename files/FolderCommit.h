@@ -2,6 +2,7 @@
 
 #include "CommitStaging.h"
 #include "HeldFolder.h"
+#include "ListedFolder.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,8 @@ public:
     // A file that replaces another keeps its permissions; a new file gets the usual ones.
     // Temporary files that a write killed midway left at the top of the folder go too.
     Result Commit();
+    // The same, with the folder as the caller listed it while holding it.
+    Result Commit(const ListedFolder& present);
     // The entry (a folder, a link, a pipe...) that stood where a new file must go, when Commit left
     // the folder unchanged for that; empty otherwise.
     const QString& Obstacle() const { return m_obstacle; }

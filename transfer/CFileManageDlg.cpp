@@ -418,8 +418,12 @@ void CFileManageDlg::Drop()
 {
     const bool toSlot = m_pDropWnd == &m_listDisk;
     m_destinationFolder = toSlot ? SlotFolder(m_nDropIndex) : WorkEntryFolder(m_nDropIndex);
-    const QString link = LinkLeavingSlots(
-        FileSystem::PathInFolder(m_strDrive, kSlotsFolder), toSlot ? m_destinationFolder : m_sourceFolder);
+    // Each folder is listed once for what the operator is told and asked; the copy lists them again
+    // once it holds them, as they stand after the answer.
+    const ListedFolder source(m_sourceFolder);
+    const ListedFolder destination(m_destinationFolder);
+    const QString link
+        = LinkLeavingSlots(FileSystem::PathInFolder(m_strDrive, kSlotsFolder), toSlot ? destination : source);
     if (!link.isEmpty()) {
         Tell(QStringLiteral("\"%1\" is a link. A copy stays inside the drive's \"%2\" folder, so nothing was "
                             "copied.")
@@ -428,7 +432,7 @@ void CFileManageDlg::Drop()
         return;
     }
     // A slot's files were looked at with its way; a work folder's are looked at here.
-    if (const QString sourceLink = toSlot ? LinkAmong(m_sourceFolder) : QString(); !sourceLink.isEmpty()) {
+    if (const QString sourceLink = toSlot ? LinkAmong(source) : QString(); !sourceLink.isEmpty()) {
         Tell(QStringLiteral("\"%1\" is a link. A copy brings only the message folder's own files, never what a "
                             "link leads to, so nothing was copied. Put a copy of the file in its place, then copy "
                             "again.")
@@ -436,7 +440,7 @@ void CFileManageDlg::Drop()
             MB_ICONWARNING);
         return;
     }
-    if (FindMessageFile(m_sourceFolder).isEmpty()) {
+    if (MessageFileIn(source).isEmpty()) {
         Tell(QStringLiteral("\"%1\" holds no message file (\"%2\", or another name ending in \"%3\" in any "
                             "case), so there is nothing to copy.")
                  .arg(m_sourceFolder, MessageFileName(), kMessageFileExtension),
@@ -456,7 +460,7 @@ void CFileManageDlg::Drop()
     const CopyDestination kind = toSlot ? CopyDestination::Slot : CopyDestination::WorkFolder;
     QStringList removable;
     QStringList offered;
-    if (!AskAboutDestination(kind, removable, offered)) return;
+    if (!AskAboutDestination(destination, kind, removable, offered)) return;
     FileSystem::SetLastError(0);
     QStringList inTheWay;
     NotReadyFolder notReady;
@@ -530,10 +534,11 @@ void CFileManageDlg::Drop()
     }
 }
 
-bool CFileManageDlg::AskAboutDestination(CopyDestination kind, QStringList& removable, QStringList& offered)
+bool CFileManageDlg::AskAboutDestination(
+    const ListedFolder& destination, CopyDestination kind, QStringList& removable, QStringList& offered)
 {
     FileSystem::SetLastError(0);
-    const auto found = SurveyDestination(m_destinationFolder, kind);
+    const auto found = SurveyDestination(destination, kind);
     if (!found) {
         // A folder on its way that may not be searched hides what stands there: it may hold a message.
         Tell(QStringLiteral("\"%1\" could not be reached or read%2, so nothing was copied and what it holds was "

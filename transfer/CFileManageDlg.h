@@ -133,11 +133,12 @@ private:
     void TrackDropItem(CPoint screen);
     void EndDragging();
     void Drop();
-    // Looks at the drop's destination and asks the operator what the copy may do there: to copy
-    // into a folder holding no message at all, and to remove the files beside a message that
-    // are no part of one (kept unless the operator says otherwise). False when nothing is to be copied.
-    // offered gets the files whose removal the question offered.
-    bool AskAboutDestination(CopyDestination kind, QStringList& removable, QStringList& offered);
+    // Looks at the drop's destination, as listed for the question, and asks the operator what the
+    // copy may do there: to copy into a folder holding no message at all, and to remove the files
+    // beside a message that are no part of one (kept unless the operator says otherwise). False
+    // when nothing is to be copied. offered gets the files whose removal the question offered.
+    bool AskAboutDestination(
+        const ListedFolder& destination, CopyDestination kind, QStringList& removable, QStringList& offered);
     void RepaintPreview(UINT surfaceId);
     void PaintPreview(CWnd* surface, CDC& dc);
 

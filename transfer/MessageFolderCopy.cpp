@@ -8,6 +8,7 @@
 #include "MessageFolder.h"
 #include "IncomingFolder.h"
 #include "HeldFolder.h"
+#include "ListedFolder.h"
 
 #include <QSet>
 
@@ -17,16 +18,29 @@
 
 namespace {
 
+// The names of the listed entries that are no folders (files, links, pipes...), sorted.
+QStringList FileNamesIn(const ListedFolder& folder)
+{
+    QStringList files;
+    // Links, pipes and the like count as files: one that cannot be copied fails the copy instead
+    // of being left out unseen. The listing says which entries are folders.
+    for (const QString& name : folder.Names())
+        if (folder.Kind(name) != FileSystem::EntryKind::Folder) files.append(name);
+    files.sort();
+    return files;
+}
+
+using CopyPlan = std::vector<std::pair<QString, QString>>;
+
 // Which source file goes under which name: the message file and its printer image under the
 // names the printer looks for, every other file under its own name.
-std::vector<std::pair<QString, QString>> CopyPlan(
-    const QString& source, const QStringList& files, const QString& messageFile)
+CopyPlan PlanCopy(const ListedFolder& source, const QString& messageFile)
 {
     // On a drive that ignores case the printer image may be listed in another case than the
     // message file it is named after.
-    const QString printerFile = FileSystem::ListedSpelling(
-        source, FileSystem::ListedNames(source).value_or(QSet<QString>()), PrinterFileOf(messageFile));
-    std::vector<std::pair<QString, QString>> plan { { messageFile, MessageFileName() } };
+    const QString printerFile = source.ListedSpelling(PrinterFileOf(messageFile));
+    const QStringList files = FileNamesIn(source);
+    CopyPlan plan { { messageFile, MessageFileName() } };
     if (files.contains(printerFile)) plan.emplace_back(printerFile, PrinterFileName());
     // A temporary file that a killed write left is no file of the message.
     for (const QString& name : files)
@@ -37,17 +51,16 @@ std::vector<std::pair<QString, QString>> CopyPlan(
 // The names of the files in the folder that are the pictures its message file names, each as the
 // folder lists the file the editor reads for it (under the name, or its bytes in the code page;
 // on a drive that ignores case, in any case).
-QSet<QString> PicturesOf(const QString& folder, const QString& messageFile)
+QSet<QString> PicturesOf(const ListedFolder& folder, const QString& messageFile)
 {
     QSet<QString> pictures;
     if (messageFile.isEmpty()) return pictures;
-    const auto bytes = FileSystem::ReadFile(FileSystem::PathInFolder(folder, messageFile), kMaxMessageFileBytes);
+    const QString& path = folder.Folder();
+    const auto bytes = FileSystem::ReadFile(FileSystem::PathInFolder(path, messageFile), kMaxMessageFileBytes);
     if (!bytes) return pictures;
-    const QSet<QString> listing = FileSystem::ListedNames(folder).value_or(QSet<QString>());
-    const qsizetype folderPart = FileSystem::PathInFolder(folder, QString()).size();
+    const qsizetype folderPart = FileSystem::PathInFolder(path, QString()).size();
     for (const ImgContent& image : ReadMessageText(*bytes).images) {
-        const QString listed = FileSystem::ListedSpelling(
-            folder, listing, PictureFileInFolder(folder, image.fileName).mid(folderPart));
+        const QString listed = folder.ListedSpelling(PictureFileInFolder(path, image.fileName).mid(folderPart));
         if (!listed.isEmpty()) pictures.insert(listed);
     }
     return pictures;
@@ -68,38 +81,38 @@ struct DestinationPlan
     QStringList notFiles;
 };
 
+// Nothing when the destination cannot be read, the last error saying why.
 std::optional<DestinationPlan> PlanDestination(
-    const QString& destination, CopyDestination kind, const QStringList& removable)
+    const ListedFolder& destination, CopyDestination kind, const QStringList& removable)
 {
     DestinationPlan plan;
     plan.holdsMessage = kind == CopyDestination::Slot;
     // Only a destination that is not there holds nothing: one that cannot be reached (a folder on
     // its way that may not be searched) may hold a message.
-    const auto entries = FileSystem::ListFolderEntries(destination);
-    if (!entries && FileSystem::LastError() == ENOENT) {
-        FileSystem::SetLastError(0);
-        return plan;
+    if (!destination.IsListed()) {
+        FileSystem::SetLastError(destination.Error() == ENOENT ? 0 : destination.Error());
+        return destination.Error() == ENOENT ? std::optional(plan) : std::nullopt;
     }
-    if (!entries) return std::nullopt;
     const QString messageFile = MessageFileIn(destination);
     plan.holdsMessage = plan.holdsMessage || !messageFile.isEmpty();
     const QSet<QString> pictures = PicturesOf(destination, messageFile);
     // Looked up once per file: a slot may hold tens of thousands.
     const QSet<QString> removableNames(removable.begin(), removable.end());
-    for (const FileSystem::FolderEntry& entry : *entries) {
+    for (const QString& name : destination.Names()) {
+        const FileSystem::EntryKind kind = destination.Kind(name);
         // Sub-folders are never looked into; what a killed write of ours left goes with any commit,
         // and the operator need not hear of it.
-        if (entry.kind == FileSystem::EntryKind::Folder || IsTemporaryFileName(entry.name)) continue;
+        if (kind == FileSystem::EntryKind::Folder || IsTemporaryFileName(name)) continue;
         // One of the message's names goes, whatever stands there: the commit refuses a link there
         // rather than leave a stale part of the old message.
-        if (plan.holdsMessage && BelongsToMessage(entry.name, messageFile, pictures))
-            plan.removals.append(entry.name);
-        else if (entry.kind != FileSystem::EntryKind::File)
-            plan.notFiles.append(entry.name);
-        else if (removableNames.contains(entry.name))
-            plan.letGo.append(entry.name);
+        if (plan.holdsMessage && BelongsToMessage(name, messageFile, pictures))
+            plan.removals.append(name);
+        else if (kind != FileSystem::EntryKind::File)
+            plan.notFiles.append(name);
+        else if (removableNames.contains(name))
+            plan.letGo.append(name);
         else
-            plan.kept.append(entry.name);
+            plan.kept.append(name);
     }
     plan.kept.sort();
     plan.notFiles.sort();
@@ -108,12 +121,11 @@ std::optional<DestinationPlan> PlanDestination(
 
 // The destination's files that a file of the copy replaces, as the destination lists them: of the
 // same name, or of a name its disk takes for the same (on a drive that ignores case).
-QSet<QString> ReplacedFiles(const QString& destination, const std::vector<std::pair<QString, QString>>& plan)
+QSet<QString> ReplacedFiles(const ListedFolder& destination, const CopyPlan& plan)
 {
-    const QSet<QString> listing = FileSystem::ListedNames(destination).value_or(QSet<QString>());
     QSet<QString> replaced;
     for (const auto& arriving : plan)
-        replaced.insert(FileSystem::ListedSpelling(destination, listing, arriving.second));
+        replaced.insert(destination.ListedSpelling(arriving.second));
     replaced.remove(QString());
     return replaced;
 }
@@ -141,7 +153,7 @@ bool ReadsWhole(const QString& path)
 
 // The source's file of the plan that arrives under the same name as the file at `arriving`, before it:
 // of the same name, else (on a drive that ignores case) of a name that differs only in case.
-QString ArrivedBefore(const std::vector<std::pair<QString, QString>>& plan, std::size_t arriving)
+QString ArrivedBefore(const CopyPlan& plan, std::size_t arriving)
 {
     const QString& name = plan[arriving].second;
     for (const Qt::CaseSensitivity cs : { Qt::CaseSensitive, Qt::CaseInsensitive })
@@ -153,8 +165,8 @@ QString ArrivedBefore(const std::vector<std::pair<QString, QString>>& plan, std:
 // Copies the files of the plan into the folder (ending with '/'); the failure, when one cannot be
 // copied. notCopied gets the path of the source's file when that file could not be read (else the
 // side written to failed), sameName the names of the two source files that would arrive under one.
-std::optional<CopyResult> CopyFiles(const QString& source, const std::vector<std::pair<QString, QString>>& plan,
-    const QString& into, QString* notCopied, QStringList* sameName)
+std::optional<CopyResult> CopyFiles(
+    const QString& source, const CopyPlan& plan, const QString& into, QString* notCopied, QStringList* sameName)
 {
     for (std::size_t i = 0; i < plan.size(); ++i) {
         const auto& [from, to] = plan[i];
@@ -178,14 +190,12 @@ std::optional<CopyResult> CopyFiles(const QString& source, const std::vector<std
 
 // Copies into a folder made for the copy, which comes in only whole; nothing when something came
 // to stand at its place first.
-std::optional<CopyResult> CopyIntoNewFolder(const QString& source, const QString& destination,
-    const QStringList& files, const QString& messageFile, QString* notCopied, QStringList* sameName)
+std::optional<CopyResult> CopyIntoNewFolder(const QString& source, const CopyPlan& plan, const QString& destination,
+    QString* notCopied, QStringList* sameName)
 {
     IncomingFolder made(destination);
     if (!made.IsMade()) return CopyResult::Failed;
-    if (const auto failed
-        = CopyFiles(source, CopyPlan(source, files, messageFile), made.Filling(), notCopied, sameName))
-        return failed;
+    if (const auto failed = CopyFiles(source, plan, made.Filling(), notCopied, sameName)) return failed;
     switch (made.BringIn()) {
     case IncomingFolder::Result::Done:
         return CopyResult::Copied;
@@ -201,21 +211,21 @@ std::optional<CopyResult> CopyIntoNewFolder(const QString& source, const QString
     return CopyResult::Failed;
 }
 
-CopyResult CopyInto(const QString& source, const HeldFolder& destination, const QStringList& files,
-    const QString& messageFile, CopyDestination kind, const QStringList& removable, QStringList* inTheWay,
+// destination: the folder held, listed while it is held.
+CopyResult CopyInto(const QString& source, const CopyPlan& plan, const HeldFolder& held,
+    const ListedFolder& destination, CopyDestination kind, const QStringList& removable, QStringList* inTheWay,
     QString* notCopied, QStringList* sameName)
 {
     // Looked at again while the folder is held: what the operator was asked about may have changed.
-    const auto destinationPlan = PlanDestination(destination.Path(), kind, removable);
+    const auto destinationPlan = PlanDestination(destination, kind, removable);
     if (!destinationPlan) return CopyResult::Failed;
-    const auto plan = CopyPlan(source, files, messageFile);
-    const QSet<QString> replaced = ReplacedFiles(destination.Path(), plan);
+    const QSet<QString> replaced = ReplacedFiles(destination, plan);
     const QStringList blocking = KeptInTheWay(destinationPlan->kept + destinationPlan->notFiles, replaced);
     if (!blocking.isEmpty()) {
         if (inTheWay) *inTheWay = blocking;
         return CopyResult::KeptFileInTheWay;
     }
-    FolderCommit commit(destination, MessageFileName());
+    FolderCommit commit(held, MessageFileName());
     if (!commit.Begin()) return CopyResult::Failed;
     for (const QString& name : destinationPlan->removals)
         commit.Remove(name);
@@ -232,7 +242,7 @@ CopyResult CopyInto(const QString& source, const HeldFolder& destination, const 
     }
     if (const auto failed = CopyFiles(source, plan, commit.StagingFolder(), notCopied, sameName)) return *failed;
     CopyResult result = CopyResult::Failed;
-    switch (commit.Commit()) {
+    switch (commit.Commit(destination)) {
     case FolderCommit::Result::Done:
         result = CopyResult::Copied;
         break;
@@ -249,23 +259,25 @@ CopyResult CopyInto(const QString& source, const HeldFolder& destination, const 
         break;
     }
     for (const QString& name : afterwards)
-        FileSystem::RemoveFile(FileSystem::PathInFolder(destination.Path(), name));
+        FileSystem::RemoveFile(FileSystem::PathInFolder(held.Path(), name));
     return result;
+}
+
+// The slots folder or the slot when it is a link, else empty.
+QString LinkOnWayToSlot(const QString& slotsFolder, const QString& slot)
+{
+    for (const QString& folder : { slotsFolder, slot })
+        if (FileSystem::KindOf(folder) == FileSystem::EntryKind::Link) return folder;
+    return QString();
 }
 
 } // namespace
 
 std::optional<QStringList> FolderFileNames(const QString& folder)
 {
-    const auto entries = FileSystem::ListFolderEntries(folder);
-    if (!entries) return std::nullopt;
-    QStringList files;
-    // Links, pipes and the like count as files: one that cannot be copied fails the copy instead
-    // of being left out unseen. The listing says which entries are folders.
-    for (const FileSystem::FolderEntry& entry : *entries)
-        if (entry.kind != FileSystem::EntryKind::Folder) files.append(entry.name);
-    files.sort();
-    return files;
+    const ListedFolder listed(folder);
+    if (!listed.IsListed()) return std::nullopt;
+    return FileNamesIn(listed);
 }
 
 QString FindMessageFile(const QString& folder)
@@ -274,7 +286,7 @@ QString FindMessageFile(const QString& folder)
     return name.isEmpty() ? QString() : FileSystem::PathInFolder(folder, name);
 }
 
-std::optional<DestinationFiles> SurveyDestination(const QString& destination, CopyDestination kind)
+std::optional<DestinationFiles> SurveyDestination(const ListedFolder& destination, CopyDestination kind)
 {
     const auto plan = PlanDestination(destination, kind, {});
     if (!plan) return std::nullopt;
@@ -290,52 +302,57 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
         if (notReady) *notReady = { state == HeldFolder::State::Link ? held.LinkFound() : folder, state };
         return CopyResult::NotReady;
     };
+    const auto linkFound = [&](const QString& link) {
+        if (notReady) *notReady = { link, HeldFolder::State::Link };
+        return CopyResult::NotReady;
+    };
     // The source is read only while no save runs in it, and after one that died there was put right;
-    // nothing is read through a link.
+    // nothing is read through a link. What the operator was asked about was listed before: this
+    // listing, taken while the source is held, is the one the copy goes by.
     const HeldFolder from(source + u'/', HeldFolder::Use::Read);
     if (from.GetState() == HeldFolder::State::Busy || from.GetState() == HeldFolder::State::Link)
         return unready(from, source);
-    const QStringList files = FolderFileNames(source).value_or(QStringList());
-    const QString messageFile = MessageFileIn(source);
+    const ListedFolder sourceListing(source);
+    const QString messageFile = MessageFileIn(sourceListing);
     if (messageFile.isEmpty() || destination.isEmpty()) return CopyResult::NoMessage;
     if (FileSystem::IsSameEntry(source, destination)) return CopyResult::SameFolder;
     if (from.GetState() != HeldFolder::State::Ready) return unready(from, source);
     // The operator may have been asked about the destination, or the source awaited, since the drop
     // was looked at: a link put on the slot's way meanwhile is refused as one found then, and so is
-    // one among a work folder's files (a slot's are the slot's way). A change from here on is the
-    // destination's lock's to find.
+    // one among the source's files. A destination slot's own files are looked at once it is held,
+    // in the listing the copy goes by; a change from there on is the destination's lock's to find.
     const bool toSlot = kind == CopyDestination::Slot;
     const QString slot = toSlot ? destination : source;
-    for (const QString& link :
-        { LinkLeavingSlots(FileSystem::ParentFolder(slot), slot), toSlot ? LinkAmong(source) : QString() })
-        if (!link.isEmpty()) {
-            if (notReady) *notReady = { link, HeldFolder::State::Link };
-            return CopyResult::NotReady;
-        }
+    const QString way = LinkOnWayToSlot(FileSystem::ParentFolder(slot), slot);
+    if (!way.isEmpty()) return linkFound(way);
+    if (const QString link = LinkAmong(sourceListing); !link.isEmpty()) return linkFound(link);
+    const CopyPlan plan = PlanCopy(sourceListing, messageFile);
     // A folder that comes in only whole never stands empty or half filled after a failure or a kill;
     // one that another program made meanwhile is copied into as any other.
     if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing)
-        if (const auto made = CopyIntoNewFolder(source, destination, files, messageFile, notCopied, sameName))
-            return *made;
+        if (const auto made = CopyIntoNewFolder(source, plan, destination, notCopied, sameName)) return *made;
     // What a killed copy into a new folder left beside this one takes room on the drive and goes
     // with any copy, not only one into a new folder.
     IncomingFolder::ClearDeadOnesBeside(destination);
     const HeldFolder to(destination + u'/');
     if (to.GetState() != HeldFolder::State::Ready) return unready(to, destination);
-    return CopyInto(source, to, files, messageFile, kind, removable, inTheWay, notCopied, sameName);
+    const ListedFolder destinationListing(destination);
+    if (toSlot)
+        if (const QString link = LinkAmong(destinationListing); !link.isEmpty()) return linkFound(link);
+    return CopyInto(source, plan, to, destinationListing, kind, removable, inTheWay, notCopied, sameName);
 }
 
-QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot)
+QString LinkLeavingSlots(const QString& slotsFolder, const ListedFolder& slot)
 {
-    for (const QString& folder : { slotsFolder, slot })
-        if (FileSystem::KindOf(folder) == FileSystem::EntryKind::Link) return folder;
-    return LinkAmong(slot);
+    const QString way = LinkOnWayToSlot(slotsFolder, slot.Folder());
+    return way.isEmpty() ? LinkAmong(slot) : way;
 }
 
-QString LinkAmong(const QString& folder)
+QString LinkAmong(const ListedFolder& folder)
 {
-    for (const FileSystem::FolderEntry& entry : FileSystem::ListFolderEntries(folder).value_or(
-             std::vector<FileSystem::FolderEntry>()))
-        if (entry.kind == FileSystem::EntryKind::Link) return FileSystem::PathInFolder(folder, entry.name);
-    return QString();
+    // The first by name, so that the operator hears of the same link whatever order the drive lists.
+    QString first;
+    for (const QString& name : folder.Names())
+        if (folder.Kind(name) == FileSystem::EntryKind::Link && (first.isEmpty() || name < first)) first = name;
+    return first.isEmpty() ? QString() : FileSystem::PathInFolder(folder.Folder(), first);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeldFolder.h"
+#include "ListedFolder.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,9 +31,9 @@ struct DestinationFiles
     // one, so they stay unasked.
     QStringList others;
 };
-// Nothing when the destination cannot be read or reached (the file layer's last error says why); a
-// missing destination holds nothing.
-std::optional<DestinationFiles> SurveyDestination(const QString& destination, CopyDestination kind);
+// Of the destination as listed (without its trailing '/'). Nothing when it cannot be read or
+// reached, the last error saying why; a missing destination holds nothing.
+std::optional<DestinationFiles> SurveyDestination(const ListedFolder& destination, CopyDestination kind);
 
 enum class CopyResult
 {
@@ -78,12 +79,15 @@ struct NotReadyFolder
 // once the new message is in, those of its other files named in removable; every other file, and
 // every sub-folder, stays.
 // inTheWay, when given, gets the names of the files that stay where a file of the copy must go.
-// Both folders are held while the copy runs, so no save changes them meanwhile. A missing
+// Both folders are held while the copy runs, so no save changes them meanwhile, and each is listed
+// once it is held: the copy goes by no listing taken before (what the operator was asked about may
+// have changed while the question stood). A missing
 // destination is filled under a temporary name beside it and comes in whole by one rename, so a
 // copy that fails or is killed leaves no folder there, empty or half filled.
 // The slot (the destination of a copy into a slot, else the source) is looked at again for links
-// as LinkLeavingSlots does once the source is held, and so are the source's files (LinkAmong): a
-// link found makes the copy NotReady (Link), naming it.
+// as LinkLeavingSlots does once the source is held (a destination slot's entries once it is held
+// too), and so are the source's files (LinkAmong): a link found makes the copy NotReady (Link),
+// naming it.
 // notReady, when given, gets the folder that made the copy NotReady, or the link found for Link,
 // so the operator hears which one to look at. notCopied, when given, gets the path of the source's
 // file that could not be read when that made the copy Failed; a copy Failed with none failed on the
@@ -93,11 +97,12 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     const QStringList& removable = {}, QStringList* inTheWay = nullptr, NotReadyFolder* notReady = nullptr,
     QString* notCopied = nullptr, QStringList* sameName = nullptr);
 
-// The first of the folder's entries that is a link, or empty when none is. A copy brings in no
-// file through a link, so that nothing from outside the message's folder reaches the other side.
-QString LinkAmong(const QString& folder);
+// The path of the first (by name) of the listed folder's entries that is a link, or empty when none
+// is. A copy brings in no file through a link, so that nothing from outside the message's folder
+// reaches the other side.
+QString LinkAmong(const ListedFolder& folder);
 
-// The first of the slots folder ("MSG1"), the slot and the slot's entries that is a link, or
+// The first of the slots folder ("MSG1"), the slot and the slot's listed entries that is a link, or
 // empty when none is. A copy to or from a slot follows no link, so that it neither writes nor
 // deletes anything outside the drive's own "MSG1" nor brings in anything from outside it.
-QString LinkLeavingSlots(const QString& slotsFolder, const QString& slot);
+QString LinkLeavingSlots(const QString& slotsFolder, const ListedFolder& slot);

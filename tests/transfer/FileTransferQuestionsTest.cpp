@@ -69,6 +69,29 @@ TEST_F(FileTransferTest, ACopyAsksBeforeItTouchesWhatIsNoPartOfAMessage)
     }
 }
 
+// The copy goes by the slot as it stands once the operator answered, not as it stood when asked:
+// a strip of the old message that another program put there meanwhile goes with the old message,
+// and a file let go that went meanwhile is no failure.
+TEST_F(FileTransferTest, ACopyGoesByTheSlotAsItStandsOnceTheOperatorAnswered)
+{
+    WriteTextFile(drive + "/MSG1/101/notes.txt", "notes");
+    Open(0);
+    ScriptedPrompts prompts;
+    prompts.messageAnswers.push_back(IDYES);
+    prompts.whileShown = [&] {
+        WriteTextFile(drive + "/MSG1/101/v3.bin", "old strip");
+        ASSERT_TRUE(QFile::remove(drive + "/MSG1/101/notes.txt"));
+    };
+    StartDrag(dialog.WorkList(), "alpha");
+    CListCtrl& slotList = dialog.SlotList();
+    SimulateMouse(&slotList, WM_MOUSEMOVE, Centre(slotList, "101"));
+    SimulateMouse(&slotList, WM_LBUTTONUP, Centre(slotList, "101"));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains("notes.txt"));
+    EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
+    EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), ReadBytes(work + "/alpha/1.VRX"));
+}
+
 // A file that stays where a file of the copy must go stops the copy, and the operator hears which
 // and only what can be done about it: a folder holding no message never offers to remove a file.
 TEST_F(FileTransferTest, AKeptFileInTheWayStopsTheCopyAndIsNamed)

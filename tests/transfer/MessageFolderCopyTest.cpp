@@ -242,7 +242,7 @@ TEST(CopyMessageFolder, OnlyThePicturesTheMessageNamesGoWithoutAsking)
             for (const auto& [name, bytes] : c.before)
                 Put(root / "destination" / name, bytes);
 
-            const auto found = SurveyDestination(Q(root / "destination"), c.kind);
+            const auto found = SurveyDestination(ListedFolder(Q(root / "destination")), c.kind);
             ASSERT_TRUE(found);
             EXPECT_TRUE(found->holdsMessage);
             QStringList asked;
@@ -626,11 +626,12 @@ TEST(LinkLeavingSlots, NamesTheFirstLinkOfMsg1TheSlotOrItsEntries)
     ASSERT_TRUE(QDir().mkpath(root.filePath("linked")));
     ASSERT_TRUE(QFile::link(root.filePath("elsewhere"), root.filePath("linked/MSG1")));
 
-    EXPECT_EQ(LinkLeavingSlots(msg1, msg1 + "/100"), QString());
-    EXPECT_EQ(LinkLeavingSlots(msg1, msg1 + "/missing"), QString());
-    EXPECT_EQ(LinkLeavingSlots(msg1, msg1 + "/101"), msg1 + "/101");
-    EXPECT_EQ(LinkLeavingSlots(msg1, msg1 + "/102"), msg1 + "/102/zz.bmp");
-    EXPECT_EQ(LinkLeavingSlots(root.filePath("linked/MSG1"), root.filePath("linked/MSG1/100")), root.filePath("linked/MSG1"));
+    EXPECT_EQ(LinkLeavingSlots(msg1, ListedFolder(msg1 + "/100")), QString());
+    EXPECT_EQ(LinkLeavingSlots(msg1, ListedFolder(msg1 + "/missing")), QString());
+    EXPECT_EQ(LinkLeavingSlots(msg1, ListedFolder(msg1 + "/101")), msg1 + "/101");
+    EXPECT_EQ(LinkLeavingSlots(msg1, ListedFolder(msg1 + "/102")), msg1 + "/102/zz.bmp");
+    EXPECT_EQ(LinkLeavingSlots(root.filePath("linked/MSG1"), ListedFolder(root.filePath("linked/MSG1/100"))),
+        root.filePath("linked/MSG1"));
 }
 
 } // namespace
