@@ -450,9 +450,10 @@ bool CDravixDoc::SaveMessageFolder(std::optional<HeldFolder>& held, bool clean)
     } else if (committed != FolderCommit::Result::Done) {
         Show(CommitNotice(committed, folder, FolderWork::Save));
     }
-    // Files in place but not made sure on the disk are the message's folder all the same: the next
-    // Save goes there and makes them sure.
-    return committed == FolderCommit::Result::Done || committed == FolderCommit::Result::NotDurable;
+    // Files in place but not made sure on the disk, or beside old ones not yet deleted, are the
+    // message's folder all the same: the next Save goes there and finishes that.
+    return committed == FolderCommit::Result::Done || committed == FolderCommit::Result::NotDurable
+        || committed == FolderCommit::Result::NotCleared;
 }
 
 void CDravixDoc::OnFileSave()

@@ -141,13 +141,18 @@ FolderNotice CommitNotice(FolderCommit::Result result, const QString& path, Fold
                      .arg(words.noun, words.into, folder, FileSystem::LastErrorClause(), kNextHolders),
             MB_ICONERROR };
     case FolderCommit::Result::NotDurable:
-        // The commit's result does not say which of its last steps failed, so both are named.
-        return { QStringLiteral("The message was %1 %2 \"%3\", but the %4 could not be finished there%5. Either "
-                                "the drive could not be made sure of the new files, or the old files set aside could "
-                                "not be deleted; %6 finishes the %4. Do that before the drive is removed or the "
-                                "computer is turned off.")
-                     .arg(words.done, words.into, folder, words.noun, FileSystem::LastErrorClause(), kNextHolders),
+        return { QStringLiteral("The message was %1 %2 \"%3\", but the drive could not be made sure of it%4; %5 "
+                                "makes sure of it. Do that before the drive is removed or the computer is turned "
+                                "off.")
+                     .arg(words.done, words.into, folder, FileSystem::LastErrorClause(), kNextHolders),
             MB_ICONERROR };
+    case FolderCommit::Result::NotCleared:
+        return { QStringLiteral("The message was %1 %2 \"%3\", but what the %4 left in its folder \"%5\" (the old "
+                                "message's files it set aside, and its record) could not be cleared away%6. The folder "
+                                "holds the new message; %7 clears that away.")
+                     .arg(words.done, words.into, folder, words.noun, CommitStaging::Name(),
+                         FileSystem::LastErrorClause(), kNextHolders),
+            MB_ICONWARNING };
     }
     return {};
 }

@@ -124,7 +124,7 @@ CommitStaging::Recovery CommitStaging::Recover()
     if (!record) return Recovery::Damaged;
     if (!LeftAsTheRecordSays(*record)) return Recovery::Refused;
     if (CarryOut(*record)) {
-        if (Finish(*record)) return Recovery::Done;
+        if (Finish(*record) == Finishing::Done) return Recovery::Done;
         return HoldsRecord() ? Recovery::NotFinished : Recovery::Uncleared;
     }
     // The record and the staged files stay whatever happens now: nothing of the new message is
@@ -316,10 +316,10 @@ bool CommitStaging::Undo(const CommitRecord& record)
     return undone;
 }
 
-bool CommitStaging::Finish(const CommitRecord& record)
+CommitStaging::Finishing CommitStaging::Finish(const CommitRecord& record)
 {
     // Until the renames are durable the record stays: after a power cut it completes them.
-    if (!FileSystem::FlushFileSystem(m_folder)) return false;
+    if (!FileSystem::FlushFileSystem(m_folder)) return Finishing::NotDurable;
     ReachedStep(CommitStep::RenamesFlushed);
     // What was set aside goes, durably, before the record does, so that files aside without a
     // record can only mean damage (RemoveUnrecorded keeps them then).
@@ -327,16 +327,17 @@ bool CommitStaging::Finish(const CommitRecord& record)
     for (const QStringList* leaving : { &record.leaving, &record.leavingLast })
         for (const QString& name : *leaving) {
             if (!aside.Holds(name)) continue;
-            if (!FileSystem::RemoveFile(m_aside + name)) return false;
+            if (!FileSystem::RemoveFile(m_aside + name)) return Finishing::NotCleared;
             ReachedStep(CommitStep::SetAsideDeleted);
         }
-    if (!FileSystem::FlushFolder(m_aside)) return false;
     // The record's removal needs no flush: completing a commit that is complete changes nothing.
-    if (!RemoveOwnRecord()) return false;
+    if (!FileSystem::FlushFolder(m_aside) || !RemoveOwnRecord()) return Finishing::NotCleared;
     ReachedStep(CommitStep::RecordRemoved);
-    // Emptied, the staging folder is this commit's own; a file someone put there keeps it.
-    return FileSystem::RemoveEmptyFolder(m_newFiles) && FileSystem::RemoveEmptyFolder(m_aside)
-        && FileSystem::RemoveEmptyFolder(m_root);
+    // Emptied, the staging folder is this commit's own; a file someone put there keeps it. Left
+    // without a record, it is cleared away by the next holder.
+    if (FileSystem::RemoveEmptyFolder(m_newFiles) && FileSystem::RemoveEmptyFolder(m_aside))
+        FileSystem::RemoveEmptyFolder(m_root);
+    return Finishing::Done;
 }
 
 void CommitStaging::Abandon()

@@ -66,9 +66,18 @@ public:
     // cannot go back (then no old file goes back either) or an old one cannot, and once the last
     // staged file is in (it replaces its old file in one rename).
     bool Undo(const CommitRecord& record);
+    // How far Finish went.
+    enum class Finishing {
+        // The record is gone: a staging folder left behind is cleared away by the next holder.
+        Done,
+        // The flush that makes the renames durable failed: the record stays to complete them.
+        NotDurable,
+        // The renames are durable, but a file set aside or the record could not be removed.
+        NotCleared,
+    };
     // Once the renames are durable, deletes the files the record set aside, then removes the record
-    // and the staging folder while they are still this commit's own; false when something of it stays.
-    bool Finish(const CommitRecord& record);
+    // and the staging folder while they are still this commit's own.
+    Finishing Finish(const CommitRecord& record);
     // Once Undo put everything back: removes the record, so that no holder of the folder completes
     // the commit that was undone; the staging folder goes with DiscardUnrecorded.
     void Abandon();

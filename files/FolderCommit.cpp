@@ -127,7 +127,9 @@ FolderCommit::Result FolderCommit::Commit(const ListedFolder& present)
     if (!m_staging.Record(record)) return Failed();
     if (m_staging.CarryOut(record)) {
         // Once the record is gone, a staging folder left behind is cleared away and nothing more.
-        return m_staging.Finish(record) || !m_staging.HoldsRecord() ? Result::Done : Result::NotDurable;
+        const CommitStaging::Finishing finishing = m_staging.Finish(record);
+        if (finishing == CommitStaging::Finishing::Done || !m_staging.HoldsRecord()) return Result::Done;
+        return finishing == CommitStaging::Finishing::NotDurable ? Result::NotDurable : Result::NotCleared;
     }
     // The operator hears why the commit failed, not why putting things back did.
     const int cause = FileSystem::LastError();

@@ -25,10 +25,12 @@ public:
         // of its record failed): the record stays, and the next holder of the folder completes the
         // commit. Until then the folder may hold some of the files that leave and some that come.
         Interrupted,
-        // Every file is in place, but the flush that makes that durable, or the removal of the
-        // record after it, failed: the record stays, and the next holder finishes the commit,
-        // which moves nothing.
+        // Every file is in place, but the flush that makes that durable failed: the record stays,
+        // and the next holder finishes the commit, which moves nothing.
         NotDurable,
+        // Every file is in place, durably, but a file set aside or the record could not be removed:
+        // the record stays, and the next holder clears away what is left.
+        NotCleared,
     };
 
     // held: a folder held and Ready for the whole commit. lastFile: the file that stands for the

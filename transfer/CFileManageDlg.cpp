@@ -517,6 +517,9 @@ void CFileManageDlg::Drop()
     case CopyResult::NotDurable:
         Tell(CommitNotice(FolderCommit::Result::NotDurable, m_destinationFolder, FolderWork::Copy));
         break;
+    case CopyResult::NotCleared:
+        Tell(CommitNotice(FolderCommit::Result::NotCleared, m_destinationFolder, FolderWork::Copy));
+        break;
     case CopyResult::NewFolderNotDurable:
         Tell(NewFolderNotice(m_destinationFolder));
         break;
@@ -526,7 +529,8 @@ void CFileManageDlg::Drop()
     }
     // Both sides show the message just copied: the work entry and the slot of the copy. Only once the
     // operator was told: showing them reads the folders, and the reason told must be the copy's.
-    if (result == CopyResult::Copied || result == CopyResult::NotDurable || result == CopyResult::NewFolderNotDurable) {
+    if (result == CopyResult::Copied || result == CopyResult::NotDurable || result == CopyResult::NotCleared
+        || result == CopyResult::NewFolderNotDurable) {
         ShowFolder(toSlot ? m_sourceFolder : m_destinationFolder, true);
         ShowFolder(toSlot ? m_destinationFolder : m_sourceFolder, false);
         RepaintPreview(IDC_WORK_PREVIEW);

@@ -257,6 +257,9 @@ CopyResult CopyInto(const QString& source, const CopyPlan& plan, const HeldFolde
     case FolderCommit::Result::NotDurable:
         result = CopyResult::NotDurable;
         break;
+    case FolderCommit::Result::NotCleared:
+        result = CopyResult::NotCleared;
+        break;
     }
     for (const QString& name : afterwards)
         FileSystem::RemoveFile(FileSystem::PathInFolder(held.Path(), name));

@@ -58,6 +58,9 @@ enum class CopyResult
     // Every file is in place, but the drive could not be made sure of them: the next holder of the
     // destination does that (FolderCommit::Result::NotDurable).
     NotDurable,
+    // Every file is in place, durably, but what the commit set aside, or its record, could not be
+    // cleared away: the next holder of the destination does that (FolderCommit::Result::NotCleared).
+    NotCleared,
     // The destination, made for the copy, came in whole, but the drive could not be made sure of
     // it. Nothing stays for its next open to finish; the next copy or save into it makes sure of it.
     NewFolderNotDurable,

@@ -604,7 +604,11 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
         { "the flush of the record, and the drive read-only from then", nullptr, NthCall(Step::Flush, 2),
             kCompletedLater, true },
         { "the flush after the renames", NthCall(Step::Flush, 3), nullptr,
-            "the save could not be finished there: Read-only file system", true },
+            "but the drive could not be made sure of it: Read-only file system", true },
+        { "the deletion of a file set aside", NthCall(Step::Remove, 1), nullptr,
+            "(the old message's files it set aside, and its record) could not be cleared away: Read-only file "
+            "system. The folder holds the new message",
+            true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -87,7 +87,9 @@ TEST_F(FileTransferTest, ACopyCutOffIsToldAsWhatTheNextOpenOfTheSlotDoes)
         { "the flush of the record, and the drive read-only from then", nullptr, NthCall(Step::Flush, 2),
             "; the next open of the folder, or save or copy into it, completes the copy.", true },
         { "the flush after the move", NthCall(Step::Flush, 3), nullptr,
-            "but the copy could not be finished there: Read-only file system", true },
+            "but the drive could not be made sure of it: Read-only file system", true },
+        { "the deletion of a file set aside", NthCall(Step::Remove, 1), nullptr,
+            "could not be cleared away: Read-only file system. The folder holds the new message", true },
     };
     ScriptedPrompts prompts;
     Open(0);
