@@ -7,6 +7,7 @@
 #include "FolderLock.h"
 #include "GoldenMessage.h"
 #include "HeldFolder.h"
+#include "MessageFolder.h"
 #include "ScriptedPrompts.h"
 #include "StagedSave.h"
 
@@ -161,7 +162,7 @@ TEST_F(InterruptedSave, TheNextOpenOrSaveFindsTheOldMessageOrTheNewOneWhole)
                 EXPECT_EQ(doc.GetMsgObject(0).text, recorded ? "demo" : "msg");
                 EXPECT_EQ(Snapshot(left), expected);
             } else {
-                const HeldFolder next(Q(left) + u'/');
+                const HeldFolder next(Q(left) + u'/', MessageFileName());
                 EXPECT_EQ(next.GetState(), HeldFolder::State::Ready);
                 EXPECT_EQ(Snapshot(left), expected);
             }
@@ -328,9 +329,48 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         fs::copy(c.base, damaged, fs::copy_options::recursive);
         c.damage(damaged);
         // Refused as what no commit of ours leaves, not merely as what cannot be finished.
-        EXPECT_EQ(HeldFolder(Q(damaged) + u'/').GetState(), HeldFolder::State::Blocked);
+        EXPECT_EQ(HeldFolder(Q(damaged) + u'/', MessageFileName()).GetState(), HeldFolder::State::Blocked);
         ExpectOpenRefused(damaged, root);
     }
+}
+
+// The release before wrote the same record without saying that its last file, the message file,
+// comes in over its old self. A save it left pending when the operator upgraded is completed
+// whole; a record of that form that brings any other file in over one never set aside stays refused.
+TEST_F(InterruptedSave, ASaveLeftByThePreviousReleaseIsCompleted)
+{
+    const std::vector<CommitStep> steps = SaveKeepingEachStep(folder);
+    bool recorded = false;
+    int completed = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        recorded = recorded || steps[i] == CommitStep::RecordWritten;
+        const fs::path left = root / std::to_string(i + 1);
+        if (!recorded || !fs::exists(RecordIn(left))) continue;
+        SCOPED_TRACE(std::to_string(i + 1) + ": killed after " + StepName(steps[i]));
+        auto record = ReadCommitRecord(Q(RecordIn(left)), CommitStaging::Name());
+        ASSERT_TRUE(record);
+        record->arrivingOver.clear();
+        fs::remove(RecordIn(left));
+        ASSERT_TRUE(WriteCommitRecord(Q(RecordIn(left)), *record));
+        ScriptedPrompts prompts;
+        CDravixDoc doc;
+        prompts.fileAnswers.push_back(Q(left / "1.VRX"));
+        doc.OnFileOpen();
+        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_EQ(doc.GetMsgObject(0).text, "demo");
+        EXPECT_EQ(Snapshot(left), NewMessage());
+        ++completed;
+    }
+    EXPECT_GT(completed, 5);
+
+    // The same form bringing the operator's "notes.txt" in over itself was never written by a save.
+    const fs::path forged = root / "forged";
+    Lay(forged, OldMessage());
+    Put(StagingIn(forged) / "new" / "notes.txt", "other notes");
+    fs::create_directories(StagingIn(forged) / "aside");
+    ASSERT_TRUE(WriteCommitRecord(Q(RecordIn(forged)), { {}, { "notes.txt" }, {}, {} }));
+    EXPECT_EQ(HeldFolder(Q(forged) + u'/', MessageFileName()).GetState(), HeldFolder::State::Blocked);
+    ExpectOpenRefused(forged, root);
 }
 
 // A link another program puts where the commit renames, while it runs, is no file of the

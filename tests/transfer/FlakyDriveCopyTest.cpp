@@ -4,6 +4,7 @@
 #include "FolderFiles.h"
 #include "HeldFolder.h"
 #include "HookGuard.h"
+#include "MessageFolder.h"
 #include "MessageFolderCopy.h"
 
 #include <QTemporaryDir>
@@ -54,7 +55,7 @@ void ExpectTwoFailedRenamesLeaveOneWholeMessage(const fs::path& slotsFolder)
                     FileSystem::Step::Rename, [=](int call) { return call == first || call == first + later; }));
                 result = CopyMessageFolder(Q(source), Q(slot), CopyDestination::Slot);
             }
-            const HeldFolder next(Q(slot) + u'/', HeldFolder::Use::Read);
+            const HeldFolder next(Q(slot) + u'/', MessageFileName(), HeldFolder::Use::Read);
             EXPECT_EQ(next.GetState(), HeldFolder::State::Ready);
             EXPECT_EQ(Snapshot(slot), result == CopyResult::Failed ? kOldSlot : kNewMessage);
         }
