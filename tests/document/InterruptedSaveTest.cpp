@@ -719,6 +719,77 @@ TEST_F(InterruptedSave, TwoFailedRenamesLeaveOneWholeMessage)
     ExpectTwoFailedRenamesLeaveOneWholeMessage(volume.Root());
 }
 
+// A save killed after each step, then an open whose completion meets two failed renames on a
+// drive that works again afterwards: what the open says the folder holds is what it holds, nothing
+// of the new message is lost, and the open after that completes the save.
+void ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(const fs::path& root)
+{
+    Lay(root / "msg", OldMessage());
+    std::vector<CommitStep> steps;
+    {
+        const HookGuard keep(CommitStepHook(), [&](CommitStep step) {
+            steps.push_back(step);
+            fs::copy(root / "msg", root / ("killed " + std::to_string(steps.size())), fs::copy_options::recursive);
+        });
+        ASSERT_TRUE(Save(root / "msg", NewFiles()));
+    }
+    const auto recordWritten = std::find(steps.begin(), steps.end(), CommitStep::RecordWritten) - steps.begin();
+    const auto lastMovedIn = std::find(steps.rbegin(), steps.rend(), CommitStep::MovedIn).base() - steps.begin();
+    // From the record on, up to the last file's coming in: later the completion renames nothing.
+    for (auto kill = recordWritten + 1; kill < lastMovedIn; ++kill) {
+        const fs::path killed = root / ("killed " + std::to_string(kill));
+        for (int first = 1; first <= 6; ++first) {
+            for (int later = 1; later <= 2; ++later) {
+                const std::string what = std::to_string(kill) + " " + std::to_string(first) + "+" + std::to_string(later);
+                SCOPED_TRACE("killed after step " + what);
+                const fs::path left = root / what;
+                fs::copy(killed, left, fs::copy_options::recursive);
+                HeldFolder::State state {};
+                {
+                    const FailureHookGuard failing = Flaky(CallsOf(
+                        FileSystem::Step::Rename, [=](int call) { return call == first || call == first + later; }));
+                    state = HeldFolder(Q(left) + u'/', MessageFileName()).GetState();
+                }
+                const Files holds = Snapshot(left, left / ".dravix-save");
+                switch (state) {
+                case HeldFolder::State::Ready:
+                case HeldFolder::State::UncompletedNewWhole:
+                    EXPECT_EQ(holds, NewMessage());
+                    break;
+                case HeldFolder::State::UncompletedOldWhole:
+                    EXPECT_EQ(holds, OldMessage());
+                    break;
+                case HeldFolder::State::UncompletedMixed:
+                    break;
+                default:
+                    ADD_FAILURE() << "held as " << static_cast<int>(state);
+                }
+                if (state != HeldFolder::State::Ready) {
+                    const auto now = Snapshot(left);
+                    for (const auto& [name, bytes] : NewFiles()) {
+                        const auto in = now.find(name);
+                        const auto kept = now.find(".dravix-save/new/" + name);
+                        EXPECT_TRUE((in != now.end() && in->second == bytes)
+                            || (kept != now.end() && kept->second == bytes))
+                            << name;
+                    }
+                }
+                EXPECT_EQ(HeldFolder(Q(left) + u'/', MessageFileName()).GetState(), HeldFolder::State::Ready);
+                EXPECT_EQ(Snapshot(left), NewMessage());
+            }
+        }
+    }
+}
+
+TEST_F(InterruptedSave, AKillThenAFailingCompletionLeaveOneWholeMessage)
+{
+    ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(root / "ext4");
+    const ExfatVolume volume;
+    if (!volume.Unavailable().empty()) GTEST_SKIP() << volume.Unavailable();
+    SCOPED_TRACE("exFAT");
+    ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(volume.Root());
+}
+
 // A first save whose files all came in but could not be made sure on the disk took its folder:
 // the next Save goes there without asking for a name.
 TEST_F(InterruptedSave, AFirstSaveNotMadeSureStillTakesItsFolder)
