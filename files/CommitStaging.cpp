@@ -210,8 +210,16 @@ bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record, const QStrin
         } else if (there != EntryKind::Missing && !comesInOverOld(name)) {
             // Any other file comes in where the file it replaces was set aside first (under the
             // spelling the folder lists, on a drive that ignores case), and a record that replaces
-            // a file it never set aside is none of ours.
-            if (present.Holds(name) ? !leaving.contains(name) : oldOnes.isEmpty()) return false;
+            // a file it never set aside is none of ours; nor is one standing there once its old one
+            // went aside: it was put there since, and a rename would destroy it.
+            if (present.Holds(name)) {
+                if (!leaving.contains(name) || aside.Holds(name)) return false;
+            } else if (std::none_of(oldOnes.begin(), oldOnes.end(),
+                           [&](const QString& old) { return present.Holds(old) && !aside.Holds(old); })) {
+                // A drive through FUSE may still find an entry renamed away under another spelling
+                // for a while; what the listing shows decides.
+                if (!present.ListedSpelling(name).isEmpty()) return false;
+            }
         }
     }
     return true;

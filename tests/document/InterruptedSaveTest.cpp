@@ -308,6 +308,14 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
                 const std::string name = cameInOverOld(at);
                 fs::rename(StagingIn(at) / "aside" / name, at / name);
             } },
+        // A file put where an old one went aside, before the new one came in: the new one would
+        // replace it, though it was never set aside.
+        { "a file put where one set aside stood", midway,
+            [](const fs::path& at) {
+                for (const auto& entry : fs::directory_iterator(StagingIn(at) / "aside"))
+                    if (fs::exists(StagingIn(at) / "new" / entry.path().filename()))
+                        Put(at / entry.path().filename(), "the operator's");
+            } },
         // Files someone put beside a real record: none of them is the record's to move or delete.
         { "a folder put among the files set aside", midway,
             [](const fs::path& at) { Put(StagingIn(at) / "aside" / "photos" / "beach.jpg", "a picture"); } },
