@@ -24,6 +24,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -316,6 +317,16 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
                     if (fs::exists(StagingIn(at) / "new" / entry.path().filename()))
                         Put(at / entry.path().filename(), "the operator's");
             } },
+        // The message file replaced though the record does not say that it comes in over its old
+        // self: a record of this release always says so (one put there since would be lost).
+        { "the message file replaced, not written down", recorded,
+            [](const fs::path& at) {
+                auto record = ReadCommitRecord(Q(RecordIn(at)), CommitStaging::Name());
+                ASSERT_TRUE(record);
+                record->arrivingOver.clear();
+                fs::remove(RecordIn(at));
+                ASSERT_TRUE(WriteCommitRecord(Q(RecordIn(at)), *record));
+            } },
         // Files someone put beside a real record: none of them is the record's to move or delete.
         { "a folder put among the files set aside", midway,
             [](const fs::path& at) { Put(StagingIn(at) / "aside" / "photos" / "beach.jpg", "a picture"); } },
@@ -342,6 +353,16 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
     }
 }
 
+// The record's lines as the release before wrote them: its header, and no "arrive-over" line.
+std::string AsThePreviousReleaseWroteIt(const std::string& record)
+{
+    std::string lines;
+    std::istringstream in(record);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("arrive-over ", 0) != 0) lines += (lines.empty() ? "dravix commit record 1" : line) + '\n';
+    return lines;
+}
+
 // The release before wrote the same record without saying that its last file, the message file,
 // comes in over its old self. A save it left pending when the operator upgraded is completed
 // whole; a record of that form that brings any other file in over one never set aside stays refused.
@@ -355,11 +376,7 @@ TEST_F(InterruptedSave, ASaveLeftByThePreviousReleaseIsCompleted)
         const fs::path left = root / std::to_string(i + 1);
         if (!recorded || !fs::exists(RecordIn(left))) continue;
         SCOPED_TRACE(std::to_string(i + 1) + ": killed after " + StepName(steps[i]));
-        auto record = ReadCommitRecord(Q(RecordIn(left)), CommitStaging::Name());
-        ASSERT_TRUE(record);
-        record->arrivingOver.clear();
-        fs::remove(RecordIn(left));
-        ASSERT_TRUE(WriteCommitRecord(Q(RecordIn(left)), *record));
+        Put(RecordIn(left), AsThePreviousReleaseWroteIt(Get(RecordIn(left))));
         ScriptedPrompts prompts;
         CDravixDoc doc;
         prompts.fileAnswers.push_back(Q(left / "1.VRX"));
@@ -376,7 +393,7 @@ TEST_F(InterruptedSave, ASaveLeftByThePreviousReleaseIsCompleted)
     Lay(forged, OldMessage());
     Put(StagingIn(forged) / "new" / "notes.txt", "other notes");
     fs::create_directories(StagingIn(forged) / "aside");
-    ASSERT_TRUE(WriteCommitRecord(Q(RecordIn(forged)), { {}, { "notes.txt" }, {}, {} }));
+    Put(RecordIn(forged), "dravix commit record 1\narrive notes.txt\nend\n");
     EXPECT_EQ(HeldFolder(Q(forged) + u'/', MessageFileName()).GetState(), HeldFolder::State::Blocked);
     ExpectOpenRefused(forged, root);
 }
