@@ -190,12 +190,12 @@ bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record, const QStrin
     for (const QString& name : record.leaving)
         leavingInAnyCase[name.toCaseFolded()].append(name);
     const bool lastIsIn = LastIsIn(record);
-    // Only the last file comes in over the file of its name. The release before did not write that
-    // down, and its last file was always the one that stands for the folder: a save it left pending
-    // when the operator upgraded is completed, and no other file is replaced.
+    // Only the last file, the one that stands for the folder, comes in over the file of its name.
+    // The release before did not write that down: a save it left pending when the operator upgraded
+    // is completed all the same.
     const auto comesInOverOld = [&](const QString& name) {
-        return name == record.arriving.back()
-            && (overOld.contains(name) || (!record.namesEveryArrivalOver && name == lastFile));
+        return name == record.arriving.back() && name == lastFile
+            && (overOld.contains(name) || !record.namesEveryArrivalOver);
     };
     for (const QString& name : record.arriving) {
         const QStringList oldOnes = leavingInAnyCase.value(name.toCaseFolded());

@@ -53,7 +53,8 @@ public:
     // staging folder; when it cannot be completed, puts back what it can and keeps the record and
     // the staged files. Every entry a rename would go through is checked first: a link or a
     // stranger anywhere in it, or a state no commit of ours leaves, changes nothing, on either side.
-    // lastFile: the file that stands for the whole folder, which the commit brings in last.
+    // lastFile: the file that stands for the whole folder, which the commit brings in last: the
+    // only one a record of ours brings in over its old self.
     Recovery Recover(const QString& lastFile);
     // Removes the staging folder unless it holds the record of a commit or files set aside.
     void DiscardUnrecorded();

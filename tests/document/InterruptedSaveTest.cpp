@@ -317,6 +317,12 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
                     if (fs::exists(StagingIn(at) / "new" / entry.path().filename()))
                         Put(at / entry.path().filename(), "the operator's");
             } },
+        { "a file said to come in over its old self that is not the message file", recorded,
+            [&](const fs::path& at) {
+                fs::remove_all(StagingIn(at) / "new");
+                Put(StagingIn(at) / "new" / "notes.txt", "other notes");
+                forge({ {}, { "notes.txt" }, { "notes.txt" }, {} })(at);
+            } },
         // The message file replaced though the record does not say that it comes in over its old
         // self: a record of this release always says so (one put there since would be lost).
         { "the message file replaced, not written down", recorded,
