@@ -766,6 +766,7 @@ void ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(const fs::path& root)
     }
     const auto recordWritten = std::find(steps.begin(), steps.end(), CommitStep::RecordWritten) - steps.begin();
     const auto lastMovedIn = std::find(steps.rbegin(), steps.rend(), CommitStep::MovedIn).base() - steps.begin();
+    ASSERT_LT(recordWritten + 1, lastMovedIn);
     // From the record on, up to the last file's coming in: later the completion renames nothing.
     for (auto kill = recordWritten + 1; kill < lastMovedIn; ++kill) {
         const fs::path killed = root / ("killed " + std::to_string(kill));
