@@ -154,7 +154,8 @@ TEST_F(CaselessDrive, AFilePutUnderAnotherSpellingOfOneSetAsideStopsTheCompletio
     Lay(folder, OldMessage());
     {
         const HookGuard keep(CommitStepHook(), [&](CommitStep step) {
-            if (step == CommitStep::MovedAside && !fs::exists(left)) fs::copy(folder, left, fs::copy_options::recursive);
+            if (step == CommitStep::MovedAside && !fs::exists(left))
+                fs::copy(folder, left, fs::copy_options::recursive);
         });
         ASSERT_EQ(StagedSave(folder, NewFiles()), FolderCommit::Result::Done);
     }

@@ -772,7 +772,8 @@ void ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(const fs::path& root)
         const fs::path killed = root / ("killed " + std::to_string(kill));
         for (int first = 1; first <= 6; ++first) {
             for (int later = 1; later <= 2; ++later) {
-                const std::string what = std::to_string(kill) + " " + std::to_string(first) + "+" + std::to_string(later);
+                const std::string what
+                    = std::to_string(kill) + " " + std::to_string(first) + "+" + std::to_string(later);
                 SCOPED_TRACE("killed after step " + what);
                 const fs::path left = root / what;
                 fs::copy(killed, left, fs::copy_options::recursive);
@@ -801,8 +802,8 @@ void ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(const fs::path& root)
                     for (const auto& [name, bytes] : NewFiles()) {
                         const auto in = now.find(name);
                         const auto kept = now.find(".dravix-save/new/" + name);
-                        EXPECT_TRUE((in != now.end() && in->second == bytes)
-                            || (kept != now.end() && kept->second == bytes))
+                        EXPECT_TRUE(
+                            (in != now.end() && in->second == bytes) || (kept != now.end() && kept->second == bytes))
                             << name;
                     }
                 }

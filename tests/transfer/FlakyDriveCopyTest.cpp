@@ -89,7 +89,8 @@ void ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(const fs::path& slots
     for (auto kill = recordWritten + 1; kill < lastMovedIn; ++kill) {
         for (int first = 1; first <= 6; ++first) {
             for (int later = 1; later <= 2; ++later) {
-                const std::string what = std::to_string(kill) + " " + std::to_string(first) + "+" + std::to_string(later);
+                const std::string what
+                    = std::to_string(kill) + " " + std::to_string(first) + "+" + std::to_string(later);
                 SCOPED_TRACE("killed after step " + what);
                 const fs::path left = slotsFolder / what;
                 fs::copy(slotsFolder / ("killed " + std::to_string(kill)), left, fs::copy_options::recursive);
