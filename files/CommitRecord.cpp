@@ -9,7 +9,7 @@
 namespace {
 
 const QByteArray kHeader = "dravix commit record 2";
-// The release before wrote the same lines but "arrive-over".
+// The release before wrote the same lines, but never an "arrive-over" one.
 const QByteArray kHeaderBefore = "dravix commit record 1";
 const QByteArray kLeaving = "leave ";
 const QByteArray kArriving = "arrive ";
