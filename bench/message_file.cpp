@@ -3,6 +3,7 @@
 #include "CommitRecord.h"
 #include "CommitStaging.h"
 #include "FileSystem.h"
+#include "MessageFolder.h"
 #include "OffscreenBenchmarks.h"
 #include "HeldFolder.h"
 #include "ReferenceMessage.h"
@@ -69,7 +70,7 @@ void CompleteLargeCommit(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        if (HeldFolder(folder).GetState() != HeldFolder::State::Ready)
+        if (HeldFolder(folder, MessageFileName()).GetState() != HeldFolder::State::Ready)
             state.SkipWithError("the commit was not completed");
     }
 }

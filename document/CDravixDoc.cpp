@@ -464,7 +464,7 @@ void CDravixDoc::OnFileSave()
     // it holds) and for the save itself.
     if (!m_filePath.isEmpty()) {
         const QString folder = FolderOf(m_filePath);
-        std::optional<HeldFolder> held(std::in_place, folder);
+        std::optional<HeldFolder> held(std::in_place, folder, MessageFileName());
         if (held->GetState() != HeldFolder::State::Ready || IsMessageFolderFile(m_filePath)) {
             if (!SaveMessageFolder(held, true)) return;
             // The save wrote "1.VRX" in place of any other spelling the message was opened under.
@@ -477,7 +477,7 @@ void CDravixDoc::OnFileSave()
     const auto folder = AskMessageFolder();
     if (!folder) return;
     const bool created = MakeFolder(*folder);
-    std::optional<HeldFolder> held(std::in_place, *folder);
+    std::optional<HeldFolder> held(std::in_place, *folder, MessageFileName());
     if (!SaveMessageFolder(held, true)) {
         if (created) FileSystem::RemoveEmptyFolder(*folder);
         return;
@@ -493,7 +493,7 @@ void CDravixDoc::OnFileSaveAs()
     const auto folder = AskMessageFolder();
     if (!folder) return;
     const bool created = MakeFolder(*folder);
-    std::optional<HeldFolder> held(std::in_place, *folder);
+    std::optional<HeldFolder> held(std::in_place, *folder, MessageFileName());
     if (!SaveMessageFolder(held, false)) {
         if (created) FileSystem::RemoveEmptyFolder(*folder);
         return;
@@ -508,7 +508,7 @@ void CDravixDoc::OnFileOpen()
     if (!chosen || chosen->isEmpty()) return;
     // Held while the message and its images are read, so no save changes them meanwhile, and let go
     // before any message shows.
-    std::optional<HeldFolder> folder(std::in_place, FolderOf(*chosen), HeldFolder::Use::Read);
+    std::optional<HeldFolder> folder(std::in_place, FolderOf(*chosen), MessageFileName(), HeldFolder::Use::Read);
     if (const HeldFolder::State state = folder->GetState(); state != HeldFolder::State::Ready) {
         const QString link = folder->LinkFound();
         folder.reset();

@@ -8,7 +8,9 @@
 
 namespace {
 
-const QByteArray kHeader = "dravix commit record 1";
+const QByteArray kHeader = "dravix commit record 2";
+// The release before wrote the same lines, but never an "arrive-over" one.
+const QByteArray kHeaderBefore = "dravix commit record 1";
 const QByteArray kLeaving = "leave ";
 const QByteArray kArriving = "arrive ";
 const QByteArray kArrivingOver = "arrive-over ";
@@ -56,9 +58,11 @@ std::optional<CommitRecord> ReadCommitRecord(const QString& path, const QString&
     if (!bytes) return std::nullopt;
     QList<QByteArray> lines = QByteArray::fromStdString(*bytes).split('\n');
     // The last line end leaves one empty piece; without "end" before it the record is cut short.
-    if (lines.size() < 3 || lines.takeLast() != "" || lines.takeLast() != kEnd || lines.takeFirst() != kHeader)
-        return std::nullopt;
+    if (lines.size() < 3 || lines.takeLast() != "" || lines.takeLast() != kEnd) return std::nullopt;
+    const QByteArray header = lines.takeFirst();
+    if (header != kHeader && header != kHeaderBefore) return std::nullopt;
     CommitRecord record;
+    record.namesEveryArrivalOver = header == kHeader;
     const struct
     {
         const QByteArray& keyword;
@@ -74,5 +78,6 @@ std::optional<CommitRecord> ReadCommitRecord(const QString& path, const QString&
         if (!IsEntryOfFolder(name, staging)) return std::nullopt;
         kind->list.append(name);
     }
+    if (!record.namesEveryArrivalOver && !record.arrivingOver.isEmpty()) return std::nullopt;
     return record;
 }

@@ -20,6 +20,9 @@ struct CommitRecord
     // The files that leave only once the last arriving file is in: the other spellings of the file
     // that comes in last, so the folder holds one of them at every moment.
     QStringList leavingLast;
+    // False for a record of the release before, which named no file arriving over its old self,
+    // though its last file, the one that stands for the folder, came in so.
+    bool namesEveryArrivalOver = true;
 };
 
 // Writes the record as a new file and makes the file durable; false when any step fails.

@@ -104,7 +104,7 @@ bool CommitStaging::Create()
     return MakeStagingFolder(m_root) && MakeStagingFolder(m_newFiles) && MakeStagingFolder(m_aside);
 }
 
-CommitStaging::Recovery CommitStaging::Recover()
+CommitStaging::Recovery CommitStaging::Recover(const QString& lastFile)
 {
     switch (FileSystem::KindOf(m_root)) {
     case EntryKind::Missing:
@@ -122,7 +122,7 @@ CommitStaging::Recovery CommitStaging::Recover()
     m_recordStamp = FileSystem::StampOf(RecordPath());
     const auto record = ReadCommitRecord(RecordPath(), Name());
     if (!record) return Recovery::Damaged;
-    if (!LeftAsTheRecordSays(*record)) return Recovery::Refused;
+    if (!LeftAsTheRecordSays(*record, lastFile)) return Recovery::Refused;
     if (CarryOut(*record)) {
         if (Finish(*record) == Finishing::Done) return Recovery::Done;
         return HoldsRecord() ? Recovery::NotFinished : Recovery::Uncleared;
@@ -164,7 +164,7 @@ bool CommitStaging::HoldsOnlyWhatACommitLeavesBeforeItsRecord() const
     });
 }
 
-bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record) const
+bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record, const QString& lastFile) const
 {
     // Only the files the record names are moved or deleted: anything else in the staging folder was
     // put there by someone else, and is kept until it is looked at.
@@ -190,6 +190,13 @@ bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record) const
     for (const QString& name : record.leaving)
         leavingInAnyCase[name.toCaseFolded()].append(name);
     const bool lastIsIn = LastIsIn(record);
+    // Only the last file, the one that stands for the folder, comes in over the file of its name.
+    // The release before did not write that down: a save it left pending when the operator upgraded
+    // is completed all the same.
+    const auto comesInOverOld = [&](const QString& name) {
+        return name == record.arriving.back() && name == lastFile
+            && (overOld.contains(name) || !record.namesEveryArrivalOver);
+    };
     for (const QString& name : record.arriving) {
         const QStringList oldOnes = leavingInAnyCase.value(name.toCaseFolded());
         const EntryKind there = present.Holds(name) ? present.Kind(name) : FileSystem::KindOf(m_folder + name);
@@ -201,11 +208,19 @@ bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record) const
             if (!lastIsIn)
                 for (const QString& old : oldOnes)
                     if (!aside.Holds(old)) return false;
-        } else if (there != EntryKind::Missing && !(name == record.arriving.back() && overOld.contains(name))) {
-            // Only the last file comes in over the file of its name; any other comes in where the
-            // file it replaces was set aside first (under the spelling the folder lists, on a drive
-            // that ignores case), and a record that replaces a file it never set aside is none of ours.
-            if (present.Holds(name) ? !leaving.contains(name) : oldOnes.isEmpty()) return false;
+        } else if (there != EntryKind::Missing && !comesInOverOld(name)) {
+            // Any other file comes in where the file it replaces was set aside first (under the
+            // spelling the folder lists, on a drive that ignores case), and a record that replaces
+            // a file it never set aside is none of ours; nor is one standing there once its old one
+            // went aside: it was put there since, and a rename would destroy it.
+            if (present.Holds(name)) {
+                if (!leaving.contains(name) || aside.Holds(name)) return false;
+            } else if (std::none_of(oldOnes.begin(), oldOnes.end(),
+                           [&](const QString& old) { return present.Holds(old) && !aside.Holds(old); })) {
+                // A drive through FUSE may still find an entry renamed away under another spelling
+                // for a while; what the listing shows decides.
+                if (!present.ListedSpelling(name).isEmpty()) return false;
+            }
         }
     }
     return true;

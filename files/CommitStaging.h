@@ -53,7 +53,9 @@ public:
     // staging folder; when it cannot be completed, puts back what it can and keeps the record and
     // the staged files. Every entry a rename would go through is checked first: a link or a
     // stranger anywhere in it, or a state no commit of ours leaves, changes nothing, on either side.
-    Recovery Recover();
+    // lastFile: the file that stands for the whole folder, which the commit brings in last: the
+    // only one a record of ours brings in over its old self.
+    Recovery Recover(const QString& lastFile);
     // Removes the staging folder unless it holds the record of a commit or files set aside.
     void DiscardUnrecorded();
 
@@ -94,7 +96,7 @@ private:
     // True when the staging folder and the folder stand as a commit of the record leaves them at
     // some point: no link where a rename goes, nothing in the staging folder that the record does
     // not name, no file that came in lost, and no staged file that would replace one never set aside.
-    bool LeftAsTheRecordSays(const CommitRecord& record) const;
+    bool LeftAsTheRecordSays(const CommitRecord& record, const QString& lastFile) const;
     bool LastIsIn(const CommitRecord& record) const;
     // Removes the record when it is still the one this commit wrote or recovered; another holder
     // may have written its own meanwhile, on a drive whose lock failed.

@@ -17,13 +17,13 @@ FolderLock HoldAfresh(const QString& folder)
 
 } // namespace
 
-HeldFolder::HeldFolder(QString folder, Use use)
+HeldFolder::HeldFolder(QString folder, const QString& lastFile, Use use)
     : m_folder(std::move(folder))
     , m_lock(HoldAfresh(m_folder))
 {
     switch (m_lock.GetState()) {
     case FolderLock::State::Held:
-        switch (CommitStaging(m_folder).Recover()) {
+        switch (CommitStaging(m_folder).Recover(lastFile)) {
         case CommitStaging::Recovery::Done:
             m_state = State::Ready;
             break;

@@ -42,9 +42,10 @@ public:
     // left without a record that cannot be removed (a read-only drive) keeps it from nothing.
     enum class Use { Write, Read };
 
-    // folder: ends with '/'. When the folder is Failed, Unfinished or one of the Uncompleted
+    // folder: ends with '/'. lastFile: the file that stands for the whole folder, as commits into
+    // it name it (FolderCommit). When the folder is Failed, Unfinished or one of the Uncompleted
     // states, the file layer's last error says why.
-    explicit HeldFolder(QString folder, Use use = Use::Write);
+    HeldFolder(QString folder, const QString& lastFile, Use use = Use::Write);
 
     State GetState() const { return m_state; }
     // The folder, ending with '/'.

@@ -312,7 +312,7 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     // The source is read only while no save runs in it, and after one that died there was put right;
     // nothing is read through a link. What the operator was asked about was listed before: this
     // listing, taken while the source is held, is the one the copy goes by.
-    const HeldFolder from(source + u'/', HeldFolder::Use::Read);
+    const HeldFolder from(source + u'/', MessageFileName(), HeldFolder::Use::Read);
     if (from.GetState() == HeldFolder::State::Busy || from.GetState() == HeldFolder::State::Link)
         return unready(from, source);
     const ListedFolder sourceListing(source);
@@ -337,7 +337,7 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     // What a killed copy into a new folder left beside this one takes room on the drive and goes
     // with any copy, not only one into a new folder.
     IncomingFolder::ClearDeadOnesBeside(destination);
-    const HeldFolder to(destination + u'/');
+    const HeldFolder to(destination + u'/', MessageFileName());
     if (to.GetState() != HeldFolder::State::Ready) return unready(to, destination);
     const ListedFolder destinationListing(destination);
     if (toSlot)

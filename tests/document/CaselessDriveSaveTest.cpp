@@ -2,6 +2,7 @@
 #include "CommitStaging.h"
 #include "ExfatVolume.h"
 #include "FolderFiles.h"
+#include "HookGuard.h"
 #include "MessageFolder.h"
 #include "ScriptedPrompts.h"
 #include "StagedSave.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -141,6 +143,35 @@ TEST_F(CaselessDrive, ASaveKilledAtAnyStepLeavesTheOldMessageOrTheNewOne)
         EXPECT_EQ(doc.GetMsgObject(0).text, recorded ? "demo" : "msg");
         EXPECT_EQ(Snapshot(folder), recorded ? NewMessage() : OldMessage());
     }
+}
+
+// A save cut off once its first old file went aside; a file then put under a third spelling of
+// that file's name is no file of the save's: the next open refuses, and nothing is moved.
+TEST_F(CaselessDrive, AFilePutUnderAnotherSpellingOfOneSetAsideStopsTheCompletion)
+{
+    const fs::path folder = volume.Root() / "msg";
+    const fs::path left = volume.Root() / "left";
+    Lay(folder, OldMessage());
+    {
+        const HookGuard keep(CommitStepHook(), [&](CommitStep step) {
+            if (step == CommitStep::MovedAside && !fs::exists(left))
+                fs::copy(folder, left, fs::copy_options::recursive);
+        });
+        ASSERT_EQ(StagedSave(folder, NewFiles()), FolderCommit::Result::Done);
+    }
+    const fs::path aside = left / CommitStaging::Name().toStdString() / "aside";
+    const std::string setAside = fs::directory_iterator(aside)->path().filename().string();
+    std::string stranger = setAside;
+    stranger.back() = static_cast<char>(std::tolower(static_cast<unsigned char>(stranger.back())));
+    ASSERT_NE(stranger, setAside);
+    Put(left / stranger, "the operator's");
+    const Files before = Snapshot(left);
+    ScriptedPrompts prompts;
+    CDravixDoc doc;
+    prompts.fileAnswers.push_back(Q(left / "1.vrx"));
+    doc.OnFileOpen();
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(Snapshot(left), before);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "FolderLock.h"
 #include "GoldenMessage.h"
 #include "HeldFolder.h"
+#include "MessageFolder.h"
 #include "ScriptedPrompts.h"
 #include "StagedSave.h"
 
@@ -23,6 +24,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -161,7 +163,7 @@ TEST_F(InterruptedSave, TheNextOpenOrSaveFindsTheOldMessageOrTheNewOneWhole)
                 EXPECT_EQ(doc.GetMsgObject(0).text, recorded ? "demo" : "msg");
                 EXPECT_EQ(Snapshot(left), expected);
             } else {
-                const HeldFolder next(Q(left) + u'/');
+                const HeldFolder next(Q(left) + u'/', MessageFileName());
                 EXPECT_EQ(next.GetState(), HeldFolder::State::Ready);
                 EXPECT_EQ(Snapshot(left), expected);
             }
@@ -307,6 +309,30 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
                 const std::string name = cameInOverOld(at);
                 fs::rename(StagingIn(at) / "aside" / name, at / name);
             } },
+        // A file put where an old one went aside, before the new one came in: the new one would
+        // replace it, though it was never set aside.
+        { "a file put where one set aside stood", midway,
+            [](const fs::path& at) {
+                for (const auto& entry : fs::directory_iterator(StagingIn(at) / "aside"))
+                    if (fs::exists(StagingIn(at) / "new" / entry.path().filename()))
+                        Put(at / entry.path().filename(), "the operator's");
+            } },
+        { "a file said to come in over its old self that is not the message file", recorded,
+            [&](const fs::path& at) {
+                fs::remove_all(StagingIn(at) / "new");
+                Put(StagingIn(at) / "new" / "notes.txt", "other notes");
+                forge({ {}, { "notes.txt" }, { "notes.txt" }, {} })(at);
+            } },
+        // The message file replaced though the record does not say that it comes in over its old
+        // self: a record of this release always says so (one put there since would be lost).
+        { "the message file replaced, not written down", recorded,
+            [](const fs::path& at) {
+                auto record = ReadCommitRecord(Q(RecordIn(at)), CommitStaging::Name());
+                ASSERT_TRUE(record);
+                record->arrivingOver.clear();
+                fs::remove(RecordIn(at));
+                ASSERT_TRUE(WriteCommitRecord(Q(RecordIn(at)), *record));
+            } },
         // Files someone put beside a real record: none of them is the record's to move or delete.
         { "a folder put among the files set aside", midway,
             [](const fs::path& at) { Put(StagingIn(at) / "aside" / "photos" / "beach.jpg", "a picture"); } },
@@ -328,9 +354,54 @@ TEST_F(InterruptedSave, ADamagedRecordMovesNothing)
         fs::copy(c.base, damaged, fs::copy_options::recursive);
         c.damage(damaged);
         // Refused as what no commit of ours leaves, not merely as what cannot be finished.
-        EXPECT_EQ(HeldFolder(Q(damaged) + u'/').GetState(), HeldFolder::State::Blocked);
+        EXPECT_EQ(HeldFolder(Q(damaged) + u'/', MessageFileName()).GetState(), HeldFolder::State::Blocked);
         ExpectOpenRefused(damaged, root);
     }
+}
+
+// The record's lines as the release before wrote them: its header, and no "arrive-over" line.
+std::string AsThePreviousReleaseWroteIt(const std::string& record)
+{
+    std::string lines;
+    std::istringstream in(record);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("arrive-over ", 0) != 0) lines += (lines.empty() ? "dravix commit record 1" : line) + '\n';
+    return lines;
+}
+
+// The release before wrote the same record without saying that its last file, the message file,
+// comes in over its old self. A save it left pending when the operator upgraded is completed
+// whole; a record of that form that brings any other file in over one never set aside stays refused.
+TEST_F(InterruptedSave, ASaveLeftByThePreviousReleaseIsCompleted)
+{
+    const std::vector<CommitStep> steps = SaveKeepingEachStep(folder);
+    bool recorded = false;
+    int completed = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        recorded = recorded || steps[i] == CommitStep::RecordWritten;
+        const fs::path left = root / std::to_string(i + 1);
+        if (!recorded || !fs::exists(RecordIn(left))) continue;
+        SCOPED_TRACE(std::to_string(i + 1) + ": killed after " + StepName(steps[i]));
+        Put(RecordIn(left), AsThePreviousReleaseWroteIt(Get(RecordIn(left))));
+        ScriptedPrompts prompts;
+        CDravixDoc doc;
+        prompts.fileAnswers.push_back(Q(left / "1.VRX"));
+        doc.OnFileOpen();
+        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_EQ(doc.GetMsgObject(0).text, "demo");
+        EXPECT_EQ(Snapshot(left), NewMessage());
+        ++completed;
+    }
+    EXPECT_GT(completed, 5);
+
+    // The same form bringing the operator's "notes.txt" in over itself was never written by a save.
+    const fs::path forged = root / "forged";
+    Lay(forged, OldMessage());
+    Put(StagingIn(forged) / "new" / "notes.txt", "other notes");
+    fs::create_directories(StagingIn(forged) / "aside");
+    Put(RecordIn(forged), "dravix commit record 1\narrive notes.txt\nend\n");
+    EXPECT_EQ(HeldFolder(Q(forged) + u'/', MessageFileName()).GetState(), HeldFolder::State::Blocked);
+    ExpectOpenRefused(forged, root);
 }
 
 // A link another program puts where the commit renames, while it runs, is no file of the
@@ -677,6 +748,79 @@ TEST_F(InterruptedSave, TwoFailedRenamesLeaveOneWholeMessage)
     if (!volume.Unavailable().empty()) GTEST_SKIP() << volume.Unavailable();
     SCOPED_TRACE("exFAT");
     ExpectTwoFailedRenamesLeaveOneWholeMessage(volume.Root());
+}
+
+// A save killed after each step, then an open whose completion meets two failed renames on a
+// drive that works again afterwards: what the open says the folder holds is what it holds, nothing
+// of the new message is lost, and the open after that completes the save.
+void ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(const fs::path& root)
+{
+    Lay(root / "msg", OldMessage());
+    std::vector<CommitStep> steps;
+    {
+        const HookGuard keep(CommitStepHook(), [&](CommitStep step) {
+            steps.push_back(step);
+            fs::copy(root / "msg", root / ("killed " + std::to_string(steps.size())), fs::copy_options::recursive);
+        });
+        ASSERT_TRUE(Save(root / "msg", NewFiles()));
+    }
+    const auto recordWritten = std::find(steps.begin(), steps.end(), CommitStep::RecordWritten) - steps.begin();
+    const auto lastMovedIn = std::find(steps.rbegin(), steps.rend(), CommitStep::MovedIn).base() - steps.begin();
+    ASSERT_LT(recordWritten + 1, lastMovedIn);
+    // From the record on, up to the last file's coming in: later the completion renames nothing.
+    for (auto kill = recordWritten + 1; kill < lastMovedIn; ++kill) {
+        const fs::path killed = root / ("killed " + std::to_string(kill));
+        for (int first = 1; first <= 6; ++first) {
+            for (int later = 1; later <= 2; ++later) {
+                const std::string what
+                    = std::to_string(kill) + " " + std::to_string(first) + "+" + std::to_string(later);
+                SCOPED_TRACE("killed after step " + what);
+                const fs::path left = root / what;
+                fs::copy(killed, left, fs::copy_options::recursive);
+                HeldFolder::State state {};
+                {
+                    const FailureHookGuard failing = Flaky(CallsOf(
+                        FileSystem::Step::Rename, [=](int call) { return call == first || call == first + later; }));
+                    state = HeldFolder(Q(left) + u'/', MessageFileName()).GetState();
+                }
+                const Files holds = Snapshot(left, left / ".dravix-save");
+                switch (state) {
+                case HeldFolder::State::Ready:
+                case HeldFolder::State::UncompletedNewWhole:
+                    EXPECT_EQ(holds, NewMessage());
+                    break;
+                case HeldFolder::State::UncompletedOldWhole:
+                    EXPECT_EQ(holds, OldMessage());
+                    break;
+                case HeldFolder::State::UncompletedMixed:
+                    break;
+                default:
+                    ADD_FAILURE() << "held as " << static_cast<int>(state);
+                }
+                if (state != HeldFolder::State::Ready) {
+                    const auto now = Snapshot(left);
+                    for (const auto& [name, bytes] : NewFiles()) {
+                        const auto in = now.find(name);
+                        const auto kept = now.find(".dravix-save/new/" + name);
+                        EXPECT_TRUE(
+                            (in != now.end() && in->second == bytes) || (kept != now.end() && kept->second == bytes))
+                            << name;
+                    }
+                }
+                EXPECT_EQ(HeldFolder(Q(left) + u'/', MessageFileName()).GetState(), HeldFolder::State::Ready);
+                EXPECT_EQ(Snapshot(left), NewMessage());
+            }
+        }
+    }
+}
+
+TEST_F(InterruptedSave, AKillThenAFailingCompletionLeaveOneWholeMessage)
+{
+    ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(root / "ext4");
+    const ExfatVolume volume;
+    if (!volume.Unavailable().empty()) GTEST_SKIP() << volume.Unavailable();
+    SCOPED_TRACE("exFAT");
+    ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(volume.Root());
 }
 
 // A first save whose files all came in but could not be made sure on the disk took its folder:

@@ -28,7 +28,7 @@ TEST(FolderCommit, AFileReachedUnderAnotherSpellingIsPutBackAsItWas)
         { "V4.BIN", "old strip 4" } };
     Lay(folder, old);
     {
-        const HeldFolder held(Q(folder) + u'/');
+        const HeldFolder held(Q(folder) + u'/', QStringLiteral("1.VRX"));
         ASSERT_EQ(held.GetState(), HeldFolder::State::Ready);
         FolderCommit commit(held, QStringLiteral("1.VRX"));
         ASSERT_TRUE(commit.Begin());

@@ -1,6 +1,7 @@
 #include "FileTransferFixture.h"
 #include "FailingDrive.h"
 #include "HeldFolder.h"
+#include "MessageFolder.h"
 #include "Pipes.h"
 #include "ScriptedPrompts.h"
 
@@ -109,7 +110,7 @@ TEST_F(FileTransferTest, ACopyCutOffIsToldAsWhatTheNextOpenOfTheSlotDoes)
         const QString& told = prompts.messages[0].text;
         EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
         EXPECT_TRUE(told.contains(slot)) << told.toStdString();
-        EXPECT_EQ(HeldFolder(slot + u'/').GetState(), HeldFolder::State::Ready);
+        EXPECT_EQ(HeldFolder(slot + u'/', MessageFileName()).GetState(), HeldFolder::State::Ready);
         EXPECT_EQ(Entries(slot), QStringList({ "1.VRX" }));
         EXPECT_EQ(ReadBytes(slot + "/1.VRX"), c.completedByTheNextOpen ? ReadBytes(work + "/alpha/1.VRX") : old);
     }

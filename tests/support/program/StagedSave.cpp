@@ -7,7 +7,7 @@
 
 FolderCommit::Result StagedSave(const std::filesystem::path& folder, const std::map<std::string, std::string>& files)
 {
-    const HeldFolder held(Q(folder) + u'/');
+    const HeldFolder held(Q(folder) + u'/', MessageFileName());
     if (held.GetState() != HeldFolder::State::Ready) return FolderCommit::Result::Unchanged;
     FolderCommit commit(held, MessageFileName());
     if (!commit.Begin()) return FolderCommit::Result::Unchanged;
