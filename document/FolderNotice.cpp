@@ -83,8 +83,9 @@ FolderNotice NotReadyNotice(HeldFolder::State state, const QString& path, Folder
         return { QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and that is "
                                 "not as one leaves it (no folder, a link, a damaged record, files set aside with no "
                                 "record, files or a record that no save or copy leaves there, or a file put since "
-                                "where it would bring one in). Nothing was changed and the message was not %3. Look "
-                                "into \"%2\" and remove it to go on.")
+                                "where it would bring one in). Nothing was changed and the message was not %3. "
+                                "\"%2\" may hold files of the old message (in its folder \"aside\") and of the new "
+                                "one (in \"new\"): look into it, keep what is needed, then remove it to go on.")
                      .arg(folder, CommitStaging::Name(), words.done),
             MB_ICONERROR };
     case HeldFolder::State::Unfinished:
