@@ -104,6 +104,13 @@ FolderNotice NotReadyNotice(HeldFolder::State state, const QString& path, Folder
                                 "the new one; nothing of either was deleted, and %3 completes that save or copy. %4")
                      .arg(folder, FileSystem::LastErrorClause(), kNextHolders, TryAgain(words)),
             MB_ICONERROR };
+    case HeldFolder::State::UncompletedOldSetAside:
+        return { QStringLiteral("An earlier save or copy into \"%1\" was interrupted, and it could neither be "
+                                "completed now nor put back%2. No file of the new message is in: the folder holds the "
+                                "old message, but some of its files are set aside in its folder \"%3\". Nothing of "
+                                "either message was deleted, and %4 completes that save or copy. %5")
+                     .arg(folder, FileSystem::LastErrorClause(), CommitStaging::Name(), kNextHolders, TryAgain(words)),
+            MB_ICONERROR };
     case HeldFolder::State::UncompletedNewWhole:
         return { QStringLiteral("An earlier save or copy into \"%1\" was interrupted; every file of the new message "
                                 "is in, but it could not be finished%2. The folder holds the new message, and %3 "
