@@ -35,20 +35,31 @@ const QString kLeftAsTheyWere = QStringLiteral("The files already there were lef
 // Every holder of the folder completes what a commit left there first.
 const QString kNextHolders = QStringLiteral("the next open of the folder, or save or copy into it,");
 
-// Why the side a copy writes to failed, as the end of a sentence about it: the drive's state when
-// the system's reason tells it, so the operator looks at the drive, not at the files copied.
-QString WriteFailureClause()
+// Why the side a copy writes to failed, as the end of a sentence about it, and what the operator
+// does about it: the drive's state when the system's reason tells it, so the operator looks at the
+// drive, not at the files copied.
+struct WriteFailure
+{
+    QString clause;
+    QString remedy;
+};
+
+WriteFailure WriteFailureOf()
 {
     switch (FileSystem::LastError()) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral(", as its drive is full%1").arg(FileSystem::LastErrorClause());
+        return { QStringLiteral(", as its drive is full%1").arg(FileSystem::LastErrorClause()),
+            QStringLiteral(" Make room on the drive, then copy again.") };
     case EROFS:
-        return QStringLiteral(", as its drive is write-protected%1").arg(FileSystem::LastErrorClause());
+        return { QStringLiteral(", as its drive is write-protected%1").arg(FileSystem::LastErrorClause()),
+            QStringLiteral(" Let the drive be written (its write-protect switch, or how it is mounted), then copy "
+                           "again.") };
     case EIO:
-        return QStringLiteral(", as its drive failed to write%1").arg(FileSystem::LastErrorClause());
+        return { QStringLiteral(", as its drive failed to write%1").arg(FileSystem::LastErrorClause()),
+            QStringLiteral(" Check the drive and how it is connected, then copy again.") };
     default:
-        return FileSystem::LastErrorClause();
+        return { FileSystem::LastErrorClause(), QString() };
     }
 }
 
@@ -177,11 +188,12 @@ FolderNotice CopyFailedNotice(const QString& folder, bool folderStood, const QSt
 {
     // The operator looks where the reason points: at the file the copy could not read, else at the
     // folder it went to and its drive.
-    const QString cause = fileNotRead.isEmpty()
-        ? WriteFailureClause()
-        : QStringLiteral(", as \"%1\" could not be read%2").arg(fileNotRead, FileSystem::LastErrorClause());
-    return { QStringLiteral("The message could not be copied into \"%1\"%2. %3")
-                 .arg(ShownFolder(folder), cause,
-                     folderStood ? kLeftAsTheyWere : QStringLiteral("The folder was not made.")),
+    const WriteFailure failure = fileNotRead.isEmpty()
+        ? WriteFailureOf()
+        : WriteFailure { QStringLiteral(", as \"%1\" could not be read%2").arg(fileNotRead, FileSystem::LastErrorClause()),
+              QString() };
+    return { QStringLiteral("The message could not be copied into \"%1\"%2. %3%4")
+                 .arg(ShownFolder(folder), failure.clause,
+                     folderStood ? kLeftAsTheyWere : QStringLiteral("The folder was not made."), failure.remedy),
         MB_ICONERROR };
 }

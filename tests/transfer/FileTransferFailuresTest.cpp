@@ -161,6 +161,7 @@ TEST_F(FileTransferTest, ACopyOntoAFullOrWriteProtectedDriveNamesTheDrive)
         const char* what;
         std::function<void()> provoke;
         const char* told;
+        const char* remedy;
     } cases[] = {
         { "full",
             [&] {
@@ -169,13 +170,14 @@ TEST_F(FileTransferTest, ACopyOntoAFullOrWriteProtectedDriveNamesTheDrive)
                 std::ofstream filler(mountPoint.toStdString() + "/filler", std::ios::binary);
                 filler << std::string(std::size_t { info.f_bavail } * info.f_frsize, 'x');
             },
-            ", as its drive is full: No space left on device" },
+            ", as its drive is full: No space left on device", "Make room on the drive, then copy again." },
         { "write-protected",
             [&] {
                 ASSERT_TRUE(QFile::remove(second + "/filler"));
                 ASSERT_EQ(::mount("dravix-test", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
             },
-            ", as its drive is write-protected: Read-only file system" },
+            ", as its drive is write-protected: Read-only file system",
+            "Let the drive be written (its write-protect switch, or how it is mounted), then copy again." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,6 +192,7 @@ TEST_F(FileTransferTest, ACopyOntoAFullOrWriteProtectedDriveNamesTheDrive)
                             + c.told))
                 << told.toStdString();
             EXPECT_FALSE(told.contains(work)) << told.toStdString();
+            EXPECT_TRUE(told.endsWith(QString::fromUtf8(c.remedy))) << told.toStdString();
         }
         EXPECT_EQ(ReadBytes(second + "/MSG1/101/1.VRX"), old);
         EXPECT_EQ(Entries(second + "/MSG1"), QStringList({ "101" }));
@@ -219,6 +222,8 @@ TEST_F(FileTransferTest, ASlotThatCannotBeReachedIsToldSoNotAsMissing)
     EXPECT_TRUE(told.startsWith("\"" + drive + "/MSG1/101\" could not be reached or read: Permission denied"))
         << told.toStdString();
     EXPECT_FALSE(told.contains("not made")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith("Make sure this user may open the folders on its way, then copy again."))
+        << told.toStdString();
     EXPECT_EQ(Entries(drive + "/MSG1"), QStringList({ "101", "102" }));
     EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), old);
 }
