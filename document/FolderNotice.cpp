@@ -58,6 +58,10 @@ WriteFailure WriteFailureOf()
     case EIO:
         return { QStringLiteral(", as its drive failed to write%1").arg(FileSystem::LastErrorClause()),
             QStringLiteral(" Check the drive and how it is connected, then copy again.") };
+    case EACCES:
+    case EPERM:
+        return { FileSystem::LastErrorClause(),
+            QStringLiteral(" Make sure this user may write in the folder, then copy again.") };
     default:
         return { FileSystem::LastErrorClause(), QString() };
     }
