@@ -35,35 +35,36 @@ const QString kLeftAsTheyWere = QStringLiteral("The files already there were lef
 // Every holder of the folder completes what a commit left there first.
 const QString kNextHolders = QStringLiteral("the next open of the folder, or save or copy into it,");
 
-// Why the side a copy writes to failed, as the end of a sentence about it, and what the operator
-// does about it: the drive's state when the system's reason tells it, so the operator looks at the
-// drive, not at the files copied.
+// Why the folder a save or copy writes to failed, as the end of a sentence about it, and what the
+// operator does about it before trying again: the drive's state when the system's reason tells it,
+// so the operator looks at the drive, not at the files copied.
 struct WriteFailure
 {
     QString clause;
     QString remedy;
 };
 
-WriteFailure WriteFailureOf()
+WriteFailure WriteFailureOf(const WorkWords& words)
 {
+    const QString clause = FileSystem::LastErrorClause();
     switch (FileSystem::LastError()) {
     case ENOSPC:
     case EDQUOT:
-        return { QStringLiteral(", as its drive is full%1").arg(FileSystem::LastErrorClause()),
-            QStringLiteral(" Make room on the drive, then copy again.") };
+        return { QStringLiteral(", as its drive is full%1").arg(clause),
+            QStringLiteral(" Make room on the drive, then %1 again.").arg(words.noun) };
     case EROFS:
-        return { QStringLiteral(", as its drive is write-protected%1").arg(FileSystem::LastErrorClause()),
-            QStringLiteral(" Let the drive be written (its write-protect switch, or how it is mounted), then copy "
-                           "again.") };
+        return { QStringLiteral(", as its drive is write-protected%1").arg(clause),
+            QStringLiteral(" Let the drive be written (its write-protect switch, or how it is mounted), then %1 "
+                           "again.")
+                .arg(words.noun) };
     case EIO:
-        return { QStringLiteral(", as its drive failed to write%1").arg(FileSystem::LastErrorClause()),
-            QStringLiteral(" Check the drive and how it is connected, then copy again.") };
+        return { QStringLiteral(", as its drive failed to write%1").arg(clause),
+            QStringLiteral(" Check the drive and how it is connected, then %1 again.").arg(words.noun) };
     case EACCES:
     case EPERM:
-        return { FileSystem::LastErrorClause(),
-            QStringLiteral(" Make sure this user may write in the folder, then copy again.") };
+        return { clause, QStringLiteral(" Make sure this user may write in the folder, then %1 again.").arg(words.noun) };
     default:
-        return { FileSystem::LastErrorClause(), QString() };
+        return { clause, QString() };
     }
 }
 
@@ -154,8 +155,9 @@ FolderNotice CommitNotice(FolderCommit::Result result, const QString& path, Fold
     case FolderCommit::Result::Done:
         break;
     case FolderCommit::Result::Unchanged:
-        return { QStringLiteral("The message could not be %1 %2 \"%3\"%4. %5")
-                     .arg(words.done, words.into, folder, FileSystem::LastErrorClause(), kLeftAsTheyWere),
+        return { QStringLiteral("The message could not be %1 %2 \"%3\"%4. %5%6")
+                     .arg(words.done, words.into, folder, FileSystem::LastErrorClause(), kLeftAsTheyWere,
+                         WriteFailureOf(words).remedy),
             MB_ICONERROR };
     case FolderCommit::Result::Interrupted:
         return { QStringLiteral("The %1 %2 \"%3\" was interrupted%4; %5 completes the %1. Until then the folder may "
@@ -193,7 +195,7 @@ FolderNotice CopyFailedNotice(const QString& folder, bool folderStood, const QSt
     // The operator looks where the reason points: at the file the copy could not read, else at the
     // folder it went to and its drive.
     const WriteFailure failure = fileNotRead.isEmpty()
-        ? WriteFailureOf()
+        ? WriteFailureOf(WordsFor(FolderWork::Copy))
         : WriteFailure { QStringLiteral(", as \"%1\" could not be read%2").arg(fileNotRead, FileSystem::LastErrorClause()),
               QString() };
     return { QStringLiteral("The message could not be copied into \"%1\"%2. %3%4")

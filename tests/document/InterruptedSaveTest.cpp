@@ -577,7 +577,9 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
     Lay(root / "twin", OldMessage());
     const Files saved = SavedAsIs(root / "twin");
     // Each message names the system's reason.
-    const char* const kUnchanged = ": Read-only file system. The files already there were left as they were.";
+    const char* const kUnchanged = ": Read-only file system. The files already there were left as they were. Let "
+                                   "the drive be written (its write-protect switch, or how it is mounted), then save "
+                                   "again.";
     const char* const kCompletedLater = "was interrupted: Read-only file system; the next open of the folder, or "
                                         "save or copy into it, completes the save.";
     const struct
