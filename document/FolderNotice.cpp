@@ -140,8 +140,8 @@ FolderNotice NotReadyNotice(HeldFolder::State state, const QString& path, Folder
                      .arg(folder, words.noun, words.done),
             MB_ICONERROR };
     case HeldFolder::State::Failed:
-        return { QStringLiteral("\"%1\" could not be prepared%2. The message was not %3.")
-                     .arg(folder, FileSystem::LastErrorClause(), words.done),
+        return { QStringLiteral("\"%1\" could not be prepared%2. The message was not %3.%4")
+                     .arg(folder, FileSystem::LastErrorClause(), words.done, WriteFailureOf(words).remedy),
             MB_ICONERROR };
     }
     return {};
