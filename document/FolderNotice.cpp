@@ -35,20 +35,36 @@ const QString kLeftAsTheyWere = QStringLiteral("The files already there were lef
 // Every holder of the folder completes what a commit left there first.
 const QString kNextHolders = QStringLiteral("the next open of the folder, or save or copy into it,");
 
-// Why the side a copy writes to failed, as the end of a sentence about it: the drive's state when
-// the system's reason tells it, so the operator looks at the drive, not at the files copied.
-QString WriteFailureClause()
+// Why the folder a save or copy writes to failed, as the end of a sentence about it, and what the
+// operator does about it before trying again: the drive's state when the system's reason tells it,
+// so the operator looks at the drive, not at the files copied.
+struct WriteFailure
 {
+    QString clause;
+    QString remedy;
+};
+
+WriteFailure WriteFailureOf(const WorkWords& words)
+{
+    const QString clause = FileSystem::LastErrorClause();
     switch (FileSystem::LastError()) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral(", as its drive is full%1").arg(FileSystem::LastErrorClause());
+        return { QStringLiteral(", as its drive is full%1").arg(clause),
+            QStringLiteral(" Make room on the drive, then %1 again.").arg(words.noun) };
     case EROFS:
-        return QStringLiteral(", as its drive is write-protected%1").arg(FileSystem::LastErrorClause());
+        return { QStringLiteral(", as its drive is write-protected%1").arg(clause),
+            QStringLiteral(" Let the drive be written (its write-protect switch, or how it is mounted), then %1 "
+                           "again.")
+                .arg(words.noun) };
     case EIO:
-        return QStringLiteral(", as its drive failed to write%1").arg(FileSystem::LastErrorClause());
+        return { QStringLiteral(", as its drive failed to write%1").arg(clause),
+            QStringLiteral(" Check the drive and how it is connected, then %1 again.").arg(words.noun) };
+    case EACCES:
+    case EPERM:
+        return { clause, QStringLiteral(" Make sure this user may write in the folder, then %1 again.").arg(words.noun) };
     default:
-        return FileSystem::LastErrorClause();
+        return { clause, QString() };
     }
 }
 
@@ -106,6 +122,13 @@ FolderNotice NotReadyNotice(HeldFolder::State state, const QString& path, Folder
                                 "the new one; nothing of either was deleted, and %3 completes that save or copy. %4")
                      .arg(folder, FileSystem::LastErrorClause(), kNextHolders, TryAgain(words)),
             MB_ICONERROR };
+    case HeldFolder::State::UncompletedOldSetAside:
+        return { QStringLiteral("An earlier save or copy into \"%1\" was interrupted, and it could neither be "
+                                "completed now nor put back%2. No file of the new message is in: the folder holds the "
+                                "old message, but some of its files are set aside in its folder \"%3\". Nothing of "
+                                "either message was deleted, and %4 completes that save or copy. %5")
+                     .arg(folder, FileSystem::LastErrorClause(), CommitStaging::Name(), kNextHolders, TryAgain(words)),
+            MB_ICONERROR };
     case HeldFolder::State::UncompletedNewWhole:
         return { QStringLiteral("An earlier save or copy into \"%1\" was interrupted; every file of the new message "
                                 "is in, but it could not be finished%2. The folder holds the new message, and %3 "
@@ -119,8 +142,8 @@ FolderNotice NotReadyNotice(HeldFolder::State state, const QString& path, Folder
                      .arg(folder, words.noun, words.done),
             MB_ICONERROR };
     case HeldFolder::State::Failed:
-        return { QStringLiteral("\"%1\" could not be prepared%2. The message was not %3.")
-                     .arg(folder, FileSystem::LastErrorClause(), words.done),
+        return { QStringLiteral("\"%1\" could not be prepared%2. The message was not %3.%4")
+                     .arg(folder, FileSystem::LastErrorClause(), words.done, WriteFailureOf(words).remedy),
             MB_ICONERROR };
     }
     return {};
@@ -134,8 +157,9 @@ FolderNotice CommitNotice(FolderCommit::Result result, const QString& path, Fold
     case FolderCommit::Result::Done:
         break;
     case FolderCommit::Result::Unchanged:
-        return { QStringLiteral("The message could not be %1 %2 \"%3\"%4. %5")
-                     .arg(words.done, words.into, folder, FileSystem::LastErrorClause(), kLeftAsTheyWere),
+        return { QStringLiteral("The message could not be %1 %2 \"%3\"%4. %5%6")
+                     .arg(words.done, words.into, folder, FileSystem::LastErrorClause(), kLeftAsTheyWere,
+                         WriteFailureOf(words).remedy),
             MB_ICONERROR };
     case FolderCommit::Result::Interrupted:
         return { QStringLiteral("The %1 %2 \"%3\" was interrupted%4; %5 completes the %1. Until then the folder may "
@@ -172,11 +196,12 @@ FolderNotice CopyFailedNotice(const QString& folder, bool folderStood, const QSt
 {
     // The operator looks where the reason points: at the file the copy could not read, else at the
     // folder it went to and its drive.
-    const QString cause = fileNotRead.isEmpty()
-        ? WriteFailureClause()
-        : QStringLiteral(", as \"%1\" could not be read%2").arg(fileNotRead, FileSystem::LastErrorClause());
-    return { QStringLiteral("The message could not be copied into \"%1\"%2. %3")
-                 .arg(ShownFolder(folder), cause,
-                     folderStood ? kLeftAsTheyWere : QStringLiteral("The folder was not made.")),
+    const WriteFailure failure = fileNotRead.isEmpty()
+        ? WriteFailureOf(WordsFor(FolderWork::Copy))
+        : WriteFailure { QStringLiteral(", as \"%1\" could not be read%2").arg(fileNotRead, FileSystem::LastErrorClause()),
+              QString() };
+    return { QStringLiteral("The message could not be copied into \"%1\"%2. %3%4")
+                 .arg(ShownFolder(folder), failure.clause,
+                     folderStood ? kLeftAsTheyWere : QStringLiteral("The folder was not made."), failure.remedy),
         MB_ICONERROR };
 }

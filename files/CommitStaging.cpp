@@ -133,7 +133,8 @@ CommitStaging::Recovery CommitStaging::Recover(const QString& lastFile)
     const int cause = FileSystem::LastError();
     const Recovery left = LastIsIn(*record) ? Recovery::NotFinished
         : Undo(*record)                     ? Recovery::PutBack
-                                            : Recovery::Failed;
+        : AnyIsIn(*record)                  ? Recovery::Failed
+                                            : Recovery::SetAside;
     FileSystem::SetLastError(cause);
     return left;
 }
@@ -229,6 +230,13 @@ bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record, const QStrin
 bool CommitStaging::LastIsIn(const CommitRecord& record) const
 {
     return !record.arriving.isEmpty() && IsMissing(m_newFiles + record.arriving.back());
+}
+
+bool CommitStaging::AnyIsIn(const CommitRecord& record) const
+{
+    // A staged file leaves the staging folder only by coming in, as Undo takes it.
+    return std::any_of(record.arriving.begin(), record.arriving.end(),
+        [this](const QString& name) { return IsMissing(m_newFiles + name); });
 }
 
 void CommitStaging::DiscardUnrecorded()

@@ -31,6 +31,9 @@ public:
         // The recorded commit could neither be completed nor put back: the folder holds part of
         // the old message and part of the new one, and the record stays for a later holder.
         Failed,
+        // The recorded commit could neither be completed nor put back, but no file of it is in: the
+        // folder holds the old message but for the files set aside, and the record stays.
+        SetAside,
         // Every file of the recorded commit is in, but making that durable or deleting what it set
         // aside failed: the folder holds the new message, and the record stays for a later holder.
         NotFinished,
@@ -98,6 +101,8 @@ private:
     // not name, no file that came in lost, and no staged file that would replace one never set aside.
     bool LeftAsTheRecordSays(const CommitRecord& record, const QString& lastFile) const;
     bool LastIsIn(const CommitRecord& record) const;
+    // True when a staged file of the record has come into the folder.
+    bool AnyIsIn(const CommitRecord& record) const;
     // Removes the record when it is still the one this commit wrote or recovered; another holder
     // may have written its own meanwhile, on a drive whose lock failed.
     bool RemoveOwnRecord();

@@ -40,6 +40,9 @@ HeldFolder::HeldFolder(QString folder, const QString& lastFile, Use use)
         case CommitStaging::Recovery::Failed:
             m_state = State::UncompletedMixed;
             break;
+        case CommitStaging::Recovery::SetAside:
+            m_state = State::UncompletedOldSetAside;
+            break;
         case CommitStaging::Recovery::NotFinished:
             m_state = State::UncompletedNewWhole;
             break;

@@ -27,6 +27,10 @@ public:
         // A dead commit could neither be completed nor put back: the folder holds part of the old
         // message and part of the new one; its record stays for a later holder, which completes it.
         UncompletedMixed,
+        // A dead commit could neither be completed nor put back, but none of its files came in: the
+        // folder holds the old message but for the files it set aside; its record stays for a later
+        // holder, which completes it.
+        UncompletedOldSetAside,
         // Every file of a dead commit is in, but making that durable or deleting what it set aside
         // failed: the folder holds the new message; its record stays for a later holder to finish.
         UncompletedNewWhole,

@@ -426,7 +426,7 @@ void CFileManageDlg::Drop()
         = LinkLeavingSlots(FileSystem::PathInFolder(m_strDrive, kSlotsFolder), toSlot ? destination : source);
     if (!link.isEmpty()) {
         Tell(QStringLiteral("\"%1\" is a link. A copy stays inside the drive's \"%2\" folder, so nothing was "
-                            "copied.")
+                            "copied. Move the link out of the way, then copy again.")
                  .arg(link, kSlotsFolder),
             MB_ICONWARNING);
         return;
@@ -448,7 +448,8 @@ void CFileManageDlg::Drop()
         return;
     }
     const auto tellSameFolder = [this] {
-        Tell(QStringLiteral("\"%1\" is the folder the message comes from; it was not copied onto itself.")
+        Tell(QStringLiteral("\"%1\" is the folder the message comes from; it was not copied onto itself. Drop it "
+                            "on another folder to copy it.")
                  .arg(m_destinationFolder),
             MB_ICONWARNING);
     };
@@ -546,7 +547,7 @@ bool CFileManageDlg::AskAboutDestination(
     if (!found) {
         // A folder on its way that may not be searched hides what stands there: it may hold a message.
         Tell(QStringLiteral("\"%1\" could not be reached or read%2, so nothing was copied and what it holds was "
-                            "left as it was.")
+                            "left as it was. Make sure this user may open the folders on its way, then copy again.")
                  .arg(m_destinationFolder, FileSystem::LastErrorClause()),
             MB_ICONERROR);
         return false;
@@ -561,9 +562,14 @@ bool CFileManageDlg::AskAboutDestination(
     }
     if (found->others.isEmpty()) return true;
     offered = found->others;
-    if (MessageBox(QStringLiteral("The copy replaces the message in \"%1\". The folder also holds these files, "
-                                  "which are no part of a message:\n%2\nRemove them as well? No keeps them.")
-                       .arg(m_destinationFolder, NameList(found->others)),
+    // A slot is copied into without asking whether it holds a message, but the operator is not told
+    // of one that is not there.
+    const QString copy = MessageFileIn(destination).isEmpty()
+        ? QStringLiteral("The copy puts the message into \"%1\".")
+        : QStringLiteral("The copy replaces the message in \"%1\".");
+    if (MessageBox(QStringLiteral("%1 The folder also holds these files, which are no part of a message:\n%2\nRemove "
+                                  "them as well? No keeps them.")
+                       .arg(copy.arg(m_destinationFolder), NameList(found->others)),
             GetWindowText(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
         == IDYES)
         removable = found->others;

@@ -44,4 +44,20 @@ TEST(FolderNotice, NamesTheFolderWithoutATrailingSlash)
     EXPECT_EQ(ShownFolder(QStringLiteral("/")), QStringLiteral("/"));
 }
 
+// A folder that could not be held for the work, or whose work changed nothing, says what to do
+// before the work is tried again.
+TEST(FolderNotice, AFolderThatCouldNotBeWrittenSaysWhatToDo)
+{
+    const QString folder = QStringLiteral("/media/card/MSG1/100/");
+    FileSystem::SetLastError(EACCES);
+    EXPECT_EQ(NotReadyNotice(HeldFolder::State::Failed, folder, FolderWork::Copy).text.toStdString(),
+        "\"/media/card/MSG1/100\" could not be prepared: Permission denied. The message was not copied. Make sure "
+        "this user may write in the folder, then copy again.");
+    FileSystem::SetLastError(ENOSPC);
+    EXPECT_EQ(CommitNotice(FolderCommit::Result::Unchanged, folder, FolderWork::Save).text.toStdString(),
+        "The message could not be saved in \"/media/card/MSG1/100\": No space left on device. The files already "
+        "there were left as they were. Make room on the drive, then save again.");
+    FileSystem::SetLastError(0);
+}
+
 } // namespace

@@ -648,7 +648,9 @@ TEST_F(InterruptedSave, AFailedRenameOrFlushIsToldAsWhatItLeft)
     Lay(root / "twin", OldMessage());
     const Files saved = SavedAsIs(root / "twin");
     // Each message names the system's reason.
-    const char* const kUnchanged = ": Read-only file system. The files already there were left as they were.";
+    const char* const kUnchanged = ": Read-only file system. The files already there were left as they were. Let "
+                                   "the drive be written (its write-protect switch, or how it is mounted), then save "
+                                   "again.";
     const char* const kCompletedLater = "was interrupted: Read-only file system; the next open of the folder, or "
                                         "save or copy into it, completes the save.";
     const struct
@@ -853,22 +855,30 @@ TEST_F(InterruptedSave, AnOpenThatCannotCompleteALeftSaveSaysWhatTheFolderHolds)
     const struct
     {
         const char* what;
+        // The save's first rename that fails, cutting it off.
+        int cutAt;
         PickedCalls fails;
         const char* told;
         // The folder, the staging folder left out, while the open is refused; empty: as the save left it.
         Files holds;
     } cases[] = {
-        { "its first rename: what it moved is put back", NthCall(Step::Rename, 1),
+        { "its first rename: what it moved is put back", 6, NthCall(Step::Rename, 1),
             "could not be completed now: Read-only file system. What it had moved was put back: the folder holds the "
             "old message, whole. The files of the new one are kept in its folder \".dravix-save\", and the next "
             "open of the folder, or save or copy into it, completes that save or copy.",
             OldMessage() },
-        { "every rename", CallsOf(Step::Rename, [](int) { return true; }),
+        { "every rename", 6, CallsOf(Step::Rename, [](int) { return true; }),
             "could neither be completed now nor put back: Read-only file system. The folder holds part of the old "
             "message and part of the new one; nothing of either was deleted, and the next open of the folder, or "
             "save or copy into it, completes that save or copy.",
             {} },
-        { "the flush after its renames", NthCall(Step::Flush, 1),
+        { "every rename, no new file in yet", 3, CallsOf(Step::Rename, [](int) { return true; }),
+            "could neither be completed now nor put back: Read-only file system. No file of the new message is in: "
+            "the folder holds the old message, but some of its files are set aside in its folder \".dravix-save\". "
+            "Nothing of either message was deleted, and the next open of the folder, or save or copy into it, "
+            "completes that save or copy.",
+            {} },
+        { "the flush after its renames", 6, NthCall(Step::Flush, 1),
             "every file of the new message is in, but it could not be finished: Read-only file system. The folder "
             "holds the new message, and the next open of the folder, or save or copy into it, finishes that save "
             "or copy.",
@@ -879,7 +889,8 @@ TEST_F(InterruptedSave, AnOpenThatCannotCompleteALeftSaveSaysWhatTheFolderHolds)
         const fs::path into = root / c.what;
         Lay(into, OldMessage());
         {
-            const FailureHookGuard failing = ReadOnly(CallsOf(Step::Rename, [](int call) { return call >= 6; }));
+            const FailureHookGuard failing
+                = ReadOnly(CallsOf(Step::Rename, [cutAt = c.cutAt](int call) { return call >= cutAt; }));
             ASSERT_EQ(StagedSave(into, NewFiles()), FolderCommit::Result::Interrupted);
         }
         const auto halfDone = Snapshot(into);

@@ -34,6 +34,15 @@ public:
     UnprivilegedFiles& operator=(const UnprivilegedFiles&) = delete;
 };
 
+// Makes everything under the folder the unprivileged user's, so only the modes a test sets keep it out.
+void GiveToNobody(const QString& folder)
+{
+    const std::filesystem::path top(folder.toStdString());
+    ASSERT_EQ(::lchown(top.c_str(), kNobody, kNobody), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+        ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+}
+
 TEST_F(FileTransferTest, FailedCopyTellsTheOperatorAndLeavesTheSlotAndTheLowerSide)
 {
     ScriptedPrompts prompts;
@@ -162,6 +171,7 @@ TEST_F(FileTransferTest, ACopyOntoAFullOrWriteProtectedDriveNamesTheDrive)
         const char* what;
         std::function<void()> provoke;
         const char* told;
+        const char* remedy;
     } cases[] = {
         { "full",
             [&] {
@@ -170,13 +180,14 @@ TEST_F(FileTransferTest, ACopyOntoAFullOrWriteProtectedDriveNamesTheDrive)
                 std::ofstream filler(mountPoint.toStdString() + "/filler", std::ios::binary);
                 filler << std::string(std::size_t { info.f_bavail } * info.f_frsize, 'x');
             },
-            ", as its drive is full: No space left on device" },
+            ", as its drive is full: No space left on device", "Make room on the drive, then copy again." },
         { "write-protected",
             [&] {
                 ASSERT_TRUE(QFile::remove(second + "/filler"));
                 ASSERT_EQ(::mount("dravix-test", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
             },
-            ", as its drive is write-protected: Read-only file system" },
+            ", as its drive is write-protected: Read-only file system",
+            "Let the drive be written (its write-protect switch, or how it is mounted), then copy again." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,6 +202,7 @@ TEST_F(FileTransferTest, ACopyOntoAFullOrWriteProtectedDriveNamesTheDrive)
                             + c.told))
                 << told.toStdString();
             EXPECT_FALSE(told.contains(work)) << told.toStdString();
+            EXPECT_TRUE(told.endsWith(QString::fromUtf8(c.remedy))) << told.toStdString();
         }
         EXPECT_EQ(ReadBytes(second + "/MSG1/101/1.VRX"), old);
         EXPECT_EQ(Entries(second + "/MSG1"), QStringList({ "101" }));
@@ -201,11 +213,7 @@ TEST_F(FileTransferTest, ACopyOntoAFullOrWriteProtectedDriveNamesTheDrive)
 // one: the operator hears it cannot be reached and why, and nothing is made or changed.
 TEST_F(FileTransferTest, ASlotThatCannotBeReachedIsToldSoNotAsMissing)
 {
-    // Everything the test made is the unprivileged user's, so only the mode of "MSG1" keeps it out.
-    const std::filesystem::path top(root.path().toStdString());
-    ASSERT_EQ(::lchown(top.c_str(), kNobody, kNobody), 0);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
-        ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+    GiveToNobody(root.path());
     const QByteArray old = ReadBytes(drive + "/MSG1/101/1.VRX");
     Open(0);
     ASSERT_EQ(::chmod((drive + "/MSG1").toUtf8().constData(), 0644), 0);
@@ -220,7 +228,32 @@ TEST_F(FileTransferTest, ASlotThatCannotBeReachedIsToldSoNotAsMissing)
     EXPECT_TRUE(told.startsWith("\"" + drive + "/MSG1/101\" could not be reached or read: Permission denied"))
         << told.toStdString();
     EXPECT_FALSE(told.contains("not made")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith("Make sure this user may open the folders on its way, then copy again."))
+        << told.toStdString();
     EXPECT_EQ(Entries(drive + "/MSG1"), QStringList({ "101", "102" }));
+    EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), old);
+}
+
+// A slot that this user may not write in is named with the reason and what to do about it, and
+// keeps its message.
+TEST_F(FileTransferTest, ASlotThatMayNotBeWrittenInSaysWhatToDo)
+{
+    GiveToNobody(root.path());
+    ASSERT_EQ(::lchown((drive + "/MSG1/101").toUtf8().constData(), 0, 0), 0);
+    const QByteArray old = ReadBytes(drive + "/MSG1/101/1.VRX");
+    Open(0);
+    ScriptedPrompts prompts;
+    {
+        const UnprivilegedFiles unprivileged;
+        Drop(dialog.WorkList(), "alpha", dialog.SlotList(), "101");
+    }
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text.toStdString(),
+        ("The message could not be copied into \"" + drive
+            + "/MSG1/101\": Permission denied. The files already there were left as they were. Make sure this user "
+              "may write in the folder, then copy again.")
+            .toStdString());
+    EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX" }));
     EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), old);
 }
 

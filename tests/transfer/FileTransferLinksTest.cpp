@@ -55,6 +55,8 @@ TEST_F(FileTransferTest, ACopyToOrFromASlotFollowsNoLinkOutOfMsg1)
     EXPECT_TRUE(prompts.messages[0].text.contains(linkInSlot));
     EXPECT_TRUE(prompts.messages[1].text.contains(linkInSlot));
     EXPECT_TRUE(prompts.messages[2].text.contains("\"" + drive + "/MSG1\""));
+    for (const auto& told : prompts.messages)
+        EXPECT_TRUE(told.text.endsWith("Move the link out of the way, then copy again.")) << told.text.toStdString();
     EXPECT_EQ(Line(IDC_SLOT_PATH), QString());
 }
 

@@ -59,6 +59,18 @@ TEST_F(FileTransferTest, ACopyAsksBeforeItTouchesWhatIsNoPartOfAMessage)
         EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), ReadBytes(work + "/alpha/1.VRX"));
     }
     {
+        SCOPED_TRACE("a slot with a file and no message: no message is said to be replaced");
+        ASSERT_TRUE(QDir().mkpath(drive + "/MSG1/103"));
+        WriteTextFile(drive + "/MSG1/103/readme.txt", "readme");
+        ScriptedPrompts prompts;
+        drop(dialog.WorkList(), "alpha", dialog.SlotList(), "103");
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.startsWith("The copy puts the message into \"" + drive
+                        + "/MSG1/103\". The folder also holds these files, which are no part of a message:\n"))
+            << prompts.messages[0].text.toStdString();
+        EXPECT_EQ(Entries(drive + "/MSG1/103"), QStringList({ "1.VRX", "readme.txt" }));
+    }
+    {
         SCOPED_TRACE("a slot with a file beside its message: removed when the operator says so");
         ScriptedPrompts prompts;
         prompts.messageAnswers.push_back(IDYES);
@@ -225,7 +237,8 @@ TEST_F(FileTransferTest, AFolderDroppedOnItselfIsRefusedBeforeAnythingIsAsked)
     Drop(dialog.WorkList(), "101", dialog.SlotList(), "101");
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text,
-        "\"" + drive + "/MSG1/101\" is the folder the message comes from; it was not copied onto itself.");
+        "\"" + drive + "/MSG1/101\" is the folder the message comes from; it was not copied onto itself. Drop it on "
+        "another folder to copy it.");
     EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX", "notes.txt" }));
 }
 
