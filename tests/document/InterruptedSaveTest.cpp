@@ -794,6 +794,9 @@ void ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(const fs::path& root)
                 case HeldFolder::State::UncompletedOldWhole:
                     EXPECT_EQ(holds, OldMessage());
                     break;
+                case HeldFolder::State::UncompletedOldSetAside:
+                    EXPECT_EQ(WithSetAsideBack(left, ".dravix-save"), OldMessage());
+                    break;
                 case HeldFolder::State::UncompletedMixed:
                     break;
                 default:

@@ -81,3 +81,11 @@ QString Q(const fs::path& path)
 {
     return FileSystem::NameFromNative(path.native());
 }
+
+std::map<std::string, std::string> WithSetAsideBack(const std::filesystem::path& folder, const std::string& staging)
+{
+    std::map<std::string, std::string> files = Snapshot(folder, folder / staging);
+    for (const auto& [name, bytes] : Snapshot(folder / staging / "aside"))
+        files[name] = bytes;
+    return files;
+}

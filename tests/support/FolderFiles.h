@@ -27,6 +27,9 @@ enum class FileDetail { Bytes, Fingerprint };
 // target, folders as "<folder>".
 std::map<std::string, std::string> Snapshot(
     const std::filesystem::path& root, const std::filesystem::path& skip = {}, FileDetail detail = FileDetail::Bytes);
+// The folder's files with those that a commit set aside in its staging folder (`staging`, by name)
+// put back under their names, as the folder held them before.
+std::map<std::string, std::string> WithSetAsideBack(const std::filesystem::path& folder, const std::string& staging);
 // Lays the entries, as a snapshot shows them (files with their bytes, "<folder>" for a folder),
 // into the folder, made when missing.
 void Lay(const std::filesystem::path& folder, const std::map<std::string, std::string>& entries);

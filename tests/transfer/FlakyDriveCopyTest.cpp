@@ -105,6 +105,8 @@ void ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(const fs::path& slots
                     EXPECT_EQ(holds, kNewMessage);
                 else if (state == HeldFolder::State::UncompletedOldWhole)
                     EXPECT_EQ(holds, kOldSlot);
+                else if (state == HeldFolder::State::UncompletedOldSetAside)
+                    EXPECT_EQ(WithSetAsideBack(left, ".dravix-save"), kOldSlot);
                 else
                     EXPECT_EQ(state, HeldFolder::State::UncompletedMixed);
                 const Files now = Snapshot(left);
