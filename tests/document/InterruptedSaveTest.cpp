@@ -803,14 +803,7 @@ void ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(const fs::path& root)
                     ADD_FAILURE() << "held as " << static_cast<int>(state);
                 }
                 if (state != HeldFolder::State::Ready) {
-                    const auto now = Snapshot(left);
-                    for (const auto& [name, bytes] : NewFiles()) {
-                        const auto in = now.find(name);
-                        const auto kept = now.find(".dravix-save/new/" + name);
-                        EXPECT_TRUE(
-                            (in != now.end() && in->second == bytes) || (kept != now.end() && kept->second == bytes))
-                            << name;
-                    }
+                    EXPECT_EQ(FilesLost(left, ".dravix-save", NewFiles()), std::vector<std::string>());
                 }
                 EXPECT_EQ(HeldFolder(Q(left) + u'/', MessageFileName()).GetState(), HeldFolder::State::Ready);
                 EXPECT_EQ(Snapshot(left), NewMessage());
@@ -915,14 +908,8 @@ TEST_F(InterruptedSave, AnOpenThatCannotCompleteALeftSaveSaysWhatTheFolderHolds)
             EXPECT_EQ(Snapshot(into, into / ".dravix-save"), c.holds);
         }
         // Nothing of the new message was deleted: every new file is in the folder or still staged.
-        const auto now = Snapshot(into);
-        for (const auto& [name, bytes] : NewFiles()) {
-            const auto in = now.find(name);
-            const auto kept = now.find(".dravix-save/new/" + name);
-            EXPECT_TRUE((in != now.end() && in->second == bytes) || (kept != now.end() && kept->second == bytes))
-                << name;
-        }
-        EXPECT_EQ(now.count(".dravix-save/record"), 1u);
+        EXPECT_EQ(FilesLost(into, ".dravix-save", NewFiles()), std::vector<std::string>());
+        EXPECT_TRUE(fs::exists(into / ".dravix-save" / "record"));
 
         CDravixDoc doc;
         prompts.fileAnswers.push_back(Q(into / "1.VRX"));

@@ -89,3 +89,17 @@ std::map<std::string, std::string> WithSetAsideBack(const std::filesystem::path&
         files[name] = bytes;
     return files;
 }
+
+std::vector<std::string> FilesLost(
+    const std::filesystem::path& folder, const std::string& staging, const std::map<std::string, std::string>& files)
+{
+    const std::map<std::string, std::string> now = Snapshot(folder);
+    const auto holds = [&](const std::string& name, const std::string& bytes) {
+        const auto found = now.find(name);
+        return found != now.end() && found->second == bytes;
+    };
+    std::vector<std::string> lost;
+    for (const auto& [name, bytes] : files)
+        if (!holds(name, bytes) && !holds(staging + "/new/" + name, bytes)) lost.push_back(name);
+    return lost;
+}

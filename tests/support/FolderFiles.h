@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 // Files and folders staged and read back by the tests, written and read with the standard
 // library and Qt, not with the file layer under test.
@@ -30,6 +31,10 @@ std::map<std::string, std::string> Snapshot(
 // The folder's files with those that a commit set aside in its staging folder (`staging`, by name)
 // put back under their names, as the folder held them before.
 std::map<std::string, std::string> WithSetAsideBack(const std::filesystem::path& folder, const std::string& staging);
+// The names of the files that stand neither in the folder nor among the staged ones of its staging
+// folder with their bytes: the files of a commit that it lost.
+std::vector<std::string> FilesLost(
+    const std::filesystem::path& folder, const std::string& staging, const std::map<std::string, std::string>& files);
 // Lays the entries, as a snapshot shows them (files with their bytes, "<folder>" for a folder),
 // into the folder, made when missing.
 void Lay(const std::filesystem::path& folder, const std::map<std::string, std::string>& entries);

@@ -109,14 +109,7 @@ void ExpectAKillThenAFailingCompletionLeaveOneWholeMessage(const fs::path& slots
                     EXPECT_EQ(WithSetAsideBack(left, ".dravix-save"), kOldSlot);
                 else
                     EXPECT_EQ(state, HeldFolder::State::UncompletedMixed);
-                const Files now = Snapshot(left);
-                for (const auto& [name, bytes] : kNewMessage) {
-                    const auto in = now.find(name);
-                    const auto kept = now.find(".dravix-save/new/" + name);
-                    EXPECT_TRUE(
-                        (in != now.end() && in->second == bytes) || (kept != now.end() && kept->second == bytes))
-                        << name;
-                }
+                EXPECT_EQ(FilesLost(left, ".dravix-save", kNewMessage), std::vector<std::string>());
                 EXPECT_EQ(HeldFolder(Q(left) + u'/', MessageFileName()).GetState(), HeldFolder::State::Ready);
                 EXPECT_EQ(Snapshot(left), kNewMessage);
             }
