@@ -11,6 +11,10 @@
 
 #include <QTemporaryDir>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -35,6 +39,29 @@ void SaveMessage(benchmark::State& state)
     for (auto _ : state)
         reference.doc.OnFileSave();
     if (!reference.prompts.messages.empty()) state.SkipWithError("the save failed");
+}
+
+// What a save cannot do without: writing the saved message's files and flushing them once. The
+// save above, with its commit, is measured against this.
+void WriteAndFlushMessageFiles(benchmark::State& state)
+{
+    Reference reference;
+    const QString saved = FolderOf(reference.doc.FilePath());
+    const auto names = FileSystem::ListFolder(saved);
+    std::vector<std::pair<QString, std::string>> files;
+    for (const QString& name : names.value_or(QStringList()))
+        if (const auto bytes = FileSystem::ReadFile(saved + name, 1 << 24)) files.emplace_back(name, *bytes);
+    const QString copy = reference.work.path() + QStringLiteral("/written/");
+    if (files.empty() || !FileSystem::CreateFolder(copy)) {
+        state.SkipWithError("the saved files could not be read");
+        return;
+    }
+    for (auto _ : state) {
+        bool written = true;
+        for (const auto& [name, bytes] : files)
+            written = FileSystem::WriteFile(copy + name, bytes) && written;
+        if (!written || !FileSystem::FlushFileSystem(copy)) state.SkipWithError("the files could not be written");
+    }
 }
 
 void OpenMessage(benchmark::State& state)
@@ -76,6 +103,7 @@ void CompleteLargeCommit(benchmark::State& state)
 }
 
 BENCHMARK(SaveMessage)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteAndFlushMessageFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompleteLargeCommit)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(OpenMessage)->Unit(benchmark::kMillisecond);
 
