@@ -8,7 +8,9 @@
 #include "FolderCommit.h"
 #include "FolderNotice.h"
 #include "FolderPicture.h"
+#include "HeldFolder.h"
 #include "ImageFileName.h"
+#include "ListedFolder.h"
 #include "MessageComposition.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
@@ -21,7 +23,6 @@
 #include "Prompts.h"
 #include "RecordsById.h"
 #include "RenderBarcodeDots.h"
-#include "HeldFolder.h"
 #include "SaveCleanUp.h"
 #include "WToI.h"
 
@@ -415,8 +416,11 @@ bool CDravixDoc::SaveMessageFolder(std::optional<HeldFolder>& held, bool clean)
         FolderCommit commit(*held, MessageFileName());
         if (!lost && commit.Begin()) {
             result = WriteMessage(commit.StagingFolder(), commit.StagingFolder() + MessageFileName(), &unprinted);
-            if (result == WriteResult::Written && (!clean || RemoveSavedFiles(folder, commit)))
-                committed = commit.Commit();
+            if (result == WriteResult::Written) {
+                // One listing, taken while the folder is held, serves the clean-up and the commit.
+                const ListedFolder present(folder);
+                if (!clean || RemoveSavedFiles(present, commit)) committed = commit.Commit(present);
+            }
             obstacle = commit.Obstacle();
         }
     }

@@ -105,8 +105,8 @@ FolderNotice NotReadyNotice(HeldFolder::State state, const QString& path, Folder
                      .arg(folder, CommitStaging::Name(), words.done),
             MB_ICONERROR };
     case HeldFolder::State::Unfinished:
-        return { QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and it could "
-                                "not be finished%3. %4")
+        return { QStringLiteral("\"%1\" holds what an earlier save or copy left in its folder \"%2\", and that "
+                                "could not be cleared away%3. The folder holds one whole message. %4")
                      .arg(folder, CommitStaging::Name(), FileSystem::LastErrorClause(), TryAgain(words)),
             MB_ICONERROR };
     case HeldFolder::State::UncompletedOldWhole:

@@ -2,6 +2,7 @@
 
 #include "FileSystem.h"
 #include "FolderCommit.h"
+#include "ListedFolder.h"
 #include "MessageFolder.h"
 
 namespace {
@@ -16,13 +17,10 @@ bool IsReplacedBySave(const QString& name)
 
 } // namespace
 
-bool RemoveSavedFiles(const QString& folder, FolderCommit& commit)
+bool RemoveSavedFiles(const ListedFolder& folder, FolderCommit& commit)
 {
-    const auto names = FileSystem::ListFolder(folder);
-    if (!names) return false;
-    for (const QString& name : *names)
-        if (IsReplacedBySave(name)
-            && FileSystem::KindOf(FileSystem::PathInFolder(folder, name)) == FileSystem::EntryKind::File)
-            commit.Remove(name);
+    if (!folder.IsListed()) return false;
+    for (const QString& name : folder.Names())
+        if (IsReplacedBySave(name) && folder.Kind(name) == FileSystem::EntryKind::File) commit.Remove(name);
     return true;
 }

@@ -42,13 +42,13 @@ bool MakeStagingFolder(const QString& path)
     return FileSystem::CreateFolder(path) || (FileSystem::IsRealFolder(path) && FailWith(EEXIST));
 }
 
-// Every entry of the folder is a plain file that `names` holds; false when it cannot be listed.
-bool HoldsOnlyFilesOf(const QString& folder, const QSet<QString>& names)
+// Every entry of the folder is a plain file that `names` holds; false when it could not be listed.
+bool HoldsOnlyFilesOf(const ListedFolder& folder, const QSet<QString>& names)
 {
-    const auto entries = FileSystem::ListFolderEntries(folder);
-    return entries && std::all_of(entries->begin(), entries->end(), [&](const FileSystem::FolderEntry& entry) {
-        return entry.kind == EntryKind::File && names.contains(entry.name);
-    });
+    if (!folder.IsListed()) return false;
+    const QStringList listed = folder.Names();
+    return std::all_of(listed.begin(), listed.end(),
+        [&](const QString& name) { return folder.Kind(name) == EntryKind::File && names.contains(name); });
 }
 
 // One write of the record, told from another by its size and times. The file's number is left
@@ -133,7 +133,7 @@ CommitStaging::Recovery CommitStaging::Recover(const QString& lastFile)
     const int cause = FileSystem::LastError();
     const Recovery left = LastIsIn(*record) ? Recovery::NotFinished
         : Undo(*record)                     ? Recovery::PutBack
-        : AnyIsIn(*record)                  ? Recovery::Failed
+        : AnyIsIn(*record)                  ? Recovery::Mixed
                                             : Recovery::SetAside;
     FileSystem::SetLastError(cause);
     return left;
@@ -175,16 +175,16 @@ bool CommitStaging::LeftAsTheRecordSays(const CommitRecord& record, const QStrin
     leaving.unite(QSet<QString>(record.leavingLast.begin(), record.leavingLast.end()));
     // The record and the two folders are there: a fourth entry is a stranger.
     const auto ownEntries = FileSystem::ListFolder(m_root);
-    if (!ownEntries || ownEntries->size() != 3 || !HoldsOnlyFilesOf(m_newFiles, arriving)
-        || !HoldsOnlyFilesOf(m_aside, leaving))
+    const ListedFolder aside(m_aside);
+    const ListedFolder staged(m_newFiles);
+    if (!ownEntries || ownEntries->size() != 3 || !HoldsOnlyFilesOf(staged, arriving)
+        || !HoldsOnlyFilesOf(aside, leaving))
         return false;
     // A link on either side of a rename would carry a file in from outside or out to it, or be
     // moved aside and deleted as a file of the message.
     const ListedFolder present(m_folder);
     for (const QString& name : leaving)
         if (present.Kind(name) == EntryKind::Link) return false;
-    const ListedFolder aside(m_aside);
-    const ListedFolder staged(m_newFiles);
     // The leaving files by their spelling in any case, so that a commit of tens of thousands of
     // files finds the old files an arriving one reaches at once.
     QHash<QString, QStringList> leavingInAnyCase;
@@ -293,8 +293,7 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         for (const QString& name : record.leaving)
             if (!moveAside(name)) return false;
     for (const QString& name : record.arriving) {
-        const QString stagedFile = m_newFiles + name;
-        const EntryKind kind = FileSystem::KindOf(stagedFile);
+        const EntryKind kind = staged.Kind(name);
         if (kind == EntryKind::Missing) continue;
         // A commit stages only files; a link left there would bring in what lies outside the folder.
         if (kind != EntryKind::File) return FailWith(FileSystem::NotAFileError(kind));
@@ -302,7 +301,7 @@ bool CommitStaging::CarryOut(const CommitRecord& record)
         const EntryKind there = FileSystem::KindOf(m_folder + name);
         if (there == EntryKind::Link) return FailWith(FileSystem::NotAFileError(there));
         // Only the last file replaces its old self here; a folder in the way is refused by the system.
-        if (!FileSystem::RenameFileOrLink(stagedFile, m_folder + name)) return false;
+        if (!FileSystem::RenameFileOrLink(m_newFiles + name, m_folder + name)) return false;
         staged.Removed(name);
         ReachedStep(CommitStep::MovedIn);
     }

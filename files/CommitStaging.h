@@ -30,7 +30,7 @@ public:
         PutBack,
         // The recorded commit could neither be completed nor put back: the folder holds part of
         // the old message and part of the new one, and the record stays for a later holder.
-        Failed,
+        Mixed,
         // The recorded commit could neither be completed nor put back, but no file of it is in: the
         // folder holds the old message but for the files set aside, and the record stays.
         SetAside,

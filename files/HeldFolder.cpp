@@ -37,7 +37,7 @@ HeldFolder::HeldFolder(QString folder, const QString& lastFile, Use use)
         case CommitStaging::Recovery::PutBack:
             m_state = State::UncompletedOldWhole;
             break;
-        case CommitStaging::Recovery::Failed:
+        case CommitStaging::Recovery::Mixed:
             m_state = State::UncompletedMixed;
             break;
         case CommitStaging::Recovery::SetAside:

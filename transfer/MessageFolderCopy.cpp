@@ -4,11 +4,11 @@
 #include "FileSystem.h"
 #include "FolderCommit.h"
 #include "FolderPicture.h"
+#include "HeldFolder.h"
+#include "IncomingFolder.h"
+#include "ListedFolder.h"
 #include "MessageFileReader.h"
 #include "MessageFolder.h"
-#include "IncomingFolder.h"
-#include "HeldFolder.h"
-#include "ListedFolder.h"
 
 #include <QSet>
 
@@ -163,10 +163,10 @@ QString ArrivedBefore(const CopyPlan& plan, std::size_t arriving)
 }
 
 // Copies the files of the plan into the folder (ending with '/'); the failure, when one cannot be
-// copied. notCopied gets the path of the source's file when that file could not be read (else the
+// copied. notRead gets the path of the source's file when that file could not be read (else the
 // side written to failed), sameName the names of the two source files that would arrive under one.
 std::optional<CopyResult> CopyFiles(
-    const QString& source, const CopyPlan& plan, const QString& into, QString* notCopied, QStringList* sameName)
+    const QString& source, const CopyPlan& plan, const QString& into, QString* notRead, QStringList* sameName)
 {
     for (std::size_t i = 0; i < plan.size(); ++i) {
         const auto& [from, to] = plan[i];
@@ -181,7 +181,7 @@ std::optional<CopyResult> CopyFiles(
         // The operator looks where the fault is: at a file of the source only when it cannot be read
         // (a work folder has room though the drive is full), else at the side written to.
         const int cause = FileSystem::LastError();
-        if (notCopied && !ReadsWhole(path)) *notCopied = path;
+        if (notRead && !ReadsWhole(path)) *notRead = path;
         FileSystem::SetLastError(cause);
         return CopyResult::Failed;
     }
@@ -191,11 +191,11 @@ std::optional<CopyResult> CopyFiles(
 // Copies into a folder made for the copy, which comes in only whole; nothing when something came
 // to stand at its place first.
 std::optional<CopyResult> CopyIntoNewFolder(const QString& source, const CopyPlan& plan, const QString& destination,
-    QString* notCopied, QStringList* sameName)
+    QString* notRead, QStringList* sameName)
 {
     IncomingFolder made(destination);
     if (!made.IsMade()) return CopyResult::Failed;
-    if (const auto failed = CopyFiles(source, plan, made.Filling(), notCopied, sameName)) return failed;
+    if (const auto failed = CopyFiles(source, plan, made.Filling(), notRead, sameName)) return failed;
     switch (made.BringIn()) {
     case IncomingFolder::Result::Done:
         return CopyResult::Copied;
@@ -214,7 +214,7 @@ std::optional<CopyResult> CopyIntoNewFolder(const QString& source, const CopyPla
 // destination: the folder held, listed while it is held.
 CopyResult CopyInto(const QString& source, const CopyPlan& plan, const HeldFolder& held,
     const ListedFolder& destination, CopyDestination kind, const QStringList& removable, QStringList* inTheWay,
-    QString* notCopied, QStringList* sameName)
+    QString* notRead, QStringList* sameName)
 {
     // Looked at again while the folder is held: what the operator was asked about may have changed.
     const auto destinationPlan = PlanDestination(destination, kind, removable);
@@ -240,7 +240,7 @@ CopyResult CopyInto(const QString& source, const CopyPlan& plan, const HeldFolde
         else
             afterwards.append(name);
     }
-    if (const auto failed = CopyFiles(source, plan, commit.StagingFolder(), notCopied, sameName)) return *failed;
+    if (const auto failed = CopyFiles(source, plan, commit.StagingFolder(), notRead, sameName)) return *failed;
     CopyResult result = CopyResult::Failed;
     switch (commit.Commit(destination)) {
     case FolderCommit::Result::Done:
@@ -297,7 +297,7 @@ std::optional<DestinationFiles> SurveyDestination(const ListedFolder& destinatio
 }
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
-    const QStringList& removable, QStringList* inTheWay, NotReadyFolder* notReady, QString* notCopied,
+    const QStringList& removable, QStringList* inTheWay, NotReadyFolder* notReady, QString* notRead,
     QStringList* sameName)
 {
     const auto unready = [&](const HeldFolder& held, const QString& folder) {
@@ -333,7 +333,7 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     // A folder that comes in only whole never stands empty or half filled after a failure or a kill;
     // one that another program made meanwhile is copied into as any other.
     if (FileSystem::KindOf(destination) == FileSystem::EntryKind::Missing)
-        if (const auto made = CopyIntoNewFolder(source, plan, destination, notCopied, sameName)) return *made;
+        if (const auto made = CopyIntoNewFolder(source, plan, destination, notRead, sameName)) return *made;
     // What a killed copy into a new folder left beside this one takes room on the drive and goes
     // with any copy, not only one into a new folder.
     IncomingFolder::ClearDeadOnesBeside(destination);
@@ -342,7 +342,7 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     const ListedFolder destinationListing(destination);
     if (toSlot)
         if (const QString link = LinkAmong(destinationListing); !link.isEmpty()) return linkFound(link);
-    return CopyInto(source, plan, to, destinationListing, kind, removable, inTheWay, notCopied, sameName);
+    return CopyInto(source, plan, to, destinationListing, kind, removable, inTheWay, notRead, sameName);
 }
 
 QString LinkLeavingSlots(const QString& slotsFolder, const ListedFolder& slot)

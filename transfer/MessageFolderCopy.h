@@ -92,13 +92,13 @@ struct NotReadyFolder
 // too), and so are the source's files (LinkAmong): a link found makes the copy NotReady (Link),
 // naming it.
 // notReady, when given, gets the folder that made the copy NotReady, or the link found for Link,
-// so the operator hears which one to look at. notCopied, when given, gets the path of the source's
+// so the operator hears which one to look at. notRead, when given, gets the path of the source's
 // file that could not be read when that made the copy Failed; a copy Failed with none failed on the
 // destination's side. sameName, when given, gets the names of the two source files that would
 // arrive under one name when that made the copy NameTaken.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable = {}, QStringList* inTheWay = nullptr, NotReadyFolder* notReady = nullptr,
-    QString* notCopied = nullptr, QStringList* sameName = nullptr);
+    QString* notRead = nullptr, QStringList* sameName = nullptr);
 
 // The path of the first (by name) of the listed folder's entries that is a link, or empty when none
 // is. A copy brings in no file through a link, so that nothing from outside the message's folder

@@ -941,7 +941,7 @@ TEST_F(InterruptedSave, AnUnrecordedLeftoverOnAReadOnlyDriveKeepsTheMessageReada
 
     doc.OnFileSave();
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("could not be finished: Read-only file system")))
+    EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("could not be cleared away: Read-only file system")))
         << prompts.messages[0].text.toStdString();
     EXPECT_EQ(Snapshot(into), left);
 }

@@ -1,8 +1,9 @@
 #include "StagedSave.h"
 
 #include "FolderFiles.h"
-#include "MessageFolder.h"
 #include "HeldFolder.h"
+#include "ListedFolder.h"
+#include "MessageFolder.h"
 #include "SaveCleanUp.h"
 
 FolderCommit::Result StagedSave(const std::filesystem::path& folder, const std::map<std::string, std::string>& files)
@@ -13,6 +14,7 @@ FolderCommit::Result StagedSave(const std::filesystem::path& folder, const std::
     if (!commit.Begin()) return FolderCommit::Result::Unchanged;
     for (const auto& [name, bytes] : files)
         Put(std::filesystem::path(commit.StagingFolder().toStdString()) / name, bytes);
-    if (!RemoveSavedFiles(held.Path(), commit)) return FolderCommit::Result::Unchanged;
-    return commit.Commit();
+    const ListedFolder present(held.Path());
+    if (!RemoveSavedFiles(present, commit)) return FolderCommit::Result::Unchanged;
+    return commit.Commit(present);
 }
