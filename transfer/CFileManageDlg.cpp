@@ -467,11 +467,17 @@ void CFileManageDlg::Drop()
     NotReadyFolder notReady;
     QString notRead;
     QStringList sameName;
+    QStringList notRemoved;
     const bool destinationStood = FileSystem::KindOf(m_destinationFolder) != FileSystem::EntryKind::Missing;
     const CopyResult result = CopyMessageFolder(
-        m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady, &notRead, &sameName);
+        m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady, &notRead, &sameName, &notRemoved);
     switch (result) {
     case CopyResult::Copied:
+        if (!notRemoved.isEmpty())
+            Tell(QStringLiteral("The message was copied into \"%1\", but these files there, which were let go, "
+                                "could not be deleted%2. They stay; delete them by hand if they must go:\n%3")
+                     .arg(m_destinationFolder, FileSystem::LastErrorClause(), NameList(notRemoved)),
+                MB_ICONWARNING);
         break;
     case CopyResult::NoMessage:
         Tell(QStringLiteral("\"%1\" no longer holds a message file, so nothing was copied.").arg(m_sourceFolder),

@@ -214,7 +214,7 @@ std::optional<CopyResult> CopyIntoNewFolder(const QString& source, const CopyPla
 // destination: the folder held, listed while it is held.
 CopyResult CopyInto(const QString& source, const CopyPlan& plan, const HeldFolder& held,
     const ListedFolder& destination, CopyDestination kind, const QStringList& removable, QStringList* inTheWay,
-    QString* notRead, QStringList* sameName)
+    QString* notRead, QStringList* sameName, QStringList* notRemoved)
 {
     // Looked at again while the folder is held: what the operator was asked about may have changed.
     const auto destinationPlan = PlanDestination(destination, kind, removable);
@@ -261,8 +261,18 @@ CopyResult CopyInto(const QString& source, const CopyPlan& plan, const HeldFolde
         result = CopyResult::NotCleared;
         break;
     }
-    for (const QString& name : afterwards)
-        FileSystem::RemoveFile(FileSystem::PathInFolder(held.Path(), name));
+    // The operator hears of the commit's own failure first; after a whole copy, of a file let go
+    // that could not be deleted and stays. One that went meanwhile is gone as asked.
+    const int commitCause = FileSystem::LastError();
+    int cause = 0;
+    for (const QString& name : afterwards) {
+        FileSystem::SetLastError(0);
+        if (FileSystem::RemoveFile(FileSystem::PathInFolder(held.Path(), name)) || FileSystem::LastError() == ENOENT)
+            continue;
+        if (cause == 0) cause = FileSystem::LastError();
+        if (notRemoved && result == CopyResult::Copied) notRemoved->append(name);
+    }
+    FileSystem::SetLastError(result == CopyResult::Copied ? cause : commitCause);
     return result;
 }
 
@@ -298,7 +308,7 @@ std::optional<DestinationFiles> SurveyDestination(const ListedFolder& destinatio
 
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable, QStringList* inTheWay, NotReadyFolder* notReady, QString* notRead,
-    QStringList* sameName)
+    QStringList* sameName, QStringList* notRemoved)
 {
     const auto unready = [&](const HeldFolder& held, const QString& folder) {
         const HeldFolder::State state = held.GetState();
@@ -342,7 +352,7 @@ CopyResult CopyMessageFolder(const QString& source, const QString& destination, 
     const ListedFolder destinationListing(destination);
     if (toSlot)
         if (const QString link = LinkAmong(destinationListing); !link.isEmpty()) return linkFound(link);
-    return CopyInto(source, plan, to, destinationListing, kind, removable, inTheWay, notRead, sameName);
+    return CopyInto(source, plan, to, destinationListing, kind, removable, inTheWay, notRead, sameName, notRemoved);
 }
 
 QString LinkLeavingSlots(const QString& slotsFolder, const ListedFolder& slot)

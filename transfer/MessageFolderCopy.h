@@ -95,10 +95,12 @@ struct NotReadyFolder
 // so the operator hears which one to look at. notRead, when given, gets the path of the source's
 // file that could not be read when that made the copy Failed; a copy Failed with none failed on the
 // destination's side. sameName, when given, gets the names of the two source files that would
-// arrive under one name when that made the copy NameTaken.
+// arrive under one name when that made the copy NameTaken. notRemoved, when given, gets the files
+// the operator let go that a copy which went in whole (Copied) could not delete: they stay, and
+// the file layer's last error says why.
 CopyResult CopyMessageFolder(const QString& source, const QString& destination, CopyDestination kind,
     const QStringList& removable = {}, QStringList* inTheWay = nullptr, NotReadyFolder* notReady = nullptr,
-    QString* notRead = nullptr, QStringList* sameName = nullptr);
+    QString* notRead = nullptr, QStringList* sameName = nullptr, QStringList* notRemoved = nullptr);
 
 // The path of the first (by name) of the listed folder's entries that is a link, or empty when none
 // is. A copy brings in no file through a link, so that nothing from outside the message's folder

@@ -149,6 +149,30 @@ TEST_F(FileTransferTest, ANewSlotTheDriveCannotMakeSureOfIsToldToBeCopiedAgain)
     EXPECT_EQ(ReadBytes(slot + "/1.VRX"), ReadBytes(work + "/alpha/1.VRX"));
 }
 
+// A file the operator let go that cannot be deleted once the message is in stays, and is named:
+// the copy is not told as if everything asked of it was done.
+TEST_F(FileTransferTest, ALetGoFileThatCannotBeDeletedIsNamed)
+{
+    WriteTextFile(drive + "/MSG1/101/notes.txt", "notes");
+    Open(0);
+    ScriptedPrompts prompts;
+    prompts.messageAnswers.push_back(IDYES);
+    {
+        const FailureHookGuard failing(FileSystem::FailureHook(), [](FileSystem::Step step, const QString& path) {
+            return step == FileSystem::Step::Remove && path.endsWith(QStringLiteral("/notes.txt")) ? EACCES : 0;
+        });
+        StartDrag(dialog.WorkList(), "alpha");
+        SimulateMouse(&dialog.SlotList(), WM_MOUSEMOVE, Centre(dialog.SlotList(), "101"));
+        SimulateMouse(&dialog.SlotList(), WM_LBUTTONUP, Centre(dialog.SlotList(), "101"));
+    }
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    const QString& told = prompts.messages[1].text;
+    EXPECT_TRUE(told.contains("could not be deleted: Permission denied")) << told.toStdString();
+    EXPECT_TRUE(told.contains("notes.txt")) << told.toStdString();
+    EXPECT_EQ(Entries(drive + "/MSG1/101"), QStringList({ "1.VRX", "notes.txt" }));
+    EXPECT_EQ(ReadBytes(drive + "/MSG1/101/1.VRX"), ReadBytes(work + "/alpha/1.VRX"));
+}
+
 // A copy that fails on the drive it writes to names that drive's state and the slot, never a work
 // file as if it could not be read: a small tmpfs standing in for the drive, filled or made
 // read-only. Mounting needs root; elsewhere the test is skipped.
