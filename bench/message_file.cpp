@@ -3,6 +3,7 @@
 #include "CommitRecord.h"
 #include "CommitStaging.h"
 #include "FileSystem.h"
+#include "FolderCommit.h"
 #include "MessageFolder.h"
 #include "OffscreenBenchmarks.h"
 #include "HeldFolder.h"
@@ -41,26 +42,55 @@ void SaveMessage(benchmark::State& state)
     if (!reference.prompts.messages.empty()) state.SkipWithError("the save failed");
 }
 
+using SavedFiles = std::vector<std::pair<QString, std::string>>;
+
+// The files the reference message's save writes.
+SavedFiles FilesSaved(const Reference& reference)
+{
+    const QString saved = FolderOf(reference.doc.FilePath());
+    SavedFiles files;
+    for (const QString& name : FileSystem::ListFolder(saved).value_or(QStringList()))
+        if (const auto bytes = FileSystem::ReadFile(saved + name, 1 << 24)) files.emplace_back(name, *bytes);
+    return files;
+}
+
+bool WriteAll(const SavedFiles& files, const QString& folder)
+{
+    bool written = true;
+    for (const auto& [name, bytes] : files)
+        written = FileSystem::WriteFile(folder + name, bytes) && written;
+    return written;
+}
+
 // What a save cannot do without: writing the saved message's files and flushing them once. The
-// save above, with its commit, is measured against this.
+// save above, and the commit below, are measured against this.
 void WriteAndFlushMessageFiles(benchmark::State& state)
 {
     Reference reference;
-    const QString saved = FolderOf(reference.doc.FilePath());
-    const auto names = FileSystem::ListFolder(saved);
-    std::vector<std::pair<QString, std::string>> files;
-    for (const QString& name : names.value_or(QStringList()))
-        if (const auto bytes = FileSystem::ReadFile(saved + name, 1 << 24)) files.emplace_back(name, *bytes);
+    const SavedFiles files = FilesSaved(reference);
     const QString copy = reference.work.path() + QStringLiteral("/written/");
     if (files.empty() || !FileSystem::CreateFolder(copy)) {
         state.SkipWithError("the saved files could not be read");
         return;
     }
+    for (auto _ : state)
+        if (!WriteAll(files, copy) || !FileSystem::FlushFileSystem(copy))
+            state.SkipWithError("the files could not be written");
+}
+
+// The save's files written and committed over the message's folder, without drawing them: the
+// commit's own cost beside the one flush above.
+void CommitMessageFiles(benchmark::State& state)
+{
+    Reference reference;
+    const SavedFiles files = FilesSaved(reference);
+    const QString folder = FolderOf(reference.doc.FilePath());
     for (auto _ : state) {
-        bool written = true;
-        for (const auto& [name, bytes] : files)
-            written = FileSystem::WriteFile(copy + name, bytes) && written;
-        if (!written || !FileSystem::FlushFileSystem(copy)) state.SkipWithError("the files could not be written");
+        const HeldFolder held(folder, MessageFileName());
+        FolderCommit commit(held, MessageFileName());
+        if (held.GetState() != HeldFolder::State::Ready || !commit.Begin() || !WriteAll(files, commit.StagingFolder())
+            || commit.Commit() != FolderCommit::Result::Done)
+            state.SkipWithError("the files could not be committed");
     }
 }
 
@@ -104,6 +134,7 @@ void CompleteLargeCommit(benchmark::State& state)
 
 BENCHMARK(SaveMessage)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteAndFlushMessageFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(CommitMessageFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompleteLargeCommit)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(OpenMessage)->Unit(benchmark::kMillisecond);
 

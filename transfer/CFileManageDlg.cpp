@@ -470,7 +470,8 @@ void CFileManageDlg::Drop()
     QStringList notRemoved;
     const bool destinationStood = FileSystem::KindOf(m_destinationFolder) != FileSystem::EntryKind::Missing;
     const CopyResult result = CopyMessageFolder(
-        m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady, &notRead, &sameName, &notRemoved);
+        m_sourceFolder, m_destinationFolder, kind, removable, &inTheWay, &notReady, &notRead, &sameName,
+        &notRemoved);
     switch (result) {
     case CopyResult::Copied:
         if (!notRemoved.isEmpty())
